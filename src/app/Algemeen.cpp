@@ -1,0 +1,5 @@
+#include "app/Algemeen.h"
+
+namespace Algemeen {
+QString strNaam;
+}

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QString>
+
+class QWidget;
+
+// Message boxes and the name prompt. The style values and results are the ones
+// the game has always used: 0 = OK only, 4 = Yes/No, 48 = exclamation,
+// 64 = information; Yes returns 6, No 7, OK 1.
+class Dialogs {
+public:
+    enum Style { OkOnly = 0, YesNo = 4, Exclamation = 48, Information = 64 };
+    enum Answer { Ok = 1, Yes = 6, No = 7 };
+
+    virtual ~Dialogs() = default;
+    virtual int MsgBox(const QString& text, int style, const QString& title) = 0;
+    // Cancel gives the empty text.
+    virtual QString InputBox(const QString& prompt, const QString& title) = 0;
+};
+
+// The real dialogs, with Dutch button captions whatever the system language.
+class QtDialogs : public Dialogs {
+public:
+    int MsgBox(const QString& text, int style, const QString& title) override;
+    QString InputBox(const QString& prompt, const QString& title) override;
+};

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "app/Folders.h"
+
+#include <functional>
+
+class AudioOut;
+class Dialogs;
+class LinkOpener;
+class MediaPlayer;
+class RandomSource;
+
+// What the windows ask of the platform. main.cpp wires the real services;
+// tests wire fakes that record what happened.
+struct Services {
+    Dialogs* dialogs = nullptr;
+    RandomSource* random = nullptr;
+    AudioOut* audio = nullptr;
+    MediaPlayer* player = nullptr;
+    LinkOpener* links = nullptr;
+    Folders folders;
+    // Ends the whole program at once (the end screen's last tick).
+    std::function<void()> endProgram;
+};

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QString>
+
+// A MIDI-capable player with the five operations the music needs.
+class MediaPlayer {
+public:
+    enum PlayState { Stopped = 0, Playing = 2 };
+
+    virtual ~MediaPlayer() = default;
+    // Loads the tune in place of the previous one.
+    virtual void setFileName(const QString& path) = 0;
+    virtual void play() = 0;
+    virtual void stop() = 0;
+    // 2 while playing, 0 when stopped; other values mean neither.
+    virtual int playState() const = 0;
+    // How many times in a row the tune plays before the player stops by itself.
+    virtual void setPlayCount(int count) = 0;
+};
+
+// The real player: SDL2_mixer music, rendered by FluidSynth.
+class SdlMediaPlayer : public MediaPlayer {
+public:
+    SdlMediaPlayer() = default;
+    ~SdlMediaPlayer() override;
+    SdlMediaPlayer(const SdlMediaPlayer&) = delete;
+    SdlMediaPlayer& operator=(const SdlMediaPlayer&) = delete;
+
+    void setFileName(const QString& path) override;
+    void play() override;
+    void stop() override;
+    int playState() const override;
+    void setPlayCount(int count) override;
+
+    // Frees the loaded tune; the audio device is closed after this.
+    void release();
+
+private:
+    QString m_fileName;
+    struct _Mix_Music* m_music = nullptr;
+    int m_playCount = 20;
+};

@@ -1,0 +1,33 @@
+#include "TestServices.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+TestServices::TestServices()
+{
+    QDir root(dir.path());
+    for (const char* sub : {"Beeld", "Geluid", "Data"})
+        root.mkpath(QString::fromLatin1(sub));
+    services.dialogs = &dialogs;
+    services.random = &random;
+    services.audio = &audio;
+    services.player = &player;
+    services.links = &links;
+    services.folders = Folders(dir.path(), dir.path());
+    services.endProgram = [this] { ++endProgramCalls; };
+}
+
+QString TestServices::path(const QString& relative) const
+{
+    return dir.path() + QLatin1Char('/') + relative;
+}
+
+void TestServices::writeFile(const QString& relative, const QByteArray& bytes) const
+{
+    const QString full = path(relative);
+    QDir().mkpath(QFileInfo(full).path());
+    QFile file(full);
+    if (file.open(QIODevice::WriteOnly))
+        file.write(bytes);
+}

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "Fakes.h"
+
+#include "app/Services.h"
+
+#include <QTemporaryDir>
+
+// A full set of fake services around a temporary application folder with the
+// subfolders Beeld, Geluid and Data. The current folder is the same folder.
+class TestServices {
+public:
+    TestServices();
+
+    // Writes a file below the application folder, making folders as needed.
+    void writeFile(const QString& relative, const QByteArray& bytes) const;
+    QString path(const QString& relative) const;
+
+    QTemporaryDir dir;
+    FakeDialogs dialogs;
+    FixedRandom random;
+    RecordingAudioOut audio;
+    FakeMediaPlayer player;
+    RecordingLinkOpener links;
+    int endProgramCalls = 0;
+    Services services;
+};
