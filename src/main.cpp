@@ -1,7 +1,48 @@
+#include "app/Dialogs.h"
+#include "app/LinkOpener.h"
+#include "app/RandomSource.h"
+#include "app/Services.h"
+#include "app/TafixApp.h"
+#include "media/AudioOut.h"
+#include "media/MediaPlayer.h"
+#include "media/SdlAudio.h"
+
 #include <QApplication>
+#include <QFont>
+#include <QIcon>
 
 int main(int argc, char* argv[])
 {
-    QApplication app(argc, argv);
-    return 0;
+    QApplication application(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("tafix"));
+    QApplication::setApplicationDisplayName(QStringLiteral("Tafix"));
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/res/intro.png")));
+    // The program ends through its end screen, not when a window closes.
+    QApplication::setQuitOnLastWindowClosed(false);
+    // The windows were laid out for these fonts; these have the same metrics.
+    QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
+    QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
+    QFont::insertSubstitution(QStringLiteral("Courier New"), QStringLiteral("Liberation Mono"));
+
+    QtDialogs dialogs;
+    ProcessRandom random;
+    SdlAudioOut audio;
+    SdlMediaPlayer player;
+    DesktopLinkOpener links;
+
+    Services services;
+    services.dialogs = &dialogs;
+    services.random = &random;
+    services.audio = &audio;
+    services.player = &player;
+    services.links = &links;
+    services.endProgram = [&player] {
+        player.release();
+        SdlAudio::close();
+        QApplication::exit(0);
+    };
+
+    TafixApp tafix(services);
+    tafix.start();
+    return QApplication::exec();
 }

@@ -1,0 +1,141 @@
+#include "app/Look.h"
+
+#include "app/Algemeen.h"
+
+#include <QFont>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPixmap>
+#include <QPushButton>
+
+namespace Look {
+
+QFont font(double points, bool bold, bool underline, const QString& family)
+{
+    QFont f(family);
+    f.setPointSizeF(points);
+    f.setBold(bold);
+    f.setUnderline(underline);
+    return f;
+}
+
+void place(QWidget* widget, int left, int top, int width, int height)
+{
+    widget->setGeometry(twips(left), twips(top), twips(width), twips(height));
+}
+
+void move(QWidget* widget, int left, int top)
+{
+    widget->move(twips(left), twips(top));
+}
+
+void name(QWidget* widget, const QString& objectName, const QString& accessibleName)
+{
+    widget->setObjectName(objectName);
+    widget->setAccessibleName(accessibleName.trimmed().isEmpty() ? objectName
+                                                                  : accessibleName.trimmed());
+}
+
+void setBackground(QWidget* widget, const QString& colour)
+{
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::Window, QColor(colour));
+    palette.setColor(QPalette::Base, QColor(colour));
+    widget->setPalette(palette);
+    widget->setAutoFillBackground(true);
+}
+
+void setTextColour(QWidget* widget, const QString& colour)
+{
+    QPalette palette = widget->palette();
+    for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        palette.setColor(group, QPalette::WindowText, QColor(colour));
+        palette.setColor(group, QPalette::Text, QColor(colour));
+        palette.setColor(group, QPalette::ButtonText, QColor(colour));
+    }
+    widget->setPalette(palette);
+}
+
+QLabel* label(QWidget* parent, const QString& objectName, const QString& text,
+              const QString& colour, const QFont& font)
+{
+    auto* l = new QLabel(text, parent);
+    name(l, objectName, text);
+    l->setFont(font);
+    l->setAttribute(Qt::WA_TranslucentBackground);
+    l->setAutoFillBackground(false);
+    setTextColour(l, colour);
+    return l;
+}
+
+void autoSize(QLabel* label)
+{
+    label->adjustSize();
+}
+
+QLabel* image(QWidget* parent, const QString& objectName, const QString& description,
+              bool stretched)
+{
+    auto* l = new QLabel(parent);
+    name(l, objectName, description);
+    l->setScaledContents(stretched);
+    l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    return l;
+}
+
+void showPixmap(QLabel* image, const QPixmap& pixmap)
+{
+    image->setPixmap(pixmap);
+    if (!image->hasScaledContents() && !pixmap.isNull())
+        image->resize(pixmap.size());
+}
+
+bool showPicture(QLabel* image, const QString& path)
+{
+    QPixmap pixmap;
+    if (!pixmap.load(path)) {
+        image->clear();
+        return false;
+    }
+    showPixmap(image, pixmap);
+    return true;
+}
+
+void setButtonColour(QPushButton* button, const QString& backColour)
+{
+    // A raised button in its own colour, sunken while pressed; disabled text greys.
+    button->setStyleSheet(QStringLiteral(
+        "QPushButton { background-color: %1; color: black;"
+        " border: 2px outset #909090; border-radius: 3px; }"
+        "QPushButton:pressed { border-style: inset; }"
+        "QPushButton:disabled { color: #808080; }"
+        "QPushButton:focus { border-color: #404040; }").arg(backColour));
+}
+
+QPushButton* button(QWidget* parent, const QString& objectName, const QString& caption,
+                    const QString& backColour, const QFont& font)
+{
+    auto* b = new QPushButton(caption, parent);
+    name(b, objectName, QString(caption).remove(QLatin1Char('&')));
+    b->setFont(font);
+    setButtonColour(b, backColour);
+    return b;
+}
+
+QGroupBox* frame(QWidget* parent, const QString& objectName, const QString& caption,
+                 const QString& backColour, const QString& captionColour, const QFont& font)
+{
+    auto* f = new QGroupBox(caption, parent);
+    name(f, objectName, caption);
+    f->setFont(font);
+    const QString decoration = font.underline() ? QStringLiteral("underline") : QStringLiteral("none");
+    f->setStyleSheet(QStringLiteral(
+        "QGroupBox#%1 { background-color: %2; border: 1px solid #808080;"
+        " margin-top: 0px; padding-top: 0px; }"
+        "QGroupBox#%1::title { subcontrol-origin: padding; subcontrol-position: top left;"
+        " left: 6px; top: -1px; color: %3; text-decoration: %4; background-color: %2; }")
+        .arg(objectName, backColour, captionColour, decoration));
+    return f;
+}
+
+} // namespace Look

@@ -1,0 +1,53 @@
+#pragma once
+
+// Small builders for the windows' fixed look: places in twips, fonts in points,
+// colours as #RRGGBB, and every control named for tests and screen readers.
+
+#include <QString>
+
+class QFont;
+class QGroupBox;
+class QLabel;
+class QPixmap;
+class QPushButton;
+class QWidget;
+
+namespace Look {
+
+QFont font(double points, bool bold = false, bool underline = false,
+           const QString& family = QStringLiteral("Arial"));
+
+// Places a control; all four values in twips.
+void place(QWidget* widget, int left, int top, int width, int height);
+// Moves a control to left,top in twips, keeping its size.
+void move(QWidget* widget, int left, int top);
+
+// Object name for tests, accessible name for assistive technology.
+void name(QWidget* widget, const QString& objectName, const QString& accessibleName);
+
+void setBackground(QWidget* widget, const QString& colour);
+void setTextColour(QWidget* widget, const QString& colour);
+
+// A transparent label. Auto-size labels take the size of their caption.
+QLabel* label(QWidget* parent, const QString& objectName, const QString& text,
+              const QString& colour, const QFont& font);
+// Gives an auto-size label the size of its (new) caption.
+void autoSize(QLabel* label);
+
+// An image control, stretched to its place or at the picture's natural size.
+QLabel* image(QWidget* parent, const QString& objectName, const QString& description,
+              bool stretched);
+// Shows a picture file; a missing or unreadable file leaves the control empty.
+bool showPicture(QLabel* image, const QString& path);
+void showPixmap(QLabel* image, const QPixmap& pixmap);
+
+// A button drawn in its back colour.
+QPushButton* button(QWidget* parent, const QString& objectName, const QString& caption,
+                    const QString& backColour, const QFont& font);
+void setButtonColour(QPushButton* button, const QString& backColour);
+
+// A group frame with a coloured caption.
+QGroupBox* frame(QWidget* parent, const QString& objectName, const QString& caption,
+                 const QString& backColour, const QString& captionColour, const QFont& font);
+
+} // namespace Look

@@ -1,0 +1,95 @@
+#include "app/TafixApp.h"
+
+#include "app/Algemeen.h"
+#include "app/Dialogs.h"
+#include "app/frmEinde.h"
+#include "app/frmIntro.h"
+#include "game/frmTafix.h"
+#include "media/Muziek.h"
+#include "media/frmMuziek.h"
+
+TafixApp::TafixApp(Services services, QObject* parent)
+    : QObject(parent), m_services(std::move(services))
+{
+}
+
+TafixApp::~TafixApp()
+{
+    delete m_tafix.data();
+    delete m_einde.data();
+    delete m_intro.data();
+    delete m_muziek.data();
+}
+
+void TafixApp::start()
+{
+    if (!m_intro)
+        m_intro = new frmIntro(*this);
+    m_intro->show();
+}
+
+void TafixApp::startUp()
+{
+    if (m_gestart)
+        return;
+    m_gestart = true;
+
+    frmMuziek& host = muziek();
+    Muziek::StartMuziek(host);
+    Muziek::WisselMuziek(host);
+    Muziek::WisselMuziek(host);
+
+    tafix().showMaximized();
+
+    const QString naam = m_services.dialogs->InputBox(
+        QStringLiteral("Vul even je naam in. (maximum 15 tekens a.u.b.)\r\n\r\n"
+                       "Gebruik in dit scherm even de knop 'HELP'\r\n"
+                       "voor iets meer uitleg bij dit programma."),
+        QStringLiteral("JE NAAM IS ..."));
+    Algemeen::strNaam = naam.isEmpty() ? QStringLiteral("vriendje") : naam;
+
+    if (m_intro) {
+        m_intro->m_mayClose = true;
+        m_intro->close();
+        m_intro->deleteLater();
+    }
+}
+
+frmIntro* TafixApp::intro() const
+{
+    return m_intro;
+}
+
+frmEinde* TafixApp::einde() const
+{
+    return m_einde;
+}
+
+frmMuziek& TafixApp::muziek()
+{
+    if (!m_muziek)
+        m_muziek = new frmMuziek(m_services);
+    return *m_muziek;
+}
+
+frmTafix& TafixApp::tafix()
+{
+    if (!m_tafix)
+        m_tafix = new frmTafix(*this);
+    return *m_tafix;
+}
+
+void TafixApp::toonEinde()
+{
+    if (!m_einde)
+        m_einde = new frmEinde(m_services);
+    m_einde->showMaximized();
+}
+
+void TafixApp::sluitTafix()
+{
+    if (m_tafix) {
+        m_tafix->hide();
+        m_tafix->deleteLater();
+    }
+}

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "app/Services.h"
+
+#include <QList>
+#include <QObject>
+#include <QPointer>
+
+class frmEinde;
+class frmIntro;
+class frmMuziek;
+class frmTafix;
+class QWidget;
+
+// Owns the windows that live for the whole run. A window that is asked for
+// before it exists is loaded (hidden) on first use.
+class TafixApp : public QObject {
+    Q_OBJECT
+public:
+    explicit TafixApp(Services services, QObject* parent = nullptr);
+    ~TafixApp() override;
+
+    const Services& services() const { return m_services; }
+
+    // Shows the intro window; its timer does the rest.
+    void start();
+    // The start-up sequence, run once by the intro's timer.
+    void startUp();
+
+    frmIntro* intro() const;
+    frmMuziek& muziek();
+    frmTafix& tafix();
+    bool isTafixLoaded() const { return !m_tafix.isNull(); }
+    frmEinde* einde() const;
+
+    // Shows the end screen, which ends the program 3.5 s after it is loaded.
+    void toonEinde();
+    // Closes (unloads) the main window at the end of the closing flow.
+    void sluitTafix();
+
+private:
+    Services m_services;
+    QPointer<frmIntro> m_intro;
+    QPointer<frmMuziek> m_muziek;
+    QPointer<frmTafix> m_tafix;
+    QPointer<frmEinde> m_einde;
+    bool m_gestart = false;
+};

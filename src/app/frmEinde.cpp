@@ -1,0 +1,72 @@
+#include "app/frmEinde.h"
+
+#include "app/Algemeen.h"
+#include "app/Look.h"
+#include "app/Services.h"
+
+#include <QCloseEvent>
+#include <QLabel>
+#include <QTimer>
+
+frmEinde::frmEinde(const Services& services, QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint), m_services(services)
+{
+    Look::name(this, QStringLiteral("frmEinde"), Algemeen::AppTitle);
+    Look::setBackground(this, QStringLiteral("#E0E0E0"));
+    setGeometry(twips(60), twips(360), twips(15630), twips(10905));
+
+    imgEinde = Look::image(this, QStringLiteral("imgEinde"), QStringLiteral("hondje"), true);
+    Look::place(imgEinde, 3480, 0, 5055, 5655);
+    Label2 = Look::label(this, QStringLiteral("Label2"), QStringLiteral("Bedankt,"), QStringLiteral("#0000C0"),
+                         Look::font(20.25, true));
+    Look::place(Label2, 3960, 5760, 1815, 495);
+    lblNaam = Look::label(this, QStringLiteral("lblNaam"), QStringLiteral("vriendje"), QStringLiteral("#FF0000"),
+                          Look::font(20.25, true));
+    lblNaam->setAlignment(Qt::AlignCenter);
+    Look::move(lblNaam, 5880, 5760);
+    Look::autoSize(lblNaam);
+    Label1 = Look::label(this, QStringLiteral("Label1"), slotwoorden(), QStringLiteral("#0000C0"),
+                         Look::font(15.75, true));
+    Label1->setWordWrap(true);
+    Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    Look::place(Label1, 3960, 6360, 4815, 1455);
+
+    Timer1 = new QTimer(this);
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+    Timer1->setSingleShot(true);
+    Timer1->setInterval(3500);
+    connect(Timer1, &QTimer::timeout, this, &frmEinde::Timer1_Timer);
+    Timer1->start();
+
+    Form_Load();
+}
+
+QString frmEinde::slotwoorden()
+{
+    return QStringLiteral("Vond je het de moeite waard ?") + QString(18, QLatin1Char(' '))
+        + QStringLiteral("Fijn zo !") + QString(16, QLatin1Char(' '))
+        + QStringLiteral("Bedankt voor je moeite en ...") + QString(10, QLatin1Char(' '))
+        + QStringLiteral("tot een volgende keer !");
+}
+
+void frmEinde::Form_Load()
+{
+    setWindowTitle(QStringLiteral("  ") + Algemeen::AppTitle + QStringLiteral("."));
+    lblNaam->setText(Algemeen::strNaam.isEmpty() ? QStringLiteral("vriendje") : Algemeen::strNaam);
+    lblNaam->setAccessibleName(lblNaam->text());
+    Look::autoSize(lblNaam);
+    // Without the picture the thanks and the closing words still show.
+    Look::showPicture(imgEinde, m_services.folders.inApplication(QStringLiteral("Beeld/hondje.gif")));
+}
+
+void frmEinde::Timer1_Timer()
+{
+    if (m_services.endProgram)
+        m_services.endProgram();
+}
+
+void frmEinde::closeEvent(QCloseEvent* event)
+{
+    // The end screen closes by itself, with the rest of the program.
+    event->ignore();
+}

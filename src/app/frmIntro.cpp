@@ -1,0 +1,89 @@
+#include "app/frmIntro.h"
+
+#include "app/Algemeen.h"
+#include "app/Look.h"
+#include "app/TafixApp.h"
+
+#include <QCloseEvent>
+#include <QFrame>
+#include <QIcon>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QScreen>
+#include <QTimer>
+
+frmIntro::frmIntro(TafixApp& app, QWidget* parent)
+    : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint), m_app(app)
+{
+    Look::name(this, QStringLiteral("frmIntro"), Algemeen::AppTitle);
+    setWindowIcon(QIcon(QStringLiteral(":/res/intro.png")));
+    Look::setBackground(this, QStringLiteral("#E0E0E0"));
+    resize(twips(5760), twips(5130));
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - rect().center());
+
+    // A fixed dialog border, since there is no title bar.
+    auto* border = new QFrame(this);
+    border->setFrameShape(QFrame::Panel);
+    border->setFrameShadow(QFrame::Raised);
+    border->setLineWidth(2);
+    border->setGeometry(rect());
+    border->setAttribute(Qt::WA_TransparentForMouseEvents);
+
+    FrameIntro = new QFrame(this);
+    Look::name(FrameIntro, QStringLiteral("FrameIntro"), Algemeen::AppTitle);
+    FrameIntro->setFrameShape(QFrame::Box);
+    FrameIntro->setFrameShadow(QFrame::Sunken);
+    Look::setBackground(FrameIntro, QStringLiteral("#E0E0E0"));
+    Look::place(FrameIntro, 240, 120, 5280, 4770);
+
+    imgKlempo = Look::image(FrameIntro, QStringLiteral("imgKlempo"), QStringLiteral("KLEMPO"), true);
+    Look::place(imgKlempo, 120, 240, 3255, 2175);
+    imgKlempo->setPixmap(QPixmap(QStringLiteral(":/res/klempo.gif")));
+
+    Label1 = Look::label(FrameIntro, QStringLiteral("Label1"), Algemeen::AppTitle, QStringLiteral("#FF0000"),
+                         Look::font(32.25, true));
+    Label1->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    Look::place(Label1, 3600, 240, 1440, 1605);
+
+    lblVersion = Look::label(FrameIntro, QStringLiteral("lblVersion"), QStringLiteral("Versie 1.0"),
+                             QStringLiteral("#0000FF"), Look::font(12, true));
+    lblVersion->setAlignment(Qt::AlignCenter);
+    Look::move(lblVersion, 3600, 2160);
+    Look::autoSize(lblVersion);
+
+    lblIntro3 = Look::label(FrameIntro, QStringLiteral("lblIntro3"),
+                            QStringLiteral("KLIK IN HET VOLGENDE SCHERM IN HET MENU OP DE KNOP \"INFO KLEMPO\""
+                                           " VOOR MEER UITLEG."),
+                            QStringLiteral("#0000FF"), Look::font(9.75, true));
+    lblIntro3->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    lblIntro3->setWordWrap(true);
+    Look::place(lblIntro3, 120, 3480, 5055, 615);
+
+    lblZant = Look::label(FrameIntro, QStringLiteral("lblZant"),
+                          QStringLiteral("Met dank aan : All Internet Community - ..."), QStringLiteral("#FF0000"),
+                          Look::font(9.75, true));
+    Look::place(lblZant, 600, 4200, 4215, 375);
+
+    Timer1 = new QTimer(this);
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+    Timer1->setInterval(3000);
+    connect(Timer1, &QTimer::timeout, this, &frmIntro::Timer1_Timer);
+    Timer1->start();
+}
+
+void frmIntro::Timer1_Timer()
+{
+    // The sequence runs once, even while the name prompt keeps the loop turning.
+    Timer1->stop();
+    m_app.startUp();
+}
+
+void frmIntro::closeEvent(QCloseEvent* event)
+{
+    // The intro cannot be closed or skipped.
+    if (m_mayClose)
+        event->accept();
+    else
+        event->ignore();
+}

@@ -1,0 +1,85 @@
+#include "game/Oefening.h"
+
+#include "app/RandomSource.h"
+
+#include <cmath>
+
+namespace Oefening {
+
+QString getal(long value)
+{
+    return QString::number(value);
+}
+
+long waarde(const QString& text)
+{
+    bool ok = false;
+    const long value = text.toLong(&ok);
+    return ok ? value : 0;
+}
+
+QStringList VulLijstGemakkelijk()
+{
+    QStringList list;
+    for (int i = 0; i < 10; ++i)
+        list << getal(i);
+    return list;
+}
+
+QStringList VulLijstMoeilijk(RandomSource& random)
+{
+    QStringList list = VulLijstGemakkelijk();
+    random.Randomize();
+    for (qsizetype n = 0; n < list.size(); ++n) {
+        const float r = static_cast<float>(random.Rnd());
+        const float scaled = static_cast<float>(list.size() - 1) * r;
+        // Halfway values go to the even neighbour, so the end positions are
+        // drawn half as often as the others.
+        qsizetype j = static_cast<qsizetype>(std::nearbyint(scaled));
+        j = std::clamp<qsizetype>(j, 0, list.size() - 1);
+        list.swapItemsAt(n, j);
+    }
+    return list;
+}
+
+int dobbelsteenWaarde(double r)
+{
+    const float single = static_cast<float>(r);
+    const int value = static_cast<int>(std::floor(single * 6.0f + 1.0f));
+    // A value just below 1 can round up to 1.0 in single precision.
+    return std::clamp(value, 1, 6);
+}
+
+QString knopTekst(const QString& k, const QString& d)
+{
+    return k + QStringLiteral(" x ") + d + QStringLiteral(" = ?");
+}
+
+QString vraagTekst(const QString& k, const QString& d)
+{
+    return k + QStringLiteral(" x ") + d + QStringLiteral(" = ");
+}
+
+QString uitkomstTekst(const QString& k, const QString& d, const QString& product)
+{
+    return vraagTekst(k, d) + product;
+}
+
+bool isJuist(const QString& typed, const QString& expected)
+{
+    return typed == expected;
+}
+
+bool isToegelatenToets(int code)
+{
+    return (code >= 48 && code <= 57) || code == 8;
+}
+
+QString roteer(const QString& title)
+{
+    if (title.isEmpty())
+        return title;
+    return title.mid(1) + title.left(1);
+}
+
+} // namespace Oefening

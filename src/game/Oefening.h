@@ -1,0 +1,40 @@
+#pragma once
+
+// The arithmetic of a series, apart from any window: order lists, die values,
+// numbers held as text, and the answer comparison.
+
+#include <QString>
+#include <QStringList>
+
+class RandomSource;
+
+namespace Oefening {
+
+// Numbers held as text: decimal digits, no sign, spaces or leading zeros.
+QString getal(long value);
+// The decimal value of such a text; anything else counts as 0.
+long waarde(const QString& text);
+
+// "0".."9" in order: the easy level's multipliers minus one.
+QStringList VulLijstGemakkelijk();
+// "0".."9" shuffled by swapping item n with item round((count-1) * r).
+QStringList VulLijstMoeilijk(RandomSource& random);
+
+// A die value 1..6 from r in [0, 1), computed in single precision.
+int dobbelsteenWaarde(double r);
+
+// The three texts of exercise k x d.
+QString knopTekst(const QString& k, const QString& d);      // "k x d = ?"
+QString vraagTekst(const QString& k, const QString& d);     // "k x d = "
+QString uitkomstTekst(const QString& k, const QString& d, const QString& product);
+
+// Answers are compared as texts: "07" is not "7", and an empty box is wrong.
+bool isJuist(const QString& typed, const QString& expected);
+
+// Only digits and backspace may be typed in an answer box.
+bool isToegelatenToets(int code);
+
+// The title rotation: the text from its second character on, then its first.
+QString roteer(const QString& title);
+
+} // namespace Oefening

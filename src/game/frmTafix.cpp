@@ -1,0 +1,781 @@
+#include "game/frmTafix.h"
+
+#include "app/Algemeen.h"
+#include "app/ClickableImage.h"
+#include "app/Dialogs.h"
+#include "app/Look.h"
+#include "app/RandomSource.h"
+#include "app/Services.h"
+#include "app/TafixApp.h"
+#include "game/Oefening.h"
+#include "media/AudioOut.h"
+#include "media/Geluid.h"
+#include "media/Muziek.h"
+#include "media/frmMuziek.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QCursor>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QShortcut>
+#include <QTimer>
+
+namespace {
+const QString kCyaan = QStringLiteral("#00FFFF");
+const QString kGoedKleur = QStringLiteral("#80FF80");
+const QString kFoutKleur = QStringLiteral("#FF8080");
+const QString kGeel = QStringLiteral("#FFFF00");
+const QString kStrook = QStringLiteral("#FFFFC0");
+const QString kCRLF = QStringLiteral("\r\n");
+
+QCursor handCursor()
+{
+    QPixmap hand(QStringLiteral(":/res/hand.png"));
+    if (hand.isNull())
+        hand.load(QStringLiteral(":/res/hand.cur"));
+    return hand.isNull() ? QCursor(Qt::PointingHandCursor) : QCursor(hand, 13, 5);
+}
+} // namespace
+
+frmTafix::frmTafix(TafixApp& app, QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+      m_app(app), m_services(app.services())
+{
+    Look::name(this, QStringLiteral("frmTafix"), Algemeen::AppTitle);
+    setWindowTitle(QStringLiteral("- "));
+    Look::setBackground(this, QStringLiteral("#E0E0E0"));
+    setGeometry(twips(135), twips(510), twips(19080), twips(12990));
+    for (auto& t : txtGetal2)
+        t = QStringLiteral("0");
+
+    bouwOefenzone();
+    bouwWerkbalk();
+    bouwPanelen();
+    bouwTimers();
+
+    // "Juist ?" is the window's default button: Enter presses it.
+    for (int key : {Qt::Key_Return, Qt::Key_Enter}) {
+        auto* enter = new QShortcut(QKeySequence(key), this);
+        connect(enter, &QShortcut::activated, this, &frmTafix::drukStandaardknop);
+    }
+
+    Form_Load();
+}
+
+frmTafix::~frmTafix() = default;
+
+// ---- building the window -----------------------------------------------------------
+
+void frmTafix::bouwOefenzone()
+{
+    img01 = Look::image(this, QStringLiteral("img01"), QStringLiteral("hondje"), true);
+    Look::place(img01, 4320, 120, 7095, 8175);
+    img02 = Look::image(this, QStringLiteral("img02"), QStringLiteral("hond"), true);
+    Look::place(img02, 6360, 1080, 5535, 6375);
+    img02->setFrameShape(QFrame::Box);
+    img02->setLineWidth(1);
+
+    imgDobbelsteen = Look::image(this, QStringLiteral("imgDobbelsteen"), QStringLiteral("dobbelsteen"), false);
+    Look::place(imgDobbelsteen, 240, 600, 750, 690);
+
+    cmdStarten = Look::button(this, QStringLiteral("cmdStarten"), QStringLiteral("Rollen"), kGeel,
+                              Look::font(18, true));
+    Look::place(cmdStarten, 1200, 600, 1575, 735);
+    connect(cmdStarten, &QPushButton::clicked, this, &frmTafix::cmdStarten_Click);
+
+    const QFont vet = Look::font(15.75, true);
+    const QFont vetOnderlijnd = Look::font(15.75, true, true);
+    lblOpdracht = Look::label(this, QStringLiteral("lblOpdracht"), QStringLiteral("Laat de dobbelsteen rollen."),
+                              QStringLiteral("#000080"), vetOnderlijnd);
+    Look::move(lblOpdracht, 240, 120);
+    Look::autoSize(lblOpdracht);
+    lblOpdracht->hide();
+    lblOpdracht3 = Look::label(this, QStringLiteral("lblOpdracht3"),
+                               QStringLiteral("Klik op de blauwe knop en los op."), QStringLiteral("#C00000"), vet);
+    Look::move(lblOpdracht3, 3120, 600);
+    Look::autoSize(lblOpdracht3);
+    lblOpdracht2 = Look::label(this, QStringLiteral("lblOpdracht2"), QStringLiteral("Het juiste antwoord :"),
+                               QStringLiteral("#000080"), vetOnderlijnd);
+    Look::move(lblOpdracht2, 3120, 960);
+    Look::autoSize(lblOpdracht2);
+    lblOpdracht2->hide();
+
+    for (int i = 0; i < 10; ++i) {
+        const QString kleur = i == 4 ? kGoedKleur : i == 5 ? kFoutKleur : kCyaan;
+        cmdGetal1[i] = Look::button(this, QStringLiteral("cmdGetal1_%1").arg(i), QStringLiteral("10 x 5 = ?"),
+                                    kleur, vet);
+        Look::place(cmdGetal1[i], 1080, 1440 + 600 * i, 1815, 495);
+        connect(cmdGetal1[i], &QPushButton::clicked, this, [this, i] { cmdGetal1_Click(i); });
+
+        lblGetal1[i] = Look::label(this, QStringLiteral("lblGetal1_%1").arg(i), QStringLiteral("10 x 5 = 50"),
+                                   QStringLiteral("#000080"), vet);
+        Look::move(lblGetal1[i], i == 9 ? 3600 : 3720, 1560 + 600 * i);
+        Look::autoSize(lblGetal1[i]);
+        lblGetal1[i]->hide();
+    }
+
+    const QFont kader = Look::font(14.25, false, true);
+    const QFont uitleg = Look::font(14.25);
+    fraAntwoord = Look::frame(this, QStringLiteral("fraAntwoord"), QStringLiteral("reken even uit :"),
+                              QStringLiteral("#C0FFFF"), QStringLiteral("#C00000"), kader);
+    Look::place(fraAntwoord, 7560, 1200, 3015, 2295);
+    Label6 = Look::label(fraAntwoord, QStringLiteral("Label6"), QStringLiteral("vul het gele vakje in"),
+                         QStringLiteral("#000080"), uitleg);
+    Look::move(Label6, 120, 360);
+    Look::autoSize(Label6);
+    lblVraag = Look::label(fraAntwoord, QStringLiteral("lblVraag"), QStringLiteral("10 x 5 = "),
+                           QStringLiteral("#000080"), vet);
+    Look::move(lblVraag, 120, 900);
+    Look::autoSize(lblVraag);
+    txtAntwoord1 = new QLineEdit(QStringLiteral("50"), fraAntwoord);
+    Look::name(txtAntwoord1, QStringLiteral("txtAntwoord1"), QStringLiteral("antwoord"));
+    txtAntwoord1->setMaxLength(2);
+    txtAntwoord1->setAlignment(Qt::AlignCenter);
+    txtAntwoord1->setFont(vet);
+    txtAntwoord1->setStyleSheet(QStringLiteral("QLineEdit { background-color: %1; color: black; }").arg(kStrook));
+    Look::place(txtAntwoord1, 1440, 840, 615, 465);
+    txtAntwoord1->installEventFilter(this);
+    cmdControleer = Look::button(fraAntwoord, QStringLiteral("cmdControleer"), QStringLiteral("Juist ?"), kGeel,
+                                 Look::font(18, true));
+    Look::place(cmdControleer, 720, 1440, 1575, 735);
+    connect(cmdControleer, &QPushButton::clicked, this, &frmTafix::cmdControleer_Click);
+    fraAntwoord->hide();
+
+    fraAntwoord2 = Look::frame(this, QStringLiteral("fraAntwoord2"), QStringLiteral("reken even uit :"),
+                               QStringLiteral("#C0FFFF"), QStringLiteral("#C00000"), kader);
+    Look::place(fraAntwoord2, 7560, 3720, 3015, 2655);
+    Label4 = Look::label(fraAntwoord2, QStringLiteral("Label4"), QStringLiteral("tel alle 10 uitkomsten"),
+                         QStringLiteral("#000080"), uitleg);
+    Look::move(Label4, 120, 360);
+    Look::autoSize(Label4);
+    Label5 = Look::label(fraAntwoord2, QStringLiteral("Label5"), QStringLiteral("samen en vul in :"),
+                         QStringLiteral("#000080"), uitleg);
+    Look::move(Label5, 120, 720);
+    Look::autoSize(Label5);
+    txtAntwoord2 = new QLineEdit(QStringLiteral("500"), fraAntwoord2);
+    Look::name(txtAntwoord2, QStringLiteral("txtAntwoord2"), QStringLiteral("som van alle uitkomsten"));
+    txtAntwoord2->setMaxLength(3);
+    txtAntwoord2->setAlignment(Qt::AlignCenter);
+    txtAntwoord2->setFont(vet);
+    txtAntwoord2->setStyleSheet(QStringLiteral("QLineEdit { background-color: %1; color: black; }").arg(kStrook));
+    Look::place(txtAntwoord2, 1080, 1200, 855, 465);
+    txtAntwoord2->installEventFilter(this);
+    cmdControleer2 = Look::button(fraAntwoord2, QStringLiteral("cmdControleer2"), QStringLiteral("Juist ?"), kGeel,
+                                  Look::font(18, true));
+    Look::place(cmdControleer2, 720, 1800, 1575, 735);
+    connect(cmdControleer2, &QPushButton::clicked, this, &frmTafix::cmdControleer2_Click);
+    fraAntwoord2->hide();
+
+    cmdOpnieuw = Look::button(this, QStringLiteral("cmdOpnieuw"), QStringLiteral("Nog eens"),
+                              QStringLiteral("#00FF00"), Look::font(18, true));
+    Look::place(cmdOpnieuw, 8040, 6600, 2055, 735);
+    connect(cmdOpnieuw, &QPushButton::clicked, this, &frmTafix::cmdOpnieuw_Click);
+    cmdOpnieuw->hide();
+
+    lbl1 = Look::label(this, QStringLiteral("lbl1"), QStringLiteral("Je punten :"), QStringLiteral("#0000FF"), vet);
+    Look::place(lbl1, 5880, 7800, 1935, 375);
+    lbl1->hide();
+    lblScore = Look::label(this, QStringLiteral("lblScore"), QStringLiteral("0"), QStringLiteral("#C00000"),
+                           Look::font(27.75, true));
+    Look::place(lblScore, 7800, 7560, 615, 615);
+    lblScore->hide();
+    imgControle = Look::image(this, QStringLiteral("imgControle"), QStringLiteral("goed of fout"), true);
+    Look::place(imgControle, 8760, 7560, 735, 735);
+
+    imgAnimGif0 = Look::image(this, QStringLiteral("imgAnimGif_0"), QStringLiteral("rollende dobbelstenen"), false);
+    Look::place(imgAnimGif0, 10200, 7560, 1065, 690);
+}
+
+void frmTafix::bouwWerkbalk()
+{
+    shp1 = new QWidget(this);
+    Look::name(shp1, QStringLiteral("shp1"), QStringLiteral("werkbalk"));
+    Look::setBackground(shp1, kStrook);
+    Look::place(shp1, 240, 7440, 4455, 855);
+    // The strip is part of the background: a click on it reaches the window.
+    shp1->setAttribute(Qt::WA_TransparentForMouseEvents);
+
+    struct Icon {
+        ClickableImage** control;
+        const char* name;
+        int left;
+        const char* picture;
+        const char* tooltip;
+        void (frmTafix::*handler)();
+    };
+    const Icon icons[] = {
+        {&imgInfo, "imgInfo", 360, "info.gif", "Over KLEMPO", &frmTafix::imgInfo_Click},
+        {&imgMuziek, "imgMuziek", 1080, "muziek.gif", "MUZIEK : aan / uit", &frmTafix::imgMuziek_Click},
+        {&imgMuziek2, "imgMuziek2", 1800, "muziek2.gif", "ACHTERGRONDMUZIEK : maak je keuze",
+         &frmTafix::imgMuziek2_Click},
+        {&imgHelp, "imgHelp", 2520, "help.gif", "HELP : Uitleg", &frmTafix::imgHelp_Click},
+        {&imgInstellen, "imgInstellen", 3240, "instellen.gif", "INSTELLINGEN", &frmTafix::imgInstellen_Click},
+        {&imgSluiten, "imgSluiten", 3960, "sluiten.gif", "AFSLUITEN", &frmTafix::imgSluiten_Click},
+    };
+    for (const Icon& icon : icons) {
+        auto* image = new ClickableImage(this);
+        Look::name(image, QString::fromLatin1(icon.name), QString::fromLatin1(icon.tooltip));
+        image->setToolTip(QString::fromLatin1(icon.tooltip));
+        image->setAlignment(Qt::AlignCenter);
+        image->setPixmap(QPixmap(QStringLiteral(":/res/") + QString::fromLatin1(icon.picture)));
+        image->setCursor(Qt::PointingHandCursor);
+        Look::place(image, icon.left, 7560, 630, 630);
+        connect(image, &ClickableImage::clicked, this, icon.handler);
+        *icon.control = image;
+    }
+}
+
+void frmTafix::bouwPanelen()
+{
+    fraMuziek = Look::frame(this, QStringLiteral("fraMuziek"), QStringLiteral(" Kies de muziek :"), kStrook,
+                            QStringLiteral("#000080"), Look::font(12, true));
+    Look::place(fraMuziek, 240, 3840, 2295, 3495);
+    struct Keuze {
+        int index;
+        const char* caption;
+        const char* tag;
+        int top;
+        int width;
+    };
+    // In the order they stand on screen: index 6 lies above index 5.
+    const Keuze keuzes[] = {
+        {0, "even dansen ?", "5", 360, 1935},   {1, "Iers deuntje 1", "1", 720, 1815},
+        {2, "kleine symfonie", "2", 1080, 1935}, {3, "Iers deuntje 2", "7", 1440, 1815},
+        {4, "piano-muziek", "4", 1800, 1815},   {6, "regendansje", "6", 2160, 1815},
+        {5, "Iers deuntje 3", "3", 2520, 1815},
+    };
+    const QFont sansSerif = Look::font(12, false, false, QStringLiteral("MS Sans Serif"));
+    for (const Keuze& k : keuzes) {
+        auto* option = new QRadioButton(QString::fromLatin1(k.caption), fraMuziek);
+        Look::name(option, QStringLiteral("optMuziek_%1").arg(k.index), QString::fromLatin1(k.caption));
+        option->setProperty("Tag", QString::fromLatin1(k.tag));
+        option->setFont(sansSerif);
+        Look::setBackground(option, kStrook);
+        Look::place(option, 120, k.top, k.width, 345);
+        connect(option, &QRadioButton::clicked, this, [this, i = k.index] { optMuziek_Click(i); });
+        optMuziek[k.index] = option;
+    }
+    // The panel tab order follows the screen, not the indexes.
+    for (size_t i = 0; i + 1 < std::size(keuzes); ++i)
+        setTabOrder(optMuziek[keuzes[i].index], optMuziek[keuzes[i + 1].index]);
+    cmdMuziekKeuze = Look::button(fraMuziek, QStringLiteral("cmdMuziekKeuze"), QStringLiteral("O.K."),
+                                  QStringLiteral("#E0E0E0"), sansSerif);
+    Look::place(cmdMuziekKeuze, 720, 3000, 855, 375);
+    connect(cmdMuziekKeuze, &QPushButton::clicked, this, &frmTafix::cmdMuziekKeuze_Click);
+    fraMuziek->hide();
+
+    const QFont paneelKop = Look::font(14.25);
+    const QFont keuzeLetter = Look::font(15.75, true);
+    fraInstellen2 = Look::frame(this, QStringLiteral("fraInstellen2"), QStringLiteral("soort oefeningen ? "), kStrook,
+                                QStringLiteral("#0000C0"), paneelKop);
+    Look::place(fraInstellen2, 1800, 4560, 2895, 1335);
+    opt1 = new QRadioButton(QStringLiteral("gemakkelijk"), fraInstellen2);
+    Look::name(opt1, QStringLiteral("opt1"), QStringLiteral("gemakkelijk"));
+    Look::place(opt1, 120, 360, 2535, 390);
+    opt2 = new QRadioButton(QStringLiteral("moeilijk"), fraInstellen2);
+    Look::name(opt2, QStringLiteral("opt2"), QStringLiteral("moeilijk"));
+    Look::place(opt2, 120, 840, 2175, 390);
+    for (QRadioButton* option : {opt1, opt2}) {
+        option->setFont(keuzeLetter);
+        Look::setBackground(option, kStrook);
+        Look::setTextColour(option, QStringLiteral("#C00000"));
+    }
+    opt1->setChecked(true);
+    fraInstellen2->hide();
+
+    fraInstellen = Look::frame(this, QStringLiteral("fraInstellen"), QStringLiteral("geluiden ?"), kStrook,
+                               QStringLiteral("#0000C0"), paneelKop);
+    Look::place(fraInstellen, 1800, 5880, 2895, 1455);
+    chkGeluid = new QCheckBox(QStringLiteral("aan / uit"), fraInstellen);
+    Look::name(chkGeluid, QStringLiteral("chkGeluid"), QStringLiteral("geluiden aan / uit"));
+    chkGeluid->setFont(keuzeLetter);
+    Look::setBackground(chkGeluid, kStrook);
+    Look::setTextColour(chkGeluid, QStringLiteral("#C00000"));
+    // A little taller than its design place, so the bold caption is not cut.
+    Look::place(chkGeluid, 120, 420, 1935, 375);
+    chkGeluid->setChecked(true);
+    cmdInstellen = Look::button(fraInstellen, QStringLiteral("cmdInstellen"), QStringLiteral("Sluiten"),
+                                QStringLiteral("#00FF00"), Look::font(15.75));
+    Look::place(cmdInstellen, 960, 840, 1095, 495);
+    connect(cmdInstellen, &QPushButton::clicked, this, &frmTafix::cmdInstellen_Click);
+    fraInstellen->hide();
+}
+
+void frmTafix::bouwTimers()
+{
+    tmrTitel = new QTimer(this);
+    tmrTitel->setObjectName(QStringLiteral("tmrTitel"));
+    tmrTitel->setInterval(600);
+    connect(tmrTitel, &QTimer::timeout, this, &frmTafix::tmrTitel_Timer);
+    tmrTitel->start();
+
+    tmrTijd = new QTimer(this);
+    tmrTijd->setObjectName(QStringLiteral("tmrTijd"));
+    tmrTijd->setInterval(3000);
+    connect(tmrTijd, &QTimer::timeout, this, &frmTafix::tmrTijd_Timer);
+    tmrTijd->start();
+
+    tmrDobbelsteen1 = new QTimer(this);
+    tmrDobbelsteen1->setObjectName(QStringLiteral("tmrDobbelsteen1"));
+    tmrDobbelsteen1->setInterval(60);
+    connect(tmrDobbelsteen1, &QTimer::timeout, this, &frmTafix::tmrDobbelsteen1_Timer);
+}
+
+// ---- load/reset step ------------------------------------------------------------------
+
+void frmTafix::Form_Load()
+{
+    strTitel = QString(30, QLatin1Char(' ')) + Algemeen::AppTitle;
+    toonPrent(img01, QStringLiteral("Beeld/hondje.gif"));
+    img01->show();
+    img02->hide();
+    toonPrent(imgDobbelsteen, dobbelsteenPrent(6));
+    txtAnimGif = QStringLiteral("Beeld/dobbelstenen.gif");
+    LaadAnimGif();
+    intGemaakt = 0;
+    txtAantalOef = QStringLiteral("10");
+    intScore = 0;
+    lblScore->setText(Oefening::getal(intScore));
+    tmrTijd->stop();
+    const QCursor hand = handCursor();
+    for (int i = 0; i < 10; ++i) {
+        cmdGetal1[i]->setCursor(hand);
+        Look::setButtonColour(cmdGetal1[i], kCyaan);
+        txtGetal2[i] = QStringLiteral("0");
+        txtOplossing[i] = QStringLiteral("0");
+    }
+    intOefNr = 0;
+    txtStarten = QStringLiteral("0");
+    txtTotaal = QStringLiteral("0");
+    txtAntwoord1->clear();
+    txtAntwoord2->clear();
+    lblOpdracht->show();
+    VerbergOefeningen();
+    vGoedWav = Geluid::LaadGeluid(m_services.folders, QStringLiteral("goed.wav"));
+    strFoutWav = Geluid::LaadGeluid(m_services.folders, QStringLiteral("fout.wav"));
+    if (opt1->isChecked())
+        intNiveau = 1;
+    if (opt2->isChecked())
+        intNiveau = 2;
+    m_services.random->Randomize();
+    intPrentNr = randomWhole(m_services.random->Rnd(), 14);
+    cmdStarten->show();
+    cmdStarten->setEnabled(true);
+}
+
+void frmTafix::VerbergOefeningen()
+{
+    imgControle->hide();
+    fraAntwoord->hide();
+    fraAntwoord->setEnabled(false);
+    fraAntwoord2->hide();
+    fraAntwoord2->setEnabled(false);
+    lblOpdracht2->hide();
+    lblOpdracht3->hide();
+    lbl1->hide();
+    lblScore->hide();
+    for (int i = 0; i < 10; ++i) {
+        cmdGetal1[i]->hide();
+        cmdGetal1[i]->setEnabled(false);
+        lblGetal1[i]->hide();
+        lblGetal1[i]->clear();
+    }
+    cmdOpnieuw->hide();
+    cmdOpnieuw->setEnabled(false);
+}
+
+void frmTafix::cmdOpnieuw_Click()
+{
+    Form_Load();
+}
+
+void frmTafix::tmrTitel_Timer()
+{
+    strTitel = Oefening::roteer(strTitel);
+    setWindowTitle(strTitel);
+}
+
+// ---- die roll -------------------------------------------------------------------------
+
+void frmTafix::cmdStarten_Click()
+{
+    tmrTijd->start();
+    tmrDobbelsteen1->start();
+    cmdStarten->setEnabled(false);
+    lblOpdracht->hide();
+}
+
+void frmTafix::tmrDobbelsteen1_Timer()
+{
+    m_services.random->Randomize();
+    vDobbelsteen = float(Oefening::dobbelsteenWaarde(m_services.random->Rnd()));
+    // A missing face picture leaves the previous face showing.
+    toonPrent(imgDobbelsteen, dobbelsteenPrent(int(vDobbelsteen)));
+}
+
+void frmTafix::tmrTijd_Timer()
+{
+    tmrDobbelsteen1->stop();
+    tmrTijd->stop();
+    ToonScore();
+    VolgendeOefening();
+}
+
+void frmTafix::ToonScore()
+{
+    lbl1->show();
+    lblScore->show();
+}
+
+// ---- exercise generation ----------------------------------------------------------------
+
+void frmTafix::VolgendeOefening()
+{
+    using namespace Oefening;
+    img01->hide();
+    ++intPrentNr;
+    if (intPrentNr > 14)
+        intPrentNr = randomWhole(m_services.random->Rnd(), 14);
+    if (!Look::showPicture(img02, m_services.folders.inApplication(
+                                      QStringLiteral("Beeld/hond%1.jpg").arg(intPrentNr))))
+        img02->clear();
+    img02->show();
+    txtAntwoord1->clear();
+    txtAntwoord2->clear();
+    imgControle->hide();
+    lblOpdracht3->show();
+
+    if (waarde(txtStarten) == 1)
+        ++intOefNr;
+    else
+        intOefNr = 0;
+    // A series has ten slots; nothing may run past the last one.
+    intOefNr = std::clamp(intOefNr, 0, 9);
+    if (waarde(txtStarten) == 0) {
+        if (opt1->isChecked())
+            VulLijstGemakkelijk();
+        if (opt2->isChecked())
+            VulLijstMoeilijk();
+    }
+    // The level may have been switched during the series to one whose list
+    // was never filled: fill it now rather than show a broken exercise.
+    if (opt1->isChecked() && lstGetallen.size() <= intOefNr)
+        VulLijstGemakkelijk();
+    if (opt2->isChecked() && lstGetallen2.size() <= intOefNr)
+        VulLijstMoeilijk();
+
+    if (opt1->isChecked())
+        txtOefening = getal(waarde(lstGetallen.at(intOefNr)) + 1);
+    if (opt2->isChecked())
+        txtOefening = getal(waarde(lstGetallen2.at(intOefNr)) + 1);
+    txtGetal2[intOefNr] = getal(long(vDobbelsteen));
+    cmdGetal1[intOefNr]->show();
+    cmdGetal1[intOefNr]->setEnabled(true);
+    cmdGetal1[intOefNr]->setText(knopTekst(txtOefening, txtGetal2[intOefNr]));
+    cmdGetal1[intOefNr]->setAccessibleName(cmdGetal1[intOefNr]->text());
+    lblVraag->setText(vraagTekst(txtOefening, txtGetal2[intOefNr]));
+    Look::autoSize(lblVraag);
+    txtOplossing[intOefNr] = getal(waarde(txtGetal2[intOefNr]) * waarde(txtOefening));
+    lblGetal1[intOefNr]->setText(uitkomstTekst(txtOefening, txtGetal2[intOefNr], txtOplossing[intOefNr]));
+    lblGetal1[intOefNr]->setAccessibleName(lblGetal1[intOefNr]->text());
+    Look::autoSize(lblGetal1[intOefNr]);
+    long totaal = 0;
+    for (const QString& oplossing : txtOplossing)
+        totaal += waarde(oplossing);
+    txtTotaal = getal(totaal);
+    txtStarten = QStringLiteral("1");
+}
+
+void frmTafix::VulLijstGemakkelijk()
+{
+    lstGetallen = Oefening::VulLijstGemakkelijk();
+}
+
+void frmTafix::VulLijstMoeilijk()
+{
+    lstGetallen2 = Oefening::VulLijstMoeilijk(*m_services.random);
+}
+
+// ---- answering and checking ------------------------------------------------------------
+
+void frmTafix::cmdGetal1_Click(int /*Index*/)
+{
+    fraAntwoord->show();
+    fraAntwoord->setEnabled(true);
+    lblOpdracht3->hide();
+    txtAntwoord1->setEnabled(true);
+    txtAntwoord1->setFocus();
+}
+
+void frmTafix::txtAntwoord1_KeyPress(int& KeyAscii)
+{
+    if (!Oefening::isToegelatenToets(KeyAscii)) {
+        KeyAscii = 0;
+        vAntwoord = m_services.dialogs->MsgBox(QStringLiteral("Je mag enkel CIJFERS intikken !"),
+                                               Dialogs::Exclamation, QStringLiteral("OPGELET !"));
+    }
+    txtAntwoord1->setFocus();
+}
+
+void frmTafix::txtAntwoord2_KeyPress(int& KeyAscii)
+{
+    if (!Oefening::isToegelatenToets(KeyAscii)) {
+        KeyAscii = 0;
+        vAntwoord = m_services.dialogs->MsgBox(QStringLiteral("Je mag enkel CIJFERS intikken !"),
+                                               Dialogs::Exclamation, QStringLiteral("OPGELET !"));
+    }
+    txtAntwoord2->setFocus();
+}
+
+void frmTafix::cmdControleer_Click()
+{
+    // After the last answer of a series there is nothing left to check.
+    if (intGemaakt >= Oefening::waarde(txtAantalOef))
+        return;
+    lblOpdracht2->show();
+    txtAntwoord1->setEnabled(false);
+    ++intGemaakt;
+    lblGetal1[intOefNr]->show();
+    if (Oefening::isJuist(txtAntwoord1->text(), txtOplossing[intOefNr])) {
+        if (geluidAan())
+            speel(vGoedWav);
+        ++intScore;
+        if (moeilijk())
+            ++intScore;
+        lblScore->setText(Oefening::getal(intScore));
+        imgControle->setPixmap(QPixmap(QStringLiteral(":/res/goed.gif")));
+        imgControle->show();
+        Look::setButtonColour(cmdGetal1[intOefNr], kGoedKleur);
+        cmdGetal1[intOefNr]->setEnabled(false);
+        vAntwoord = m_services.dialogs->MsgBox(
+            QStringLiteral("Je hebt het antwoord JUIST ingetikt.") + kCRLF + kCRLF
+                + QStringLiteral("Probeer de volgende oefening eens.") + kCRLF
+                + QStringLiteral("Klik op de knop 'Rollen'."),
+            Dialogs::Information, QStringLiteral("PRIMA !"));
+    } else {
+        if (geluidAan())
+            speel(strFoutWav);
+        lblScore->setText(Oefening::getal(intScore));
+        imgControle->setPixmap(QPixmap(QStringLiteral(":/res/fout.gif")));
+        imgControle->show();
+        Look::setButtonColour(cmdGetal1[intOefNr], kFoutKleur);
+        cmdGetal1[intOefNr]->setEnabled(false);
+        vAntwoord = m_services.dialogs->MsgBox(
+            QStringLiteral("Je hebt het antwoord NIET JUIST ingetikt.") + kCRLF + kCRLF
+                + QStringLiteral("Kijk het maar eens na !") + kCRLF + kCRLF
+                + QStringLiteral("Probeer de volgende oefening eens.") + kCRLF
+                + QStringLiteral("Klik op de knop 'Rollen'."),
+            Dialogs::Exclamation, QStringLiteral("OEPS ! FOUT !"));
+    }
+
+    if (Oefening::waarde(txtAantalOef) != intGemaakt) {
+        fraAntwoord->hide();
+        cmdStarten->setEnabled(true);
+        lblOpdracht->show();
+        return;
+    }
+    if (moeilijk()) {
+        fraAntwoord->hide();
+        fraAntwoord->setEnabled(false);
+        fraAntwoord2->show();
+        fraAntwoord2->setEnabled(true);
+        cmdControleer2->setEnabled(true);
+        txtAntwoord2->setFocus();
+        return;
+    }
+    // The series is over: the answer panel stays in view, but takes no more answers.
+    cmdControleer->setEnabled(false);
+    vAntwoord = m_services.dialogs->MsgBox(
+        QStringLiteral("Je hebt ") + txtAantalOef + QStringLiteral(" oefeningen gemaakt.") + kCRLF + kCRLF
+            + QStringLiteral("Klik op 'Nog eens' of sluit af."),
+        Dialogs::Information, QStringLiteral("EINDE VAN DE OEFENING !"));
+    cmdOpnieuw->show();
+    cmdOpnieuw->setEnabled(true);
+    ScoretabelBijwerken();
+}
+
+void frmTafix::cmdControleer2_Click()
+{
+    cmdControleer2->setEnabled(false);
+    if (Oefening::isJuist(txtAntwoord2->text(), txtTotaal)) {
+        if (geluidAan())
+            speel(vGoedWav);
+        intScore += 10;
+        lblScore->setText(Oefening::getal(intScore));
+        imgControle->setPixmap(QPixmap(QStringLiteral(":/res/goed.gif")));
+        imgControle->show();
+        vAntwoord = m_services.dialogs->MsgBox(
+            QStringLiteral("Je hebt het antwoord JUIST ingetikt.") + kCRLF + kCRLF
+                + QStringLiteral("Klik op 'Nog eens' of sluit af."),
+            Dialogs::Information, QStringLiteral("EINDE VAN DE OEFENING !"));
+    } else {
+        if (geluidAan())
+            speel(strFoutWav);
+        lblScore->setText(Oefening::getal(intScore));
+        imgControle->setPixmap(QPixmap(QStringLiteral(":/res/fout.gif")));
+        imgControle->show();
+        vAntwoord = m_services.dialogs->MsgBox(
+            QStringLiteral("Je hebt het antwoord NIET JUIST ingetikt.") + kCRLF + kCRLF
+                + QStringLiteral("Kijk het maar eens na !") + kCRLF
+                + QStringLiteral("Het juiste antwoord was ") + txtTotaal + QStringLiteral(" .") + kCRLF + kCRLF
+                + QStringLiteral("Klik op 'Nog eens' of sluit af."),
+            Dialogs::Information, QStringLiteral("EINDE VAN DE OEFENING !"));
+    }
+    cmdOpnieuw->show();
+    cmdOpnieuw->setEnabled(true);
+    ScoretabelBijwerken();
+}
+
+// ---- top 10 ----------------------------------------------------------------------------
+
+void frmTafix::LeesScores() {}
+void frmTafix::VoegScoreToe() {}
+void frmTafix::SchrijfScores() {}
+
+void frmTafix::ScoretabelBijwerken()
+{
+    LeesScores();
+    VoegScoreToe();
+    SchrijfScores();
+    LeesScores();
+}
+
+// ---- toolbar and panels ----------------------------------------------------------------
+
+void frmTafix::imgInfo_Click() {}
+
+void frmTafix::imgMuziek_Click()
+{
+    Muziek::WisselMuziek(m_app.muziek());
+}
+
+void frmTafix::imgMuziek2_Click()
+{
+    imgMuziek2->setEnabled(false);
+    fraMuziek->show();
+    fraMuziek->raise();
+}
+
+void frmTafix::optMuziek_Click(int Index)
+{
+    optMuziek[Index]->setChecked(true);
+    m_app.muziek().txtMuziek = optMuziek[Index]->property("Tag").toString();
+}
+
+void frmTafix::cmdMuziekKeuze_Click()
+{
+    fraMuziek->hide();
+    imgMuziek2->setEnabled(true);
+    Muziek::KiesMuziek(m_app.muziek());
+}
+
+void frmTafix::imgHelp_Click() {}
+
+void frmTafix::imgInstellen_Click()
+{
+    fraInstellen->show();
+    fraInstellen->raise();
+    fraInstellen2->show();
+    fraInstellen2->raise();
+}
+
+void frmTafix::cmdInstellen_Click()
+{
+    fraInstellen->hide();
+    fraInstellen2->hide();
+    Form_Load();
+}
+
+void frmTafix::imgSluiten_Click() {}
+
+void frmTafix::Form_Click() {}
+
+// ---- helpers ------------------------------------------------------------------------
+
+void frmTafix::LaadAnimGif() {}
+
+void frmTafix::toonPrent(QLabel* image, const QString& relative)
+{
+    Look::showPicture(image, m_services.folders.inApplication(relative));
+}
+
+QString frmTafix::dobbelsteenPrent(int value) const
+{
+    return QStringLiteral("Beeld/dobbelsteen%1.jpg").arg(value);
+}
+
+void frmTafix::speel(const QByteArray& image)
+{
+    m_services.audio->sndPlaySound(image, AudioOut::SND_MEMORY);
+}
+
+bool frmTafix::moeilijk() const
+{
+    return opt2->isChecked();
+}
+
+bool frmTafix::geluidAan() const
+{
+    return chkGeluid->isChecked();
+}
+
+void frmTafix::drukStandaardknop()
+{
+    if (cmdControleer->isVisibleTo(this) && cmdControleer->isEnabled() && fraAntwoord->isEnabled())
+        cmdControleer->animateClick();
+}
+
+bool frmTafix::filterToets(QLineEdit* box, QKeyEvent* event)
+{
+    const QString text = event->text();
+    if (text.isEmpty() || event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
+        return false;
+    int code = text.at(0).unicode();
+    if (box == txtAntwoord1)
+        txtAntwoord1_KeyPress(code);
+    else
+        txtAntwoord2_KeyPress(code);
+    return code == 0;
+}
+
+bool frmTafix::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::KeyPress && (watched == txtAntwoord1 || watched == txtAntwoord2))
+        return filterToets(static_cast<QLineEdit*>(watched), static_cast<QKeyEvent*>(event));
+    return QWidget::eventFilter(watched, event);
+}
+
+void frmTafix::paintEvent(QPaintEvent* event)
+{
+    QWidget::paintEvent(event);
+    QPainter painter(this);
+    painter.setPen(QPen(QColor(QStringLiteral("#808080")), 2));
+    painter.drawLine(QPoint(twips(0), twips(8400)), QPoint(twips(12000), twips(8400)));
+    painter.drawLine(QPoint(twips(12000), twips(8400)), QPoint(twips(12000), twips(0)));
+}
+
+void frmTafix::mousePressEvent(QMouseEvent* event)
+{
+    QWidget::mousePressEvent(event);
+    const QWidget* under = childAt(event->position().toPoint());
+    if (event->button() == Qt::LeftButton && (under == nullptr || under == shp1))
+        Form_Click();
+}
+
+void frmTafix::closeEvent(QCloseEvent* event)
+{
+    // The window has no close box; a close from the desktop starts the closing flow.
+    if (m_sluiten) {
+        event->accept();
+        return;
+    }
+    event->ignore();
+    QTimer::singleShot(0, this, &frmTafix::imgSluiten_Click);
+}

@@ -1,0 +1,174 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+#include <QWidget>
+
+#include <array>
+#include <memory>
+
+class AnimGifPlayer;
+class ClickableImage;
+class QCheckBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QTimer;
+class ScoreTable;
+class TafixApp;
+struct Services;
+
+// The main window: the exercise area with its game state, the toolbar and the
+// option panels.
+class frmTafix : public QWidget {
+    Q_OBJECT
+public:
+    explicit frmTafix(TafixApp& app, QWidget* parent = nullptr);
+    ~frmTafix() override;
+
+    // ---- load/reset step and the exercise area ----
+    void Form_Load();
+    void VerbergOefeningen();
+    void cmdOpnieuw_Click();
+    void tmrTitel_Timer();
+
+    // ---- die roll ----
+    void cmdStarten_Click();
+    void tmrDobbelsteen1_Timer();
+    void tmrTijd_Timer();
+    void ToonScore();
+
+    // ---- exercise generation ----
+    void VolgendeOefening();
+    void VulLijstGemakkelijk();
+    void VulLijstMoeilijk();
+
+    // ---- answering and checking ----
+    void cmdGetal1_Click(int Index);
+    void txtAntwoord1_KeyPress(int& KeyAscii);
+    void txtAntwoord2_KeyPress(int& KeyAscii);
+    void cmdControleer_Click();
+    void cmdControleer2_Click();
+
+    // ---- top 10 ----
+    void LeesScores();
+    void VoegScoreToe();
+    void SchrijfScores();
+    // Runs once at the end of every series.
+    void ScoretabelBijwerken();
+
+    // ---- toolbar and panels ----
+    void imgInfo_Click();
+    void imgMuziek_Click();
+    void imgMuziek2_Click();
+    void optMuziek_Click(int Index);
+    void cmdMuziekKeuze_Click();
+    void imgHelp_Click();
+    void imgInstellen_Click();
+    void cmdInstellen_Click();
+    void imgSluiten_Click();
+    void Form_Click();
+
+    // Splits the dice animation of txtAnimGif into its frames and plays it.
+    void LaadAnimGif();
+
+    // Game state of the current series.
+    QString strTitel;
+    int intPrentNr = 1;
+    QByteArray vGoedWav;
+    QByteArray strFoutWav;
+    int intNiveau = 1;
+    int intGemaakt = 0;
+    int vAntwoord = 0;
+    int intScore = 0;
+    float vDobbelsteen = 0;
+    int intOefNr = 0;
+
+    // Values the game keeps as text.
+    QString txtStarten = QStringLiteral("0");
+    QString txtOefening = QStringLiteral("0");
+    std::array<QString, 10> txtGetal2;
+    std::array<QString, 10> txtOplossing;
+    QString txtTotaal = QStringLiteral("0");
+    QString txtAantalOef = QStringLiteral("10");
+    QStringList lstGetallen;
+    QStringList lstGetallen2;
+    QString txtAnimGif;
+
+    // Exercise area.
+    QLabel* imgDobbelsteen = nullptr;
+    QPushButton* cmdStarten = nullptr;
+    QLabel* lblOpdracht = nullptr;
+    QLabel* lblOpdracht3 = nullptr;
+    QLabel* lblOpdracht2 = nullptr;
+    std::array<QPushButton*, 10> cmdGetal1{};
+    std::array<QLabel*, 10> lblGetal1{};
+    QLabel* img01 = nullptr;
+    QLabel* img02 = nullptr;
+    QGroupBox* fraAntwoord = nullptr;
+    QLabel* Label6 = nullptr;
+    QLabel* lblVraag = nullptr;
+    QLineEdit* txtAntwoord1 = nullptr;
+    QPushButton* cmdControleer = nullptr;
+    QGroupBox* fraAntwoord2 = nullptr;
+    QLabel* Label4 = nullptr;
+    QLabel* Label5 = nullptr;
+    QLineEdit* txtAntwoord2 = nullptr;
+    QPushButton* cmdControleer2 = nullptr;
+    QPushButton* cmdOpnieuw = nullptr;
+    QLabel* lbl1 = nullptr;
+    QLabel* lblScore = nullptr;
+    QLabel* imgControle = nullptr;
+    QLabel* imgAnimGif0 = nullptr;
+
+    // Toolbar.
+    QWidget* shp1 = nullptr;
+    ClickableImage* imgInfo = nullptr;
+    ClickableImage* imgMuziek = nullptr;
+    ClickableImage* imgMuziek2 = nullptr;
+    ClickableImage* imgHelp = nullptr;
+    ClickableImage* imgInstellen = nullptr;
+    ClickableImage* imgSluiten = nullptr;
+
+    // Panels.
+    QGroupBox* fraMuziek = nullptr;
+    std::array<QRadioButton*, 7> optMuziek{};
+    QPushButton* cmdMuziekKeuze = nullptr;
+    QGroupBox* fraInstellen = nullptr;
+    QCheckBox* chkGeluid = nullptr;
+    QPushButton* cmdInstellen = nullptr;
+    QGroupBox* fraInstellen2 = nullptr;
+    QRadioButton* opt1 = nullptr;
+    QRadioButton* opt2 = nullptr;
+
+    // Timers.
+    QTimer* tmrTitel = nullptr;
+    QTimer* tmrTijd = nullptr;
+    QTimer* tmrDobbelsteen1 = nullptr;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void bouwOefenzone();
+    void bouwWerkbalk();
+    void bouwPanelen();
+    void bouwTimers();
+    void toonPrent(QLabel* image, const QString& relative);
+    void speel(const QByteArray& image);
+    bool moeilijk() const;
+    bool geluidAan() const;
+    bool filterToets(QLineEdit* box, QKeyEvent* event);
+    void drukStandaardknop();
+    QString dobbelsteenPrent(int value) const;
+
+    TafixApp& m_app;
+    const Services& m_services;
+    bool m_sluiten = false;
+};

@@ -1,0 +1,47 @@
+#include "media/Geluid.h"
+
+#include "app/Folders.h"
+
+#include <QFile>
+
+namespace Geluid {
+
+namespace {
+// A sound effect is short; a larger file is not one of ours.
+constexpr qint64 kMaxSoundBytes = 16 * 1024 * 1024;
+
+// The length a RIFF image declares for itself (8 + the RIFF chunk size), or 0.
+qsizetype declaredLength(const QByteArray& image)
+{
+    if (image.size() < 8 || !image.startsWith("RIFF"))
+        return 0;
+    const auto* b = reinterpret_cast<const unsigned char*>(image.constData());
+    const quint32 size = b[4] | (b[5] << 8) | (b[6] << 16) | (quint32(b[7]) << 24);
+    return qsizetype(qMin<quint64>(quint64(size) + 8, quint64(image.size())));
+}
+} // namespace
+
+QByteArray trimSpaces(const QByteArray& image)
+{
+    qsizetype begin = 0;
+    qsizetype end = image.size();
+    while (begin < end && image.at(begin) == ' ')
+        ++begin;
+    const qsizetype keep = declaredLength(image);
+    while (end > begin && end > keep && image.at(end - 1) == ' ')
+        --end;
+    return image.mid(begin, end - begin);
+}
+
+QByteArray LaadGeluid(const Folders& folders, const QString& name)
+{
+    QFile file(folders.inApplication(QStringLiteral("Geluid/") + name));
+    if (!file.open(QIODevice::ReadOnly) || file.size() > kMaxSoundBytes)
+        return {};
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        return {};
+    return trimSpaces(bytes);
+}
+
+} // namespace Geluid
