@@ -24,7 +24,6 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QShortcut>
 #include <QTimer>
 
 namespace {
@@ -59,12 +58,6 @@ frmTafix::frmTafix(TafixApp& app, QWidget* parent)
     bouwWerkbalk();
     bouwPanelen();
     bouwTimers();
-
-    // "Juist ?" is the window's default button: Enter presses it.
-    for (int key : {Qt::Key_Return, Qt::Key_Enter}) {
-        auto* enter = new QShortcut(QKeySequence(key), this);
-        connect(enter, &QShortcut::activated, this, &frmTafix::drukStandaardknop);
-    }
 
     Form_Load();
 }
@@ -729,7 +722,7 @@ bool frmTafix::geluidAan() const
 void frmTafix::drukStandaardknop()
 {
     if (cmdControleer->isVisibleTo(this) && cmdControleer->isEnabled() && fraAntwoord->isEnabled())
-        cmdControleer->animateClick();
+        cmdControleer->click();
 }
 
 bool frmTafix::filterToets(QLineEdit* box, QKeyEvent* event)
@@ -759,6 +752,16 @@ void frmTafix::paintEvent(QPaintEvent* event)
     painter.setPen(QPen(QColor(QStringLiteral("#808080")), 2));
     painter.drawLine(QPoint(twips(0), twips(8400)), QPoint(twips(12000), twips(8400)));
     painter.drawLine(QPoint(twips(12000), twips(8400)), QPoint(twips(12000), twips(0)));
+}
+
+void frmTafix::keyPressEvent(QKeyEvent* event)
+{
+    // "Juist ?" is the window's default button: Enter presses it.
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        drukStandaardknop();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void frmTafix::mousePressEvent(QMouseEvent* event)
