@@ -1,0 +1,132 @@
+// Plays real sound through SDL's disk driver and measures what came out.
+
+#include "Fixtures.h"
+#include "TestServices.h"
+
+#include "media/AudioOut.h"
+#include "media/Geluid.h"
+#include "media/MediaPlayer.h"
+#include "media/SdlAudio.h"
+
+#include <QFile>
+#include <QtTest>
+
+#include <cmath>
+
+namespace {
+// The device runs at 44100 Hz, 16-bit stereo.
+constexpr int kRate = 44100;
+
+struct Capture {
+    qint64 frames = 0;
+    qint64 firstLoud = -1;
+    qint64 lastLoud = -1;
+    double rms = 0;
+};
+
+Capture measure(const QString& path, qint64 fromFrame)
+{
+    QFile file(path);
+    Capture c;
+    if (!file.open(QIODevice::ReadOnly))
+        return c;
+    const QByteArray raw = file.readAll();
+    const auto* samples = reinterpret_cast<const qint16*>(raw.constData());
+    const qint64 total = raw.size() / 4;
+    double sum = 0;
+    for (qint64 f = fromFrame; f < total; ++f) {
+        const int left = samples[2 * f];
+        sum += double(left) * left;
+        if (std::abs(left) > 64) {
+            if (c.firstLoud < 0)
+                c.firstLoud = f;
+            c.lastLoud = f;
+        }
+    }
+    c.frames = total - fromFrame;
+    c.rms = c.frames > 0 ? std::sqrt(sum / c.frames) : 0;
+    return c;
+}
+
+qint64 framesSoFar(const QString& path)
+{
+    return QFileInfo(path).size() / 4;
+}
+} // namespace
+
+class TestAudioCapture : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void defaultTunePlaysMusic();
+    void soundEffectPlaysWhole();
+    void emptyImageIsSilentAndReturns();
+
+private:
+    QTemporaryDir m_dir;
+    QString m_capture;
+};
+
+void TestAudioCapture::initTestCase()
+{
+    m_capture = m_dir.filePath("capture.raw");
+    qputenv("SDL_AUDIODRIVER", "disk");
+    qputenv("SDL_DISKAUDIOFILE", QFile::encodeName(m_capture));
+    QVERIFY(SdlAudio::open());
+}
+
+void TestAudioCapture::cleanupTestCase()
+{
+    SdlAudio::close();
+}
+
+void TestAudioCapture::soundEffectPlaysWhole()
+{
+    TestServices t;
+    // Its last sample is 0x20 0x20, as a sound's last bytes can be.
+    t.writeFile("Geluid/goed.wav", Fixtures::wav(22050, 0.4, 660, true));
+    const QByteArray image = Geluid::LaadGeluid(t.services.folders, "goed.wav");
+    QTest::qWait(200);
+    const qint64 start = framesSoFar(m_capture);
+    SdlAudioOut().sndPlaySound(image, AudioOut::SND_MEMORY);
+    QTest::qWait(300); // let the device write out its last buffer
+    const Capture c = measure(m_capture, start);
+    QVERIFY2(c.firstLoud >= 0, "the sound effect was silent");
+    const double heard = double(c.lastLoud - c.firstLoud + 1) / kRate;
+    QVERIFY2(heard > 0.38, qPrintable(QString("heard only %1 s of 0.4 s").arg(heard)));
+    QVERIFY(c.rms > 1000);
+}
+
+void TestAudioCapture::emptyImageIsSilentAndReturns()
+{
+    QTest::qWait(100);
+    const qint64 start = framesSoFar(m_capture);
+    SdlAudioOut().sndPlaySound(QByteArray(), AudioOut::SND_MEMORY);
+    SdlAudioOut().sndPlaySound(QByteArray("RIFF garbage"), AudioOut::SND_MEMORY);
+    QTest::qWait(200);
+    QCOMPARE(measure(m_capture, start).firstLoud, qint64(-1));
+}
+
+void TestAudioCapture::defaultTunePlaysMusic()
+{
+    const QString tune = QStringLiteral(TAFIX_SOURCE_DIR "/data/Geluid/cooleys.mid");
+    QVERIFY2(QFile::exists(tune), "the default tune is missing");
+    SdlMediaPlayer player;
+    player.setFileName(tune);
+    player.setPlayCount(20);
+    const qint64 start = framesSoFar(m_capture);
+    player.play();
+    QCOMPARE(player.playState(), int(MediaPlayer::Playing));
+    QTest::qWait(2500);
+    player.stop();
+    QCOMPARE(player.playState(), int(MediaPlayer::Stopped));
+    const Capture c = measure(m_capture, start);
+    QVERIFY2(c.firstLoud >= 0, "the tune was silent");
+    // The tune starts from its beginning, within the first second.
+    QVERIFY2(c.firstLoud < kRate, qPrintable(QString("first sound after %1 of %2 frames").arg(c.firstLoud).arg(c.frames)));
+    QVERIFY2(c.rms > 300, qPrintable(QString("rms %1").arg(c.rms)));
+}
+
+QTEST_GUILESS_MAIN(TestAudioCapture)
+#include "tst_audiocapture.moc"

@@ -1,0 +1,112 @@
+#include "TestServices.h"
+
+#include "app/Algemeen.h"
+#include "app/TafixApp.h"
+#include "app/frmIntro.h"
+#include "game/frmTafix.h"
+
+#include <QLabel>
+#include <QTimer>
+#include <QtTest>
+
+class TestStartup : public QObject {
+    Q_OBJECT
+private slots:
+    void introShowsTitleAndText();
+    void introTimerRunsTheSequenceAfterThreeSeconds();
+    void sequenceStartsMusicShowsTheGameAndAsksTheName();
+    void nameIsStoredAsTyped_data();
+    void nameIsStoredAsTyped();
+    void sequenceRunsOnceWhileThePromptIsOpen();
+};
+
+void TestStartup::introShowsTitleAndText()
+{
+    TestServices t;
+    TafixApp app(t.services);
+    app.start();
+    frmIntro* intro = app.intro();
+    QVERIFY(intro->isVisible());
+    QCOMPARE(intro->size(), QSize(384, 342));
+    QCOMPARE(intro->Label1->text(), QString("Tafix"));
+    QCOMPARE(intro->lblVersion->text(), QString("Versie 1.0"));
+    QCOMPARE(intro->lblIntro3->text(),
+             QString("KLIK IN HET VOLGENDE SCHERM IN HET MENU OP DE KNOP \"INFO KLEMPO\" VOOR MEER UITLEG."));
+    QCOMPARE(intro->lblZant->text(), QString("Met dank aan : All Internet Community - ..."));
+    QCOMPARE(intro->Timer1->interval(), 3000);
+    QVERIFY(intro->Timer1->isActive());
+    // There is no way to close or skip it.
+    QVERIFY(!intro->close());
+    QVERIFY(intro->isVisible());
+}
+
+void TestStartup::introTimerRunsTheSequenceAfterThreeSeconds()
+{
+    TestServices t;
+    TafixApp app(t.services);
+    app.start();
+    QVERIFY(!app.isTafixLoaded());
+    QTRY_VERIFY_WITH_TIMEOUT(app.isTafixLoaded(), 5000);
+    QVERIFY(app.tafix().isVisible());
+    QTRY_VERIFY(app.intro() == nullptr);
+}
+
+void TestStartup::sequenceStartsMusicShowsTheGameAndAsksTheName()
+{
+    TestServices t;
+    TafixApp app(t.services);
+    app.start();
+    app.intro()->Timer1_Timer();
+    const QString tune = "file " + t.path("Geluid/cooleys.mid");
+    QCOMPARE(t.player.log, QStringList({"count 20", tune, "play", "stop", "play", tune, "play", "stop", "play"}));
+    QVERIFY(app.tafix().isVisible());
+    QCOMPARE(t.dialogs.prompts.size(), 1);
+    QCOMPARE(t.dialogs.prompts.first().title, QString("JE NAAM IS ..."));
+    QCOMPARE(t.dialogs.prompts.first().prompt,
+             QString("Vul even je naam in. (maximum 15 tekens a.u.b.)\r\n\r\n"
+                     "Gebruik in dit scherm even de knop 'HELP'\r\n"
+                     "voor iets meer uitleg bij dit programma."));
+    QTRY_VERIFY(app.intro() == nullptr);
+}
+
+void TestStartup::nameIsStoredAsTyped_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("a name") << "Lotte" << "Lotte";
+    QTest::newRow("nothing or cancel") << "" << "vriendje";
+    QTest::newRow("only spaces") << "   " << "   ";
+    QTest::newRow("longer than 15") << "Anne-Sophie Vermeulen" << "Anne-Sophie Vermeulen";
+}
+
+void TestStartup::nameIsStoredAsTyped()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, name);
+    TestServices t;
+    t.dialogs.names.enqueue(typed);
+    TafixApp app(t.services);
+    app.start();
+    app.intro()->Timer1_Timer();
+    QCOMPARE(Algemeen::strNaam, name);
+}
+
+void TestStartup::sequenceRunsOnceWhileThePromptIsOpen()
+{
+    TestServices t;
+    TafixApp app(t.services);
+    app.start();
+    QPointer<frmIntro> intro = app.intro();
+    // The prompt stays open for six seconds: the intro's timer must not start again.
+    t.dialogs.whileOpen = [&] {
+        QTest::qWait(6500);
+        if (intro)
+            QVERIFY(!intro->Timer1->isActive());
+    };
+    intro->Timer1_Timer();
+    QCOMPARE(t.dialogs.prompts.size(), 1);
+    QCOMPARE(t.player.log.count("play"), 4);
+}
+
+QTEST_MAIN(TestStartup)
+#include "tst_startup.moc"
