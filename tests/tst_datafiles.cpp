@@ -1,0 +1,710 @@
+// Checks the data files and built-in pictures that Tafix ships: their formats,
+// sizes and the layouts the program relies on.
+
+#include <QBuffer>
+#include <QFile>
+#include <QFont>
+#include <QFontInfo>
+#include <QFontMetrics>
+#include <QImage>
+#include <QImageReader>
+#include <QStringDecoder>
+#include <QtTest>
+
+#include <map>
+#include <set>
+#include <vector>
+
+namespace {
+
+QString sourcePath(const char* relative)
+{
+    return QStringLiteral(TAFIX_SOURCE_DIR "/") + QString::fromLatin1(relative);
+}
+
+QByteArray readAll(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return file.readAll();
+}
+
+quint32 le32(const QByteArray& d, qsizetype at)
+{
+    const auto* p = reinterpret_cast<const uchar*>(d.constData()) + at;
+    return p[0] | (p[1] << 8) | (p[2] << 16) | (quint32(p[3]) << 24);
+}
+
+quint16 le16(const QByteArray& d, qsizetype at)
+{
+    const auto* p = reinterpret_cast<const uchar*>(d.constData()) + at;
+    return quint16(p[0] | (p[1] << 8));
+}
+
+quint32 be32(const QByteArray& d, qsizetype at)
+{
+    const auto* p = reinterpret_cast<const uchar*>(d.constData()) + at;
+    return (quint32(p[0]) << 24) | (p[1] << 16) | (p[2] << 8) | p[3];
+}
+
+quint16 be16(const QByteArray& d, qsizetype at)
+{
+    const auto* p = reinterpret_cast<const uchar*>(d.constData()) + at;
+    return quint16((p[0] << 8) | p[1]);
+}
+
+uchar byteAt(const QByteArray& d, qsizetype at)
+{
+    return static_cast<uchar>(d.at(at));
+}
+
+// Lines of a CR LF text, without their line ends.
+QList<QByteArray> crlfLines(const QByteArray& data)
+{
+    QList<QByteArray> lines = data.split('\n');
+    if (!lines.isEmpty() && lines.last().isEmpty())
+        lines.removeLast();
+    for (QByteArray& line : lines)
+        line.chop(1); // the CR
+    return lines;
+}
+
+// Result of reading a Standard MIDI File.
+struct MidiInfo {
+    QString error;
+    int format = -1;
+    int tracks = 0;
+    double seconds = 0.0;
+    std::set<int> noteChannels;
+    int programChanges = 0;
+};
+
+quint32 readVlq(const QByteArray& d, qsizetype& pos, qsizetype end, bool& ok)
+{
+    quint32 value = 0;
+    for (int i = 0; i < 4; ++i) {
+        if (pos >= end) {
+            ok = false;
+            return 0;
+        }
+        const uchar b = byteAt(d, pos++);
+        value = (value << 7) | (b & 0x7F);
+        if (!(b & 0x80))
+            return value;
+    }
+    ok = false;
+    return 0;
+}
+
+// Walks every chunk and event; the length in seconds comes from the tempo map
+// (all FF 51 events of all tracks) and the last end-of-track.
+MidiInfo readMidi(const QByteArray& d)
+{
+    MidiInfo info;
+    if (d.size() < 14 || d.left(4) != "MThd" || be32(d, 4) != 6) {
+        info.error = "no MThd header of length 6";
+        return info;
+    }
+    info.format = be16(d, 8);
+    const int declaredTracks = be16(d, 10);
+    const int division = be16(d, 12);
+    if (division == 0 || (division & 0x8000)) {
+        info.error = "division is not in ticks per quarter note";
+        return info;
+    }
+    std::map<quint64, quint32> tempos; // tick -> microseconds per quarter
+    quint64 lastTick = 0;
+    qsizetype pos = 14;
+    while (pos < d.size()) {
+        if (pos + 8 > d.size()) {
+            info.error = "a chunk header runs past the end of the file";
+            return info;
+        }
+        const QByteArray id = d.mid(pos, 4);
+        const quint32 length = be32(d, pos + 4);
+        const qsizetype start = pos + 8;
+        const qsizetype end = start + length;
+        if (end > d.size()) {
+            info.error = "a chunk runs past the end of the file";
+            return info;
+        }
+        pos = end;
+        if (id != "MTrk")
+            continue;
+        ++info.tracks;
+        quint64 tick = 0;
+        qsizetype p = start;
+        int status = 0;
+        bool ended = false;
+        bool ok = true;
+        while (p < end && !ended) {
+            tick += readVlq(d, p, end, ok);
+            if (!ok || p >= end) {
+                info.error = "bad delta time";
+                return info;
+            }
+            uchar b = byteAt(d, p);
+            if (b == 0xFF) {
+                if (p + 2 > end) {
+                    info.error = "truncated meta event";
+                    return info;
+                }
+                const uchar type = byteAt(d, p + 1);
+                p += 2;
+                const quint32 len = readVlq(d, p, end, ok);
+                if (!ok || p + len > end) {
+                    info.error = "truncated meta event";
+                    return info;
+                }
+                if (type == 0x51 && len == 3)
+                    tempos[tick] = (byteAt(d, p) << 16) | (byteAt(d, p + 1) << 8) | byteAt(d, p + 2);
+                if (type == 0x2F)
+                    ended = true;
+                p += len;
+                continue;
+            }
+            if (b == 0xF0 || b == 0xF7) {
+                ++p;
+                const quint32 len = readVlq(d, p, end, ok);
+                if (!ok || p + len > end) {
+                    info.error = "truncated sysex";
+                    return info;
+                }
+                p += len;
+                continue;
+            }
+            if (b & 0x80) {
+                status = b;
+                ++p;
+            } else if (!status) {
+                info.error = "running status without a status byte";
+                return info;
+            }
+            const int kind = status & 0xF0;
+            const int dataBytes = (kind == 0xC0 || kind == 0xD0) ? 1 : 2;
+            if (p + dataBytes > end) {
+                info.error = "truncated channel event";
+                return info;
+            }
+            if (kind == 0x90 && byteAt(d, p + 1) > 0)
+                info.noteChannels.insert(status & 0x0F);
+            if (kind == 0xC0)
+                ++info.programChanges;
+            p += dataBytes;
+        }
+        if (!ended || p != end) {
+            info.error = "a track does not end with its end-of-track event";
+            return info;
+        }
+        lastTick = std::max(lastTick, tick);
+    }
+    if (info.tracks != declaredTracks) {
+        info.error = QStringLiteral("header says %1 tracks, file has %2").arg(declaredTracks).arg(info.tracks);
+        return info;
+    }
+    double seconds = 0.0;
+    quint64 at = 0;
+    quint32 tempo = 500000;
+    for (const auto& [tick, value] : tempos) {
+        if (tick >= lastTick)
+            break;
+        seconds += double(tick - at) * tempo / division / 1e6;
+        at = tick;
+        tempo = value;
+    }
+    seconds += double(lastTick - at) * tempo / division / 1e6;
+    info.seconds = seconds;
+    return info;
+}
+
+// Positions of the 00 21 F9 marker that separates the frames of an animation.
+QList<qsizetype> markerPositions(const QByteArray& d)
+{
+    static const QByteArray marker("\x00\x21\xF9", 3);
+    QList<qsizetype> found;
+    for (qsizetype at = d.indexOf(marker); at >= 0; at = d.indexOf(marker, at + 1))
+        found.append(at);
+    return found;
+}
+
+int darkBlobs(const QImage& image, const QRect& area)
+{
+    const auto isInk = [&](int x, int y) {
+        const QColor c = image.pixelColor(x, y);
+        const bool dark = qGray(c.rgb()) < 110;
+        const bool red = c.red() > 150 && c.green() < 110 && c.blue() < 110;
+        return dark || red;
+    };
+    std::vector<bool> seen(size_t(image.width() * image.height()), false);
+    int blobs = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x) {
+            if (seen[size_t(y * image.width() + x)] || !isInk(x, y))
+                continue;
+            ++blobs;
+            QList<QPoint> todo{QPoint(x, y)};
+            seen[size_t(y * image.width() + x)] = true;
+            while (!todo.isEmpty()) {
+                const QPoint p = todo.takeLast();
+                for (const QPoint step : {QPoint(1, 0), QPoint(-1, 0), QPoint(0, 1), QPoint(0, -1)}) {
+                    const QPoint q = p + step;
+                    if (!area.contains(q) || seen[size_t(q.y() * image.width() + q.x())] || !isInk(q.x(), q.y()))
+                        continue;
+                    seen[size_t(q.y() * image.width() + q.x())] = true;
+                    todo.append(q);
+                }
+            }
+        }
+    }
+    return blobs;
+}
+
+} // namespace
+
+class TestDataFiles : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void pictures_data();
+    void pictures();
+    void toolbarIconsAreTransparentAroundTheirDrawing_data();
+    void toolbarIconsAreTransparentAroundTheirDrawing();
+    void dieFacesShowTheirPips_data();
+    void dieFacesShowTheirPips();
+    void diceAnimationHasTheSplitterLayout();
+    void diceAnimationFramesDecodeOnTheirOwn();
+    void sounds_data();
+    void sounds();
+    void tunes_data();
+    void tunes();
+    void texts_data();
+    void texts();
+    void helpTextFitsTheScroller();
+    void helpTextExplainsTheControls_data();
+    void helpTextExplainsTheControls();
+    void agreementHasItsShape();
+    void scoreFileHoldsTenEmptyRecords();
+    void handCursor();
+    void scalableIcon();
+};
+
+void TestDataFiles::pictures_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QByteArray>("format");
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<int>("minColours");
+
+    QTest::newRow("hondje") << sourcePath("data/Beeld/hondje.gif") << QByteArray("gif") << QSize(480, 550) << 5;
+    for (int i = 1; i <= 6; ++i) {
+        const QString name = QStringLiteral("data/Beeld/dobbelsteen%1.jpg").arg(i);
+        QTest::newRow(qPrintable(name)) << sourcePath(qPrintable(name)) << QByteArray("jpeg") << QSize(50, 46) << 5;
+    }
+    for (int i = 1; i <= 14; ++i) {
+        const QString name = QStringLiteral("data/Beeld/hond%1.jpg").arg(i);
+        QTest::newRow(qPrintable(name)) << sourcePath(qPrintable(name)) << QByteArray("jpeg") << QSize(370, 425) << 5;
+    }
+    QTest::newRow("dobbelstenen") << sourcePath("data/Beeld/dobbelstenen.gif") << QByteArray("gif") << QSize(71, 46) << 5;
+    QTest::newRow("klempo") << sourcePath("src/res/klempo.gif") << QByteArray("gif") << QSize(360, 204) << 5;
+    for (const char* icon : {"info", "muziek", "muziek2", "help", "instellen", "sluiten"}) {
+        const QString name = QStringLiteral("src/res/%1.gif").arg(QLatin1String(icon));
+        QTest::newRow(icon) << sourcePath(qPrintable(name)) << QByteArray("gif") << QSize(42, 42) << 5;
+    }
+    QTest::newRow("goed") << sourcePath("src/res/goed.gif") << QByteArray("gif") << QSize(32, 32) << 5;
+    QTest::newRow("fout") << sourcePath("src/res/fout.gif") << QByteArray("gif") << QSize(32, 32) << 5;
+    QTest::newRow("intro") << sourcePath("src/res/intro.png") << QByteArray("png") << QSize(64, 64) << 5;
+    QTest::newRow("hand") << sourcePath("src/res/hand.png") << QByteArray("png") << QSize(32, 32) << 3;
+}
+
+void TestDataFiles::pictures()
+{
+    QFETCH(QString, path);
+    QFETCH(QByteArray, format);
+    QFETCH(QSize, size);
+    QFETCH(int, minColours);
+
+    QImageReader reader(path);
+    QCOMPARE(reader.format(), format);
+    const QImage image = reader.read();
+    QVERIFY2(!image.isNull(), qPrintable(path + ": " + reader.errorString()));
+    QCOMPARE(image.size(), size);
+    // A finished picture is not one flat colour.
+    std::set<QRgb> colours;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            colours.insert(image.pixel(x, y));
+    QVERIFY2(colours.size() >= size_t(minColours), qPrintable(path));
+}
+
+void TestDataFiles::toolbarIconsAreTransparentAroundTheirDrawing_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<bool>("transparent");
+    for (const char* icon : {"info", "muziek", "muziek2", "help", "instellen", "sluiten"})
+        QTest::newRow(icon) << sourcePath(qPrintable(QStringLiteral("src/res/%1.gif").arg(QLatin1String(icon))))
+                            << true;
+    QTest::newRow("goed") << sourcePath("src/res/goed.gif") << false;
+    QTest::newRow("fout") << sourcePath("src/res/fout.gif") << false;
+}
+
+void TestDataFiles::toolbarIconsAreTransparentAroundTheirDrawing()
+{
+    QFETCH(QString, path);
+    QFETCH(bool, transparent);
+    const QImage image = QImage(path).convertToFormat(QImage::Format_ARGB32);
+    QVERIFY(!image.isNull());
+    int clear = 0;
+    int solid = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            (qAlpha(image.pixel(x, y)) == 0 ? clear : solid) += 1;
+    if (transparent) {
+        QVERIFY2(clear > 0 && solid > image.width() * image.height() / 5, qPrintable(path));
+    } else {
+        QCOMPARE(clear, 0);
+        // the faces sit on a blue square: its corner is blue
+        const QColor corner = image.pixelColor(0, 0);
+        QVERIFY(corner.blue() > 150 && corner.red() < 100);
+        const QColor middle = image.pixelColor(image.width() / 2, image.height() / 4);
+        QVERIFY2(middle.red() > 200 && middle.green() > 180 && middle.blue() < 100, "the face is yellow");
+    }
+}
+
+void TestDataFiles::dieFacesShowTheirPips_data()
+{
+    QTest::addColumn<int>("face");
+    for (int i = 1; i <= 6; ++i)
+        QTest::newRow(qPrintable(QString::number(i))) << i;
+}
+
+void TestDataFiles::dieFacesShowTheirPips()
+{
+    QFETCH(int, face);
+    const QImage image(sourcePath(qPrintable(QStringLiteral("data/Beeld/dobbelsteen%1.jpg").arg(face))));
+    QVERIFY(!image.isNull());
+    // the window background shows around the die
+    for (const QPoint corner : {QPoint(0, 0), QPoint(49, 0), QPoint(0, 45), QPoint(49, 45)}) {
+        const QColor c = image.pixelColor(corner);
+        QVERIFY2(qAbs(c.red() - 0xE0) <= 10 && qAbs(c.green() - 0xE0) <= 10 && qAbs(c.blue() - 0xE0) <= 10,
+                 qPrintable(QStringLiteral("corner %1,%2 is %3").arg(corner.x()).arg(corner.y()).arg(c.name())));
+    }
+    // inside the die's border every pip is a separate spot
+    QCOMPARE(darkBlobs(image, QRect(9, 7, 32, 32)), face);
+}
+
+void TestDataFiles::diceAnimationHasTheSplitterLayout()
+{
+    const QByteArray d = readAll(sourcePath("data/Beeld/dobbelstenen.gif"));
+    QVERIFY(d.size() > 13);
+    QVERIFY(d.startsWith("GIF89a"));
+    QCOMPARE(int(le16(d, 6)), 71);
+    QCOMPARE(int(le16(d, 8)), 46);
+    QVERIFY2(byteAt(d, 10) & 0x80, "a global colour table is present");
+
+    const QList<qsizetype> markers = markerPositions(d);
+    QVERIFY(!markers.isEmpty());
+    const qsizetype netscape = d.indexOf("NETSCAPE2.0");
+    QVERIFY2(netscape > 0 && netscape < markers.first(), "looping extension comes before the first frame");
+
+    QImageReader reader(sourcePath("data/Beeld/dobbelstenen.gif"));
+    const int frames = reader.imageCount();
+    QVERIFY2(frames >= 6 && frames <= 12, qPrintable(QString::number(frames)));
+    QCOMPARE(markers.size(), qsizetype(frames));
+
+    for (qsizetype at : markers) {
+        // 00 | 21 F9 04 packed delay-lo delay-hi transparent 00 | 2C image descriptor
+        QVERIFY(at + 21 < d.size());
+        QCOMPARE(int(byteAt(d, at + 3)), 0x04);
+        QCOMPARE(int(byteAt(d, at + 8)), 0x00);
+        QCOMPARE(int(byteAt(d, at + 9)), 0x2C);
+        const int delay = le16(d, at + 5);
+        QVERIFY2(delay >= 2 && delay <= 100, qPrintable(QString::number(delay)));
+        const int left = le16(d, at + 10), top = le16(d, at + 12);
+        const int width = le16(d, at + 14), height = le16(d, at + 16);
+        QVERIFY(width > 0 && height > 0 && left + width <= 71 && top + height <= 46);
+        QVERIFY2(!(byteAt(d, at + 18) & 0x80), "frames use the global colour table");
+        if (at == markers.first())
+            QCOMPARE(QRect(left, top, width, height), QRect(0, 0, 71, 46));
+    }
+    QVERIFY(d.endsWith(QByteArray("\x00\x3B", 2)));
+
+    const QImage first = reader.read();
+    QCOMPARE(first.size(), QSize(71, 46));
+}
+
+// The game cuts the file at each 00 21 F9: the header is everything up to and
+// including the first marker's 00 21, a frame is header + F9... up to the next
+// marker's 00 21 (the last one up to the trailer). Each piece must decode.
+void TestDataFiles::diceAnimationFramesDecodeOnTheirOwn()
+{
+    const QByteArray d = readAll(sourcePath("data/Beeld/dobbelstenen.gif"));
+    const QList<qsizetype> markers = markerPositions(d);
+    QVERIFY(markers.size() >= 6);
+    const QByteArray header = d.left(markers.first() + 2);
+    QImage previous;
+    int different = 0;
+    for (int i = 0; i < markers.size(); ++i) {
+        const qsizetype from = markers[i] + 2;
+        const qsizetype to = (i + 1 < markers.size()) ? markers[i + 1] + 2 : d.size() - 1;
+        QByteArray frame = header + d.mid(from, to - from);
+        QBuffer buffer(&frame);
+        QVERIFY(buffer.open(QIODevice::ReadOnly));
+        QImageReader reader(&buffer, "gif");
+        QImage image;
+        QVERIFY2(reader.read(&image), qPrintable(QStringLiteral("frame %1: %2").arg(i + 1).arg(reader.errorString())));
+        QVERIFY(!image.isNull());
+        if (!previous.isNull() && image != previous)
+            ++different;
+        previous = image;
+    }
+    QVERIFY2(different >= markers.size() / 2, "the dice move from frame to frame");
+}
+
+void TestDataFiles::sounds_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::newRow("goed") << sourcePath("data/Geluid/goed.wav");
+    QTest::newRow("fout") << sourcePath("data/Geluid/fout.wav");
+}
+
+void TestDataFiles::sounds()
+{
+    QFETCH(QString, path);
+    const QByteArray d = readAll(path);
+    QVERIFY(d.size() > 44);
+    QCOMPARE(d.left(4), QByteArray("RIFF"));
+    QCOMPARE(qsizetype(le32(d, 4)), d.size() - 8);
+    QCOMPARE(d.mid(8, 4), QByteArray("WAVE"));
+
+    qsizetype pos = 12;
+    bool haveFormat = false;
+    int channels = 0, rate = 0, bits = 0, blockAlign = 0;
+    quint32 byteRate = 0;
+    qsizetype dataStart = -1, dataSize = 0;
+    while (pos + 8 <= d.size()) {
+        const QByteArray id = d.mid(pos, 4);
+        const quint32 size = le32(d, pos + 4);
+        QVERIFY2(pos + 8 + size <= quint64(d.size()), qPrintable("chunk " + id + " runs past the end"));
+        if (id == "fmt ") {
+            QVERIFY(size >= 16);
+            QCOMPARE(int(le16(d, pos + 8)), 1); // PCM
+            channels = le16(d, pos + 10);
+            rate = int(le32(d, pos + 12));
+            byteRate = le32(d, pos + 16);
+            blockAlign = le16(d, pos + 20);
+            bits = le16(d, pos + 22);
+            haveFormat = true;
+        } else if (id == "data") {
+            dataStart = pos + 8;
+            dataSize = size;
+        }
+        pos += 8 + size + (size & 1);
+    }
+    QCOMPARE(pos, d.size());
+    QVERIFY(haveFormat);
+    QVERIFY(dataStart > 0);
+    QVERIFY(channels == 1 || channels == 2);
+    QVERIFY(rate == 44100 || rate == 22050);
+    QCOMPARE(bits, 16);
+    QCOMPARE(blockAlign, channels * 2);
+    QCOMPARE(byteRate, quint32(rate * blockAlign));
+    QCOMPARE(dataSize % blockAlign, qsizetype(0));
+
+    const double seconds = double(dataSize) / byteRate;
+    QVERIFY2(seconds > 0.2 && seconds <= 1.0, qPrintable(QString::number(seconds)));
+
+    int loudest = 0;
+    for (qsizetype at = dataStart; at + 1 < dataStart + dataSize; at += 2)
+        loudest = std::max(loudest, qAbs(int(qint16(le16(d, at)))));
+    QVERIFY2(loudest > 8000, "the sound is clearly audible");
+    QVERIFY2(loudest < 32767, "the sound does not clip");
+}
+
+void TestDataFiles::tunes_data()
+{
+    QTest::addColumn<QString>("path");
+    for (const char* name : {"wilucome", "ballet", "highreel", "furelise2", "duits", "singingrain", "pipeswed",
+                             "cooleys"})
+        QTest::newRow(name) << sourcePath(qPrintable(QStringLiteral("data/Geluid/%1.mid").arg(QLatin1String(name))));
+}
+
+void TestDataFiles::tunes()
+{
+    QFETCH(QString, path);
+    const QByteArray d = readAll(path);
+    const MidiInfo info = readMidi(d);
+    QVERIFY2(info.error.isEmpty(), qPrintable(info.error));
+    QVERIFY(info.format == 0 || info.format == 1);
+    QVERIFY2(info.seconds >= 30.0 && info.seconds <= 120.0, qPrintable(QString::number(info.seconds)));
+    QVERIFY2(info.noteChannels.size() >= 2, "melody and accompaniment");
+    QVERIFY2(info.programChanges >= 1, "General MIDI instruments are chosen");
+}
+
+void TestDataFiles::texts_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<bool>("accented");
+    QTest::newRow("Help.txt") << sourcePath("data/Data/Help.txt") << true;
+    QTest::newRow("Gebruik.txt") << sourcePath("src/res/Gebruik.txt") << true;
+    QTest::newRow("scores1.dat") << sourcePath("data/Data/scores1.dat") << false;
+}
+
+void TestDataFiles::texts()
+{
+    QFETCH(QString, path);
+    QFETCH(bool, accented);
+    const QByteArray d = readAll(path);
+    QVERIFY(!d.isEmpty());
+    QVERIFY2(d.endsWith("\r\n"), "the last line ends in CR LF too");
+    for (qsizetype i = 0; i < d.size(); ++i) {
+        if (d[i] == '\n')
+            QVERIFY2(i > 0 && d[i - 1] == '\r', qPrintable(QStringLiteral("lone LF at byte %1").arg(i)));
+        if (d[i] == '\r')
+            QVERIFY2(i + 1 < d.size() && d[i + 1] == '\n', qPrintable(QStringLiteral("lone CR at byte %1").arg(i)));
+    }
+    bool nonAscii = false;
+    for (char c : d) {
+        const uchar b = static_cast<uchar>(c);
+        nonAscii = nonAscii || b >= 0x80;
+        // bytes that Windows-1252 leaves undefined
+        QVERIFY(b != 0x81 && b != 0x8D && b != 0x8F && b != 0x90 && b != 0x9D);
+        QVERIFY2(b >= 0x20 || b == '\r' || b == '\n', "no control characters");
+    }
+    QCOMPARE(nonAscii, accented);
+    if (nonAscii) {
+        QStringDecoder utf8(QStringDecoder::Utf8);
+        const QString asUtf8 = utf8(d);
+        QVERIFY2(utf8.hasError(), "single-byte Windows-1252, not UTF-8");
+        const QString text = QStringDecoder(QStringDecoder::Latin1)(d);
+        QVERIFY2(text.contains(QChar(0xEB)) || text.contains(QChar(0xE9)), "real Dutch accents (e.g. \u00EB)");
+    }
+}
+
+void TestDataFiles::helpTextFitsTheScroller()
+{
+    const QList<QByteArray> lines = crlfLines(readAll(sourcePath("data/Data/Help.txt")));
+    QVERIFY2(lines.size() >= 40 && lines.size() <= 120, qPrintable(QString::number(lines.size())));
+    int empty = 0;
+    for (const QByteArray& line : lines)
+        empty += line.trimmed().isEmpty() ? 1 : 0;
+    QVERIFY(empty >= 5);
+
+    const QFont font(QStringLiteral("Arial"), 12, QFont::Bold);
+    const QFontMetrics metrics(font);
+    const QString family = QFontInfo(font).family();
+    const bool arialLike = family.contains(QLatin1String("Arial")) || family.contains(QLatin1String("Liberation Sans"));
+    int widest = 0;
+    for (const QByteArray& raw : lines) {
+        const QString line = QString::fromLatin1(raw);
+        QVERIFY2(line.size() <= 60, qPrintable(line));
+        widest = std::max(widest, metrics.horizontalAdvance(line));
+    }
+    if (arialLike)
+        QVERIFY2(widest <= 560, qPrintable(QString::number(widest)));
+    else
+        qInfo("no Arial or Liberation Sans here (got %s): only the line lengths were checked", qPrintable(family));
+}
+
+void TestDataFiles::helpTextExplainsTheControls_data()
+{
+    QTest::addColumn<QString>("words");
+    for (const char* words : {"Rollen", "blauwe knop", "cijfers", "Juist ?", "Gemakkelijk", "Moeilijk",
+                              "1 punt", "2 punten", "10 punten extra", "TOP 10", "luidspreker", "muzieknoten",
+                              "O.K.", "INSTELLINGEN", "Sluiten", "Nog eens", "AFSLUITEN"})
+        QTest::newRow(words) << QString::fromLatin1(words);
+}
+
+void TestDataFiles::helpTextExplainsTheControls()
+{
+    QFETCH(QString, words);
+    const QString text = QStringDecoder(QStringDecoder::Latin1)(readAll(sourcePath("data/Data/Help.txt")));
+    QVERIFY2(text.contains(words), qPrintable(words));
+}
+
+void TestDataFiles::agreementHasItsShape()
+{
+    const QByteArray d = readAll(sourcePath("src/res/Gebruik.txt"));
+    const QList<QByteArray> lines = crlfLines(d);
+    QCOMPARE(lines.size(), qsizetype(50));
+    int empty = 0;
+    qsizetype longest = 0;
+    for (const QByteArray& line : lines) {
+        empty += line.isEmpty() ? 1 : 0;
+        longest = std::max(longest, line.size());
+    }
+    QCOMPARE(empty, 9);
+    QVERIFY2(longest >= 150 && longest <= 170, qPrintable(QString::number(longest)));
+    QVERIFY2(d.size() >= 5150 && d.size() <= 5250, qPrintable(QString::number(d.size())));
+    QCOMPARE(lines.first(), QByteArray("GEBRUIKSOVEREENKOMST"));
+    QVERIFY(d.contains("KLEMPO"));
+}
+
+void TestDataFiles::scoreFileHoldsTenEmptyRecords()
+{
+    const QByteArray d = readAll(sourcePath("data/Data/scores1.dat"));
+    const QList<QByteArray> lines = crlfLines(d);
+    QCOMPARE(lines.size(), qsizetype(10));
+    for (const QByteArray& line : lines)
+        QCOMPARE(line, QByteArray("\"\",0,0"));
+    QCOMPARE(d.size(), qsizetype(10 * 8));
+}
+
+void TestDataFiles::handCursor()
+{
+    const QByteArray d = readAll(sourcePath("src/res/hand.cur"));
+    QVERIFY(d.size() > 22 + 40);
+    QCOMPARE(int(le16(d, 0)), 0);
+    QCOMPARE(int(le16(d, 2)), 2); // a cursor, not an icon
+    QCOMPARE(int(le16(d, 4)), 1);
+    QCOMPARE(int(byteAt(d, 6)), 32);
+    QCOMPARE(int(byteAt(d, 7)), 32);
+    QCOMPARE(int(byteAt(d, 8)), 16);
+    QCOMPARE(int(le16(d, 10)), 13); // hot spot
+    QCOMPARE(int(le16(d, 12)), 5);
+    const quint32 size = le32(d, 14);
+    const quint32 offset = le32(d, 18);
+    QCOMPARE(qsizetype(offset + size), d.size());
+    QCOMPARE(le32(d, offset), quint32(40));
+    QCOMPARE(int(le32(d, offset + 4)), 32);
+    QCOMPARE(int(le32(d, offset + 8)), 64); // colour bitmap and mask
+    QCOMPARE(int(le16(d, offset + 14)), 4);
+    // 40 header + 16 colours + 32 rows of 16 bytes + 32 rows of 4 bytes of mask
+    QCOMPARE(size, quint32(40 + 64 + 512 + 128));
+
+    // The PNG twin: the hot spot is on the black outline of the finger tip, the
+    // corners are see-through and the hand itself is white.
+    const QImage png = QImage(sourcePath("src/res/hand.png")).convertToFormat(QImage::Format_ARGB32);
+    QVERIFY(!png.isNull());
+    QCOMPARE(png.pixel(13, 5), qRgba(0, 0, 0, 255));
+    QCOMPARE(qAlpha(png.pixel(13, 4)), 0);
+    QCOMPARE(qAlpha(png.pixel(0, 0)), 0);
+    QCOMPARE(png.pixel(13, 8), qRgba(255, 255, 255, 255));
+
+    // The mask of the cursor agrees with the PNG's transparency.
+    const qsizetype maskStart = offset + 40 + 64 + 512;
+    for (int y = 0; y < 32; ++y) {
+        const quint32 row = be32(d, maskStart + (31 - y) * 4);
+        for (int x = 0; x < 32; ++x) {
+            const bool clear = row & (0x80000000u >> x);
+            QCOMPARE(clear, qAlpha(png.pixel(x, y)) == 0);
+        }
+    }
+}
+
+void TestDataFiles::scalableIcon()
+{
+    const QByteArray d = readAll(sourcePath("src/res/tafix.svg"));
+    QVERIFY(d.startsWith("<svg"));
+    QVERIFY(d.contains("viewBox=\"0 0 64 64\""));
+    QVERIFY(d.trimmed().endsWith("</svg>"));
+    if (QImageReader::supportedImageFormats().contains("svg")) {
+        QImageReader reader(sourcePath("src/res/tafix.svg"));
+        reader.setScaledSize(QSize(64, 64));
+        QVERIFY(!reader.read().isNull());
+    }
+}
+
+QTEST_MAIN(TestDataFiles)
+#include "tst_datafiles.moc"
