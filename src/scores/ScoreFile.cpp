@@ -1,0 +1,232 @@
+#include "scores/ScoreFile.h"
+
+#include "app/Cp1252.h"
+#include "app/Folders.h"
+#include "scores/ScoreTable.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QList>
+#include <QSaveFile>
+#include <QStringConverter>
+#include <QStringView>
+#include <QtDebug>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+bool isBlank(QByteArrayView line)
+{
+    for (const char ch : line) {
+        const auto b = static_cast<unsigned char>(ch);
+        if (b > 0x20 && b != 0x7F)
+            return false;
+    }
+    return true;
+}
+
+// Cuts a line to MaxLineBytes without splitting a UTF-8 sequence.
+QByteArrayView capped(QByteArrayView line)
+{
+    if (line.size() <= ScoreFile::MaxLineBytes)
+        return line;
+    qsizetype end = ScoreFile::MaxLineBytes;
+    for (int back = 0; back < 3 && (static_cast<unsigned char>(line[end]) & 0xC0) == 0x80; ++back)
+        --end;
+    return line.first(end);
+}
+
+// The non-blank lines, at most ten; CR LF, LF and CR alone all end a line.
+QList<QByteArrayView> recordLines(QByteArrayView bytes)
+{
+    QList<QByteArrayView> lines;
+    qsizetype pos = 0;
+    while (pos < bytes.size() && lines.size() < ScoreTable::Size) {
+        qsizetype end = pos;
+        while (end < bytes.size() && bytes[end] != '\r' && bytes[end] != '\n')
+            ++end;
+        const QByteArrayView line = bytes.sliced(pos, end - pos);
+        if (!isBlank(line))
+            lines << capped(line);
+        pos = end;
+        if (pos < bytes.size() && bytes[pos] == '\r')
+            ++pos;
+        if (pos < bytes.size() && bytes[pos] == '\n')
+            ++pos;
+    }
+    return lines;
+}
+
+bool isUtf8(QByteArrayView bytes)
+{
+    QStringDecoder decoder(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
+    // The decoding runs only when its result is turned into a string.
+    [[maybe_unused]] const QString text = decoder(bytes);
+    return !decoder.hasError();
+}
+
+bool isSpace(QChar c)
+{
+    return c == QLatin1Char(' ') || c == QLatin1Char('\t');
+}
+
+// The fields of one record: a field ends at a comma or at the end of the line;
+// one that starts with a double quote runs to the next double quote, and what
+// follows that quote up to the comma is ignored.
+class FieldReader {
+public:
+    explicit FieldReader(QStringView line) : m_line(line) {}
+
+    QString next()
+    {
+        while (m_pos < m_line.size() && isSpace(m_line[m_pos]))
+            ++m_pos;
+        if (m_pos >= m_line.size()) {
+            m_pos = m_line.size() + 1;
+            return {};
+        }
+        if (m_line[m_pos] == QLatin1Char('"')) {
+            const qsizetype close = m_line.indexOf(QLatin1Char('"'), m_pos + 1);
+            if (close < 0) {
+                const QString value = m_line.sliced(m_pos + 1).toString();
+                m_pos = m_line.size() + 1;
+                return value;
+            }
+            const QString value = m_line.sliced(m_pos + 1, close - m_pos - 1).toString();
+            const qsizetype comma = m_line.indexOf(QLatin1Char(','), close + 1);
+            m_pos = comma < 0 ? m_line.size() + 1 : comma + 1;
+            return value;
+        }
+        const qsizetype comma = m_line.indexOf(QLatin1Char(','), m_pos);
+        const qsizetype end = comma < 0 ? m_line.size() : comma;
+        const QString value = m_line.sliced(m_pos, end - m_pos).trimmed().toString();
+        m_pos = end + 1;
+        return value;
+    }
+
+private:
+    QStringView m_line;
+    qsizetype m_pos = 0;
+};
+
+double numberField(const QString& field)
+{
+    bool ok = false;
+    const double value = field.toDouble(&ok);
+    return ok && std::isfinite(value) ? value : 0.0;
+}
+
+} // namespace
+
+QString ScoreFile::path(const Folders& folders)
+{
+    return folders.inApplication(QStringLiteral("Data/scores1.dat"));
+}
+
+QString ScoreFile::storedName(const QString& name)
+{
+    QString stored;
+    stored.reserve(std::min(name.size(), MaxNameLength));
+    for (qsizetype i = 0; i < name.size() && stored.size() < MaxNameLength; ++i) {
+        const QChar c = name[i];
+        if (c.isHighSurrogate() && i + 1 < name.size() && name[i + 1].isLowSurrogate()) {
+            if (stored.size() + 2 > MaxNameLength)
+                break;
+            stored += c;
+            stored += name[++i];
+        } else if (c.isSurrogate()) {
+            stored += QChar(QChar::ReplacementCharacter);
+        } else if (c == QLatin1Char('"')) {
+            // The format has no escape for a double quote.
+            stored += QLatin1Char('\'');
+        } else if (c.category() == QChar::Other_Control) {
+            stored += QLatin1Char(' ');
+        } else {
+            stored += c;
+        }
+    }
+    return stored;
+}
+
+int ScoreFile::readBytes(const QByteArray& bytes, ScoreTable& table)
+{
+    QByteArrayView view(bytes.constData(), std::min(bytes.size(), MaxFileBytes));
+    if (view.startsWith("\xEF\xBB\xBF"))
+        view = view.sliced(3);
+
+    const QList<QByteArrayView> lines = recordLines(view);
+    // Files from earlier installations are Windows-1252; a file that reads as
+    // UTF-8 is taken as UTF-8.
+    const bool utf8 = std::all_of(lines.cbegin(), lines.cend(), isUtf8);
+
+    int i = 0;
+    for (const QByteArrayView line : lines) {
+        const QString text = utf8 ? QString::fromUtf8(line) : fromCp1252(line.toByteArray());
+        FieldReader fields(text);
+        ++i;
+        table.strNamen[i] = storedName(fields.next());
+        table.dblScores[i] = numberField(fields.next());
+        table.dblNiveaus[i] = numberField(fields.next());
+    }
+    return i;
+}
+
+void ScoreFile::read(const QString& path, ScoreTable& table)
+{
+    // Only a regular file: a FIFO or device would block or never end.
+    if (!QFileInfo(path).isFile())
+        return;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return;
+    readBytes(file.read(MaxFileBytes), table);
+}
+
+QByteArray ScoreFile::toBytes(const ScoreTable& table)
+{
+    QString text;
+    for (int i = 1; i <= ScoreTable::Size; ++i) {
+        text += QLatin1Char('"') + storedName(table.strNamen[i]) + QStringLiteral("\",")
+            + ScoreTable::numberText(table.dblScores[i]) + QLatin1Char(',')
+            + ScoreTable::numberText(table.dblNiveaus[i]) + QStringLiteral("\r\n");
+    }
+
+    // Windows-1252 as before whenever the names allow it. UTF-8 for names
+    // beyond it, and also when the Windows-1252 bytes would happen to form
+    // valid UTF-8 (e.g. "Ã©"), since the reader would take them as UTF-8.
+    QByteArray cp1252;
+    if (toCp1252(text, &cp1252)) {
+        const bool ascii = std::all_of(cp1252.cbegin(), cp1252.cend(),
+                                       [](char ch) { return static_cast<unsigned char>(ch) < 0x80; });
+        if (ascii || !isUtf8(cp1252))
+            return cp1252;
+    }
+    QStringEncoder encoder(QStringConverter::Utf8);
+    return encoder(text);
+}
+
+bool ScoreFile::write(const QString& path, const ScoreTable& table)
+{
+    const QByteArray bytes = toBytes(table);
+    QSaveFile file(path);
+    // Unbuffered, so that a short write (disk full) shows in write()'s result;
+    // a buffered QSaveFile would commit the cut-off file.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
+        qWarning().noquote() << "Tafix: cannot save the scores to" << path << "-" << file.errorString();
+        return false;
+    }
+    const qint64 written = file.write(bytes);
+    if (written != bytes.size()) {
+        qWarning().noquote() << "Tafix: cannot save the scores to" << path << "- only" << written
+                             << "of" << bytes.size() << "bytes could be written";
+        file.cancelWriting();
+        return false;
+    }
+    if (!file.commit()) {
+        qWarning().noquote() << "Tafix: cannot save the scores to" << path << "-" << file.errorString();
+        return false;
+    }
+    return true;
+}

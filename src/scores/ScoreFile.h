@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+class Folders;
+class ScoreTable;
+
+// The score file: one record per line, ten records, each
+//   "name",score,level CR LF
+// Reading is lenient (damaged and hand-edited files read without complaint),
+// writing always produces ten records that read back to the same table.
+class ScoreFile {
+public:
+    ScoreFile() = delete;
+
+    // What is looked at of a file, so that a huge file or line cannot eat memory.
+    static constexpr qsizetype MaxFileBytes = 64 * 1024;
+    static constexpr qsizetype MaxLineBytes = 1024;
+    // Names longer than this are shortened on writing, so that every record
+    // written fits in MaxLineBytes and reads back whole.
+    static constexpr qsizetype MaxNameLength = 200;
+
+    static QString path(const Folders& folders);
+
+    // Reads the records into entries 1..n; the entries past the last record
+    // keep their values. A missing or unreadable file changes nothing.
+    static void read(const QString& path, ScoreTable& table);
+    // The same on the bytes of a file; returns the number of records read.
+    static int readBytes(const QByteArray& bytes, ScoreTable& table);
+
+    // Replaces the file with the ten records of entries 1..10 in one step, so
+    // a crash never leaves half a file. On failure the old file stays as it
+    // was, one line goes to the log, and the result is false.
+    static bool write(const QString& path, const ScoreTable& table);
+    // The bytes write() puts in the file.
+    static QByteArray toBytes(const ScoreTable& table);
+
+    // A name as the file can hold it: a double quote becomes a single quote,
+    // control characters (CR, LF, tab, ...) become spaces, and the name is
+    // cut at MaxNameLength characters.
+    static QString storedName(const QString& name);
+};

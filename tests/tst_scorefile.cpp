@@ -1,0 +1,522 @@
+// The score file: reading damaged and foreign files, the record format, the
+// round trip, failing writes, a writer killed half-way, and two processes
+// updating one file at the same time.
+
+#include "app/Folders.h"
+#include "scores/ScoreFile.h"
+#include "scores/ScoreFileLock.h"
+#include "scores/ScoreTable.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QRandomGenerator>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QThread>
+
+#include <csignal>
+#include <sys/resource.h>
+#include <unistd.h>
+
+namespace {
+
+using Scores = QList<double>;
+
+const QString kFixtures = QStringLiteral(TAFIX_SOURCE_DIR "/tests/fixtures/scores/");
+const QString kScoreWriter = QStringLiteral(TAFIX_HELPER_DIR "/scorewriter");
+const QRegularExpression kNoSaveWarning(QStringLiteral("^Tafix: cannot save the scores to "));
+
+QByteArray fileBytes(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+bool putFile(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+ScoreTable tableOf(const QStringList& names, const Scores& scores = {})
+{
+    ScoreTable table;
+    for (int i = 1; i <= names.size(); ++i) {
+        table.strNamen[i] = names[i - 1];
+        table.dblScores[i] = i <= scores.size() ? scores[i - 1] : 20 - i;
+        table.dblNiveaus[i] = 1 + i % 2;
+    }
+    return table;
+}
+
+QStringList namesOf(const ScoreTable& table)
+{
+    return QStringList(table.strNamen.begin() + 1, table.strNamen.end());
+}
+
+// The records of a file, without the line ends; every record must end in CR LF.
+QList<QByteArray> records(const QByteArray& bytes)
+{
+    QList<QByteArray> lines = bytes.split('\n');
+    if (lines.isEmpty() || !lines.takeLast().isEmpty())
+        return {};
+    for (QByteArray& line : lines) {
+        if (!line.endsWith('\r'))
+            return {};
+        line.chop(1);
+    }
+    return lines;
+}
+
+// Restores the file-size limit when it goes out of scope.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        getrlimit(RLIMIT_FSIZE, &m_old);
+        m_oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit = m_old;
+        limit.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit()
+    {
+        setrlimit(RLIMIT_FSIZE, &m_old);
+        std::signal(SIGXFSZ, m_oldHandler);
+    }
+
+private:
+    rlimit m_old{};
+    void (*m_oldHandler)(int) = nullptr;
+};
+
+} // namespace
+
+class TestScoreFile : public QObject {
+    Q_OBJECT
+
+private slots:
+    void pathIsInDataFolder();
+
+    void read_data();
+    void read();
+
+    void recordFormat();
+    void storedName_data();
+    void storedName();
+    void encoding_data();
+    void encoding();
+    void roundTrip_data();
+    void roundTrip();
+
+    void failedWrite_data();
+    void failedWrite();
+
+    void killedWriterLeavesAValidFile();
+    void concurrentUpdatesLoseNothing();
+    void lockHeldByAnotherProcess();
+    void lockInUnwritableFolder();
+
+private:
+    QTemporaryDir m_dir;
+};
+
+void TestScoreFile::pathIsInDataFolder()
+{
+    QCOMPARE(ScoreFile::path(Folders(QStringLiteral("/spel"), QStringLiteral("/elders"))),
+             QStringLiteral("/spel/Data/scores1.dat"));
+}
+
+void TestScoreFile::read_data()
+{
+    // A fixture file name, or (when empty) the bytes of the file; neither: no file.
+    QTest::addColumn<QString>("fixture");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QStringList>("names");
+    QTest::addColumn<Scores>("scores");
+    QTest::addColumn<Scores>("levels");
+
+    const QString x200(200, QLatin1Char('x'));
+
+    QTest::newRow("missing file") << QString() << QByteArray() << QStringList() << Scores() << Scores();
+    QTest::newRow("empty file") << "empty.dat" << QByteArray() << QStringList() << Scores() << Scores();
+    QTest::newRow("three records")
+        << "three_records.dat" << QByteArray() << QStringList{"Ann", "Bob", "vriendje"}
+        << Scores{12, 9, 4} << Scores{1, 2, 1};
+    QTest::newRow("twelve records: the first ten")
+        << "twelve_records.dat" << QByteArray()
+        << QStringList{"r1", "r2", "r3", "r4", "r5", "r6", "r7", "r8", "r9", "r10"}
+        << Scores{12, 11, 10, 9, 8, 7, 6, 5, 4, 3} << Scores(10, 1.0);
+    QTest::newRow("non-numeric fields count as 0")
+        << "non_numeric.dat" << QByteArray()
+        << QStringList{"Ann", "Bob", "Cis", "Dirk", "Eva", "Fien", "Gust", "Hans"}
+        << Scores{0, 12, 0, 0, 15, 7, 0, 0} << Scores{1, 0, 0, 0, 2, 2, 0, 1};
+    QTest::newRow("missing closing quote runs to the end of the line")
+        << "missing_quote.dat" << QByteArray() << QStringList{"Ann,12,1", "Bob"} << Scores{0, 5}
+        << Scores{0, 2};
+    QTest::newRow("unquoted names, text after the quote, comma inside quotes")
+        << "unquoted.dat" << QByteArray() << QStringList{"Ann", "Bob", "Cis", "Da've", "A,B"}
+        << Scores{12, 5, 3, 2, 4} << Scores{1, 2, 1, 1, 2};
+    QTest::newRow("NUL and control bytes")
+        << "binary.dat" << QByteArray() << QStringList{"Ann e", "   "} << Scores{5, 7} << Scores{1, 0};
+    QTest::newRow("CR only") << "cr_only.dat" << QByteArray() << QStringList{"Ann", "Bob"}
+                             << Scores{3, 2} << Scores{1, 2};
+    QTest::newRow("LF only") << "lf_only.dat" << QByteArray() << QStringList{"Ann", "Bob"}
+                             << Scores{3, 2} << Scores{1, 2};
+    QTest::newRow("blank lines are no records")
+        << "blank_lines.dat" << QByteArray() << QStringList{"Ann", "Bob"} << Scores{3, 2}
+        << Scores{1, 2};
+    QTest::newRow("UTF-8 names")
+        << "utf8_names.dat" << QByteArray() << QStringList{"Zoë", "Łucja"} << Scores{5, 4}
+        << Scores{1, 2};
+    QTest::newRow("Windows-1252 names")
+        << "cp1252_names.dat" << QByteArray() << QStringList{"Zoë", "Renée €"} << Scores{5, 4}
+        << Scores{1, 2};
+    QTest::newRow("Windows-1252 with a line that alone would be UTF-8")
+        << "cp1252_looks_like_utf8.dat" << QByteArray() << QStringList{"Ã«", "Zoë"}
+        << Scores{1, 5} << Scores{1, 1};
+    QTest::newRow("UTF-8 with a BOM") << "bom.dat" << QByteArray() << QStringList{"Zoë"}
+                                      << Scores{5} << Scores{1};
+    QTest::newRow("huge line: cut, and the next line still read")
+        << QString() << QByteArray("\"" + QByteArray(30000, 'x') + "\",5,1\r\n\"Bob\",2,2\r\n")
+        << QStringList{x200, "Bob"} << Scores{0, 2} << Scores{0, 2};
+    QTest::newRow("nothing read past 64 KiB")
+        << QString()
+        << QByteArray("\"Ann\",1,1\r\n" + QByteArray(70000, '\n') + "\"Bob\",2,2\r\n")
+        << QStringList{"Ann"} << Scores{1} << Scores{1};
+    // The cut at 1 KiB must not split "ë", or the whole file would no longer be UTF-8.
+    QTest::newRow("UTF-8 character across the line limit")
+        << QString()
+        << QByteArray("\"" + QByteArray(1022, 'a') + "\xC3\xAB\",1,1\r\n\"Zo\xC3\xAB\",5,1\r\n")
+        << QStringList{QString(200, 'a'), "Zoë"} << Scores{0, 5} << Scores{0, 1};
+    QTest::newRow("truncated UTF-8 sequence means Windows-1252")
+        << QString() << QByteArray("\"Zo\xC3\",5,1\r\n\"\xC3\xAB\",1,1\r\n")
+        << QStringList{"ZoÃ", "Ã«"} << Scores{5, 1} << Scores{1, 1};
+}
+
+void TestScoreFile::read()
+{
+    QFETCH(QString, fixture);
+    QFETCH(QByteArray, bytes);
+    QFETCH(QStringList, names);
+    QFETCH(Scores, scores);
+    QFETCH(Scores, levels);
+
+    QString path = m_dir.filePath(QStringLiteral("missing.dat"));
+    if (!fixture.isEmpty()) {
+        path = kFixtures + fixture;
+        QVERIFY2(QFile::exists(path), qPrintable(path));
+    } else if (!bytes.isNull()) {
+        path = m_dir.filePath(QStringLiteral("read.dat"));
+        QVERIFY(putFile(path, bytes));
+    }
+
+    ScoreTable table;
+    for (int i = 1; i <= ScoreTable::Size; ++i) {
+        table.strNamen[i] = QStringLiteral("oud");
+        table.dblScores[i] = 99;
+        table.dblNiveaus[i] = 9;
+    }
+    ScoreFile::read(path, table);
+
+    for (int i = 1; i <= ScoreTable::Size; ++i) {
+        if (i <= names.size()) {
+            QCOMPARE(table.strNamen[i], names[i - 1]);
+            QCOMPARE(table.dblScores[i], scores[i - 1]);
+            QCOMPARE(table.dblNiveaus[i], levels[i - 1]);
+        } else {
+            // Entries past the last record keep their values.
+            QCOMPARE(table.strNamen[i], QStringLiteral("oud"));
+            QCOMPARE(table.dblScores[i], 99.0);
+            QCOMPARE(table.dblNiveaus[i], 9.0);
+        }
+    }
+    QCOMPARE(table.strNamen[0], QString());
+}
+
+void TestScoreFile::recordFormat()
+{
+    ScoreTable table;
+    table.strNamen[1] = QStringLiteral("vriendje");
+    table.dblScores[1] = 12;
+    table.dblNiveaus[1] = 1;
+    table.strNamen[2] = QStringLiteral("Piet, de 2de");
+    table.dblScores[2] = 7.5;
+    table.dblNiveaus[2] = 2;
+
+    QByteArray expected = "\"vriendje\",12,1\r\n\"Piet, de 2de\",7.5,2\r\n";
+    for (int i = 3; i <= 10; ++i)
+        expected += "\"\",0,0\r\n";
+    QCOMPARE(ScoreFile::toBytes(table), expected);
+    QCOMPARE(ScoreFile::toBytes(table).left(17), QByteArray("\"vriendje\",12,1\r\n"));
+
+    const QString path = m_dir.filePath(QStringLiteral("format.dat"));
+    QVERIFY(ScoreFile::write(path, table));
+    QCOMPARE(fileBytes(path), expected);
+}
+
+void TestScoreFile::storedName_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("stored");
+
+    QTest::newRow("plain") << "Ann" << "Ann";
+    QTest::newRow("double quote becomes single quote") << "Jan \"Snel\"" << "Jan 'Snel'";
+    QTest::newRow("CR LF and tab become spaces") << "Ann\r\nBob\tCis" << "Ann  Bob Cis";
+    QTest::newRow("NUL and DEL become spaces") << QString("A") + QChar(0) + "B\x7F" << "A B ";
+    QTest::newRow("spaces kept") << "  Ann  " << "  Ann  ";
+    QTest::newRow("comma kept") << "A,B" << "A,B";
+    QTest::newRow("over 25 kept") << QString(60, 'n') << QString(60, 'n');
+    QTest::newRow("over 200 cut") << QString(300, 'n') << QString(200, 'n');
+    QTest::newRow("pair at the cut not split")
+        << QString(199, 'n') + QString::fromUtf8("\U0001D49C") << QString(199, 'n');
+    QTest::newRow("lone surrogate replaced")
+        << QString("A") + QChar(0xD800) + "B" << QString("A") + QChar(0xFFFD) + "B";
+}
+
+void TestScoreFile::storedName()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, stored);
+    QCOMPARE(ScoreFile::storedName(name), stored);
+}
+
+void TestScoreFile::encoding_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("record");
+
+    QTest::newRow("ASCII") << "Ann" << QByteArray("\"Ann\",19,2\r\n");
+    QTest::newRow("Zoë in Windows-1252") << "Zoë" << QByteArray("\"Zo\xEB\",19,2\r\n");
+    QTest::newRow("euro sign in Windows-1252") << "€" << QByteArray("\"\x80\",19,2\r\n");
+    QTest::newRow("Łucja needs UTF-8") << "Łucja" << QByteArray("\"\xC5\x81ucja\",19,2\r\n");
+    // In Windows-1252 these bytes would read back as "ë".
+    QTest::newRow("Ã« needs UTF-8") << "Ã«" << QByteArray("\"\xC3\x83\xC2\xAB\",19,2\r\n");
+}
+
+void TestScoreFile::encoding()
+{
+    QFETCH(QString, name);
+    QFETCH(QByteArray, record);
+    // The other entries are plain ASCII, so the first name decides.
+    QVERIFY(ScoreFile::toBytes(tableOf({name})).startsWith(record));
+}
+
+void TestScoreFile::roundTrip_data()
+{
+    QTest::addColumn<QStringList>("names");
+    QTest::addColumn<Scores>("scores");
+    QTest::addColumn<QStringList>("readBack");
+
+    QTest::newRow("plain") << QStringList{"Ann", "Bob", "vriendje"} << Scores{12, 9, 4}
+                           << QStringList{"Ann", "Bob", "vriendje"};
+    QTest::newRow("Windows-1252 names") << QStringList{"Zoë", "Renée", "€uro"} << Scores{}
+                                        << QStringList{"Zoë", "Renée", "€uro"};
+    QTest::newRow("UTF-8 names") << QStringList{"Łucja", "Zoë", "Ñandú"} << Scores{}
+                                 << QStringList{"Łucja", "Zoë", "Ñandú"};
+    QTest::newRow("double quote") << QStringList{"Jan \"Snel\" Peeters"} << Scores{}
+                                  << QStringList{"Jan 'Snel' Peeters"};
+    QTest::newRow("newline and tab") << QStringList{"Ann\nBob", "Cis\r\n", "\tDirk"} << Scores{}
+                                     << QStringList{"Ann Bob", "Cis  ", " Dirk"};
+    QTest::newRow("spaces, comma, long name")
+        << QStringList{"  Ann  ", "A,B", QString(40, 'z')} << Scores{}
+        << QStringList{"  Ann  ", "A,B", QString(40, 'z')};
+    QTest::newRow("empty names") << QStringList{"", "", "Ann"} << Scores{} << QStringList{"", "", "Ann"};
+    QTest::newRow("fractions and odd values")
+        << QStringList{"a", "b", "c", "d", "e"} << Scores{12.5, 0.1, -3, 1e20, 1e-300}
+        << QStringList{"a", "b", "c", "d", "e"};
+    QTest::newRow("overlong name") << QStringList{QString(300, 'q')} << Scores{}
+                                   << QStringList{QString(200, 'q')};
+}
+
+void TestScoreFile::roundTrip()
+{
+    QFETCH(QStringList, names);
+    QFETCH(Scores, scores);
+    QFETCH(QStringList, readBack);
+
+    const ScoreTable written = tableOf(names, scores);
+    const QString path = m_dir.filePath(QStringLiteral("roundtrip.dat"));
+    QVERIFY(ScoreFile::write(path, written));
+    const QByteArray first = fileBytes(path);
+    QCOMPARE(records(first).size(), 10);
+
+    ScoreTable read;
+    ScoreFile::read(path, read);
+    while (readBack.size() < 10)
+        readBack << QString();
+    QCOMPARE(namesOf(read), readBack);
+    QCOMPARE(read.dblScores, written.dblScores);
+    QCOMPARE(read.dblNiveaus, written.dblNiveaus);
+
+    QVERIFY(ScoreFile::write(path, read));
+    QCOMPARE(fileBytes(path), first);
+}
+
+void TestScoreFile::failedWrite_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::newRow("folder is a regular file") << "folder is a file";
+    QTest::newRow("score file is a folder") << "file is a folder";
+    QTest::newRow("disk full") << "disk full";
+    QTest::newRow("read-only folder") << "read-only folder";
+}
+
+void TestScoreFile::failedWrite()
+{
+    QFETCH(QString, how);
+
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QString path = dir.filePath(QStringLiteral("scores1.dat"));
+    const QByteArray old = "\"oud\",5,1\r\n";
+    QVERIFY(putFile(path, old));
+    std::optional<FileSizeLimit> limit;
+
+    if (how == QLatin1String("folder is a file")) {
+        path = dir.filePath(QStringLiteral("scores1.dat/scores1.dat"));
+    } else if (how == QLatin1String("file is a folder")) {
+        path = dir.filePath(QStringLiteral("Data"));
+        QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("Data")));
+    } else if (how == QLatin1String("disk full")) {
+        limit.emplace(16);
+    } else if (how == QLatin1String("read-only folder")) {
+        if (geteuid() == 0)
+            QSKIP("root writes in read-only folders; the other rows fail the write as root");
+        QVERIFY(QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::ExeOwner));
+    }
+    const QStringList before = QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+
+    QTest::ignoreMessage(QtWarningMsg, kNoSaveWarning);
+    const bool written = ScoreFile::write(path, tableOf({"nieuw"}));
+    limit.reset();
+    QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+
+    QVERIFY(!written);
+    QCOMPARE(fileBytes(dir.filePath(QStringLiteral("scores1.dat"))), old);
+    // No half-written file left beside it either.
+    QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), before);
+    if (how == QLatin1String("file is a folder"))
+        QVERIFY(QFileInfo(path).isDir());
+}
+
+void TestScoreFile::killedWriterLeavesAValidFile()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("scores1.dat"));
+    QVERIFY(ScoreFile::write(path, ScoreTable()));
+    static const QRegularExpression record(QStringLiteral("^\"v(\\d+)-(\\d+)x*\",(\\d+),([12])$"));
+
+    int versionsSeen = 0;
+    int lastVersion = -1;
+    for (int kill = 0; kill < 30; ++kill) {
+        QProcess writer;
+        writer.start(kScoreWriter, {QStringLiteral("loop"), path});
+        QVERIFY2(writer.waitForReadyRead(10000), qPrintable(writer.errorString()));
+        QThread::usleep(QRandomGenerator::global()->bounded(20000));
+        writer.kill();
+        QVERIFY(writer.waitForFinished(10000));
+
+        const QList<QByteArray> lines = records(fileBytes(path));
+        QCOMPARE(lines.size(), 10);
+        QString version;
+        for (int i = 1; i <= 10; ++i) {
+            const QRegularExpressionMatch m = record.match(QString::fromLatin1(lines[i - 1]));
+            QVERIFY2(m.hasMatch(), lines[i - 1].constData());
+            if (i == 1)
+                version = m.captured(1);
+            QCOMPARE(m.captured(1), version);
+            QCOMPARE(m.captured(2).toInt(), i);
+            QCOMPARE(m.captured(3).toInt(), 1000 - i);
+            QCOMPARE(m.captured(4).toInt(), 1 + version.toInt() % 2);
+        }
+        ScoreTable table;
+        ScoreFile::read(path, table);
+        QCOMPARE(table.dblScores[10], 990.0);
+        if (version.toInt() != lastVersion)
+            ++versionsSeen;
+        lastVersion = version.toInt();
+    }
+    // The kills landed at different points of the writing.
+    QVERIFY(versionsSeen > 1);
+}
+
+void TestScoreFile::concurrentUpdatesLoseNothing()
+{
+    // Every insert is the new best: one more than the best in the file. A lost
+    // update makes two inserts end up with the same score, so the best score
+    // at the end would fall short of the number of inserts. The pause between
+    // read and write makes the two overlap as a slow disk would.
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("scores1.dat"));
+    constexpr int perProcess = 20;
+
+    QProcess a;
+    QProcess b;
+    const QString count = QString::number(perProcess);
+    const QString pauseMs = QStringLiteral("2");
+    a.start(kScoreWriter, {QStringLiteral("add"), path, QStringLiteral("A"), count, pauseMs});
+    b.start(kScoreWriter, {QStringLiteral("add"), path, QStringLiteral("B"), count, pauseMs});
+    QVERIFY(a.waitForReadyRead(10000));
+    QVERIFY(b.waitForReadyRead(10000));
+    a.write("go\n");
+    b.write("go\n");
+    QVERIFY(a.waitForBytesWritten(10000));
+    QVERIFY(b.waitForBytesWritten(10000));
+    QVERIFY(a.waitForFinished(60000));
+    QVERIFY(b.waitForFinished(60000));
+    QCOMPARE(a.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(a.exitCode(), 0);
+    QCOMPARE(b.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(b.exitCode(), 0);
+
+    ScoreTable table;
+    ScoreFile::read(path, table);
+    for (int i = 1; i <= 10; ++i) {
+        QCOMPARE(table.dblScores[i], double(2 * perProcess + 1 - i));
+        QVERIFY(table.strNamen[i] == QLatin1String("A") || table.strNamen[i] == QLatin1String("B"));
+    }
+    QVERIFY(!QFile::exists(path + QStringLiteral(".lock")));
+}
+
+void TestScoreFile::lockHeldByAnotherProcess()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("scores1.dat"));
+    QProcess holder;
+    holder.start(kScoreWriter, {QStringLiteral("hold"), path});
+    QVERIFY(holder.waitForReadyRead(10000));
+
+    {
+        // A copy that holds the lock too long: say so and go on.
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Tafix: cannot lock ")));
+        ScoreFileLock lock(path, 300);
+        QVERIFY(!lock.isLocked());
+    }
+
+    // A copy that died holding it: its lock is taken over.
+    holder.kill();
+    QVERIFY(holder.waitForFinished(10000));
+    QVERIFY(QFile::exists(path + QStringLiteral(".lock")));
+    {
+        ScoreFileLock lock(path);
+        QVERIFY(lock.isLocked());
+    }
+    QVERIFY(!QFile::exists(path + QStringLiteral(".lock")));
+}
+
+void TestScoreFile::lockInUnwritableFolder()
+{
+    QTemporaryDir dir;
+    const QString notAFolder = dir.filePath(QStringLiteral("Data"));
+    QVERIFY(putFile(notAFolder, "x"));
+
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Tafix: cannot lock ")));
+    ScoreFileLock lock(notAFolder + QStringLiteral("/scores1.dat"), 1000);
+    QVERIFY(!lock.isLocked());
+}
+
+QTEST_GUILESS_MAIN(TestScoreFile)
+#include "tst_scorefile.moc"
