@@ -1,0 +1,132 @@
+#include "anim/AnimGifPlayer.h"
+
+#include "anim/GifSplitter.h"
+#include "app/Dialogs.h"
+#include "app/Look.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+#include <QPixmap>
+#include <QTimer>
+
+#include <limits>
+
+namespace {
+
+const QString kFailureTitle = QStringLiteral("OEPS ! EEN FOUT !");
+const QString kFailureText = QStringLiteral("Bestand niet gevonden.");
+const char* const kTag = "Tag";
+
+constexpr int kShortestDelay = 20;
+constexpr int kShortDelayInterval = 100;
+
+} // namespace
+
+AnimGifPlayer::AnimGifPlayer(QLabel* element0, Dialogs& dialogs, const Folders& folders,
+                             QObject* parent)
+    : QObject(parent), m_dialogs(dialogs), m_folders(folders)
+{
+    imgAnimGif.push_back(element0);
+
+    tmrAnimGif = new QTimer(this);
+    tmrAnimGif->setObjectName(QStringLiteral("tmrAnimGif"));
+    tmrAnimGif->setInterval(0);
+    connect(tmrAnimGif, &QTimer::timeout, this, &AnimGifPlayer::tmrAnimGif_Timer);
+}
+
+int AnimGifPlayer::delayOf(const QLabel* element)
+{
+    return element->property(kTag).toString().toInt();
+}
+
+int AnimGifPlayer::intervalFor(int delayMs)
+{
+    return delayMs < kShortestDelay ? kShortDelayInterval : delayMs;
+}
+
+void AnimGifPlayer::showFailure()
+{
+    m_dialogs.MsgBox(kFailureText, Dialogs::Exclamation, kFailureTitle);
+}
+
+void AnimGifPlayer::removeExtraElements()
+{
+    for (std::size_t k = 1; k < imgAnimGif.size(); ++k)
+        delete imgAnimGif[k];
+    imgAnimGif.resize(1);
+}
+
+QLabel* AnimGifPlayer::addElement(int left, int top)
+{
+    // A copy of element 0, moved by the frame's offset (15 twips to a pixel).
+    const QLabel* model = imgAnimGif.front();
+    auto* element = new QLabel(model->parentWidget());
+    element->setObjectName(model->objectName());
+    element->setAccessibleName(model->accessibleName());
+    element->setProperty("Index", int(imgAnimGif.size()));
+    element->setScaledContents(model->hasScaledContents());
+    element->setAlignment(model->alignment());
+    element->setGeometry(model->geometry().translated(left, top));
+    element->hide();
+    element->raise();
+    imgAnimGif.push_back(element);
+    return element;
+}
+
+void AnimGifPlayer::LaadAnimGif(const QString& path)
+{
+    const QString fullPath = QDir(m_folders.currentFolder()).filePath(path);
+    if (path.isEmpty() || !QFileInfo(fullPath).isFile()) {
+        showFailure();
+        return;
+    }
+
+    tmrAnimGif->stop();
+    removeExtraElements();
+
+    // The frames are decoded from memory in one go, with no events let in, so
+    // no other handler can start a second split half-way through this one.
+    QFile file(fullPath);
+    if (!file.open(QIODevice::ReadOnly)) {
+        showFailure();
+        return;
+    }
+    const GifSplitter::Result split = GifSplitter::split(file.readAll());
+
+    for (std::size_t k = 0; k < split.frames.size(); ++k) {
+        const GifSplitter::Frame& frame = split.frames[k];
+        QLabel* element = k == 0 ? imgAnimGif.front() : addElement(frame.left, frame.top);
+        element->setProperty(kTag, QString::number(frame.delayMs));
+        Look::showPixmap(element, QPixmap::fromImage(frame.image));
+    }
+    if (split.failed) {
+        showFailure();
+        return;
+    }
+
+    m_lngBeeld = 0;
+    m_lngLaatsteBeeld = int(imgAnimGif.size()) - 1;
+    const int firstDelay = delayOf(imgAnimGif.front());
+    if (firstDelay <= std::numeric_limits<qint16>::max())
+        tmrAnimGif->setInterval(intervalFor(firstDelay));
+    // The interval kept from before may still be the initial 0.
+    tmrAnimGif->setInterval(intervalFor(tmrAnimGif->interval()));
+    tmrAnimGif->start();
+}
+
+void AnimGifPlayer::tmrAnimGif_Timer()
+{
+    // After a failed split lngLaatsteBeeld may still count elements that are
+    // gone; the timer is off then, but a stray tick must not reach past them.
+    if (m_lngBeeld < m_lngLaatsteBeeld && m_lngBeeld + 1 < int(imgAnimGif.size())) {
+        ++m_lngBeeld;
+        imgAnimGif[m_lngBeeld]->show();
+    } else {
+        m_lngBeeld = 0;
+        for (std::size_t k = 1; k < imgAnimGif.size(); ++k)
+            imgAnimGif[k]->hide();
+    }
+    tmrAnimGif->setInterval(intervalFor(delayOf(imgAnimGif[m_lngBeeld])));
+}

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "app/Folders.h"
+
+#include <QObject>
+#include <QString>
+
+#include <vector>
+
+class Dialogs;
+class QLabel;
+class QTimer;
+
+// The dice animation of the main window: the image array imgAnimGif (one
+// element per frame, stacked at the frames' offsets) and the timer that shows
+// the elements one after another.
+//
+// Element 0 belongs to the main window, which places it; the player creates
+// and removes the others beside it, under the same parent.
+class AnimGifPlayer : public QObject {
+    Q_OBJECT
+public:
+    AnimGifPlayer(QLabel* element0, Dialogs& dialogs, const Folders& folders,
+                  QObject* parent = nullptr);
+
+    // Splits the animation at path (relative to the current folder) into the
+    // elements and starts it. Problems are reported to the user, not the caller.
+    void LaadAnimGif(const QString& path);
+    void tmrAnimGif_Timer();
+
+    // An element's display time in milliseconds, from its Tag.
+    static int delayOf(const QLabel* element);
+    // What the timer is set to for a delay: GIF delays under 20 ms play at
+    // 100 ms, as browsers and Qt's own movie player do, so 0 never spins.
+    static int intervalFor(int delayMs);
+
+    int lngBeeld() const { return m_lngBeeld; }
+    int lngLaatsteBeeld() const { return m_lngLaatsteBeeld; }
+
+    std::vector<QLabel*> imgAnimGif; // element 0 first
+    QTimer* tmrAnimGif = nullptr;
+
+private:
+    void removeExtraElements();
+    QLabel* addElement(int left, int top);
+    void showFailure();
+
+    Dialogs& m_dialogs;
+    Folders m_folders;
+    int m_lngBeeld = 0;
+    int m_lngLaatsteBeeld = 0;
+};

@@ -1,0 +1,169 @@
+#include "help/frmHelp.h"
+
+#include "app/Algemeen.h"
+#include "app/Look.h"
+#include "app/Services.h"
+#include "help/HelpScroll.h"
+
+#include <QEvent>
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QPushButton>
+#include <QTimer>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+constexpr int kStepMs = 100;
+
+// A text buffer as dense as the screen, so 12 points look as they do in a window.
+QImage makeBuffer(const QSize& size, int dpi, const QColor& fill)
+{
+    QImage image(size, QImage::Format_RGB32);
+    const int dotsPerMeter = qRound(dpi / 0.0254);
+    image.setDotsPerMeterX(dotsPerMeter);
+    image.setDotsPerMeterY(dotsPerMeter);
+    image.fill(fill);
+    return image;
+}
+
+} // namespace
+
+frmHelp::frmHelp(const Services& services, QWidget* parent)
+    : QWidget(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+      m_folders(services.folders),
+      m_font(Look::font(12, true))
+{
+    setAttribute(Qt::WA_DeleteOnClose);
+    Look::name(this, QStringLiteral("frmHelp"), QStringLiteral("UITLEG"));
+    Look::setBackground(this, QStringLiteral("#E0E0E0"));
+    setFixedSize(twips(8415), twips(4920));
+
+    picEinde = new QWidget(this);
+    Look::name(picEinde, QStringLiteral("picEinde"), QStringLiteral("UITLEG"));
+    Look::setBackground(picEinde, QStringLiteral("#000000"));
+    Look::place(picEinde, 0, 0, 8415, 4215);
+    picEinde->setAttribute(Qt::WA_OpaquePaintEvent);
+    picEinde->installEventFilter(this);
+
+    const int dpi = picEinde->logicalDpiY();
+    picBuffer = makeBuffer(picEinde->size(), dpi, QColor("#000000"));
+    picBackBuffer = makeBuffer(picEinde->size(), dpi, QColor("#C0C0C0"));
+    m_shown = makeBuffer(picEinde->size(), dpi, QColor("#000000"));
+
+    cmdEinde = Look::button(this, QStringLiteral("cmdEinde"), QStringLiteral("Sluiten"),
+                            QStringLiteral("#00FFFF"), Look::font(15.75));
+    Look::place(cmdEinde, 3720, 4320, 1215, 495);
+    connect(cmdEinde, &QPushButton::clicked, this, &frmHelp::cmdEinde_Click);
+
+    tmrVeld = new QTimer(this);
+    tmrVeld->setObjectName(QStringLiteral("tmrVeld"));
+    connect(tmrVeld, &QTimer::timeout, this, &frmHelp::tmrVeld_Timer);
+
+    Form_Load();
+}
+
+int frmHelp::lineSpacing() const
+{
+    return m_font.pointSize() + HelpScroll::kLineGap;
+}
+
+void frmHelp::Form_Load()
+{
+    setWindowTitle(QStringLiteral("  UITLEG  bij  ") + Algemeen::AppTitle + QStringLiteral("."));
+    move(twips(3000), twips(2400));
+
+    // Giving the text buffer its black background wipes it.
+    picBuffer.fill(QColor("#000000"));
+
+    m_lines = HelpScroll::readHelpText(m_folders.inApplication(QStringLiteral("Data/Help.txt")));
+    measureLines();
+    m_offset = picBuffer.height();
+
+    HelpScroll::TekenAchtergrond(picBackBuffer);
+
+    tmrVeld->setInterval(kStepMs);
+    tmrVeld->start();
+    cmdEinde->hide();
+}
+
+void frmHelp::measureLines()
+{
+    const QFontMetricsF metrics(m_font, &picBuffer);
+    m_widths.clear();
+    m_widths.reserve(m_lines.size());
+    for (const QString& line : m_lines)
+        m_widths.push_back(metrics.horizontalAdvance(line));
+}
+
+void frmHelp::drawLine(const QString& text, qreal width, int y, const QColor& colour)
+{
+    QPainter painter(&picBuffer);
+    painter.setFont(m_font);
+    painter.setPen(colour);
+    // The line's top lies at y; centred, and cut off at both sides when wider.
+    const qreal x = picBuffer.width() / 2.0 - width / 2.0;
+    painter.drawText(QPointF(x, y + QFontMetricsF(m_font, &picBuffer).ascent()), text);
+}
+
+void frmHelp::tmrVeld_Timer()
+{
+    picBuffer = picBackBuffer.copy();
+
+    const int count = lineCount();
+    const int fontSize = m_font.pointSize();
+    const int spacing = lineSpacing();
+    const int height = picBuffer.height();
+    const int lineHeight = int(std::ceil(QFontMetricsF(m_font, &picBuffer).height()));
+
+    // Only the lines that reach into the buffer are drawn; the rest would be
+    // clipped whole, which keeps a long text cheap.
+    const int firstSeen = int(std::floor(double(-lineHeight - m_offset) / spacing)) + 1;
+    const int lastSeen = int(std::ceil(double(height - m_offset) / spacing)) - 1;
+    for (int i = std::max(1, firstSeen); i <= std::min(lastSeen, count - 1); ++i) {
+        const int y = HelpScroll::lineY(fontSize, i, m_offset);
+        drawLine(m_lines[i - 1], m_widths[i - 1], y, HelpScroll::textColour(y));
+    }
+
+    // The last line comes last, with the end of the pass checked just before it.
+    if (count > 0) {
+        const int y = HelpScroll::lineY(fontSize, count, m_offset);
+        const QColor colour = HelpScroll::textColour(y);
+        QString text = m_lines[count - 1];
+        qreal width = m_widths[count - 1];
+        if (HelpScroll::passEnds(y, count, count)) {
+            tmrVeld->stop();
+            Form_Load();
+            cmdEinde->show();
+            // The table entry may hold the reloaded text by now.
+            if (count <= lineCount()) {
+                text = m_lines[count - 1];
+                width = m_widths[count - 1];
+            }
+        }
+        if (y + lineHeight > 0 && y < height)
+            drawLine(text, width, y, colour);
+    }
+
+    m_shown = picBuffer;
+    picEinde->update();
+    --m_offset;
+}
+
+void frmHelp::cmdEinde_Click()
+{
+    tmrVeld->stop();
+    close();
+}
+
+bool frmHelp::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == picEinde && event->type() == QEvent::Paint) {
+        QPainter painter(picEinde);
+        painter.drawImage(0, 0, m_shown);
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}

@@ -1,0 +1,355 @@
+#include "anim/AnimGifPlayer.h"
+
+#include "GifBytes.h"
+#include "TestServices.h"
+
+#include "app/Algemeen.h"
+
+#include <QLabel>
+#include <QPointer>
+#include <QTimer>
+#include <QtTest>
+
+#include <memory>
+
+using GifBytes::Image;
+
+namespace {
+
+const QString kPath = QStringLiteral("Beeld/dobbelstenen.gif");
+const QPoint kElement0(twips(10200), twips(7560));
+
+// A main window stand-in with element 0 where the real one puts it.
+struct Stage {
+    Stage()
+    {
+        window.resize(800, 600);
+        element0 = new QLabel(&window);
+        element0->setObjectName(QStringLiteral("imgAnimGif"));
+        element0->setGeometry(QRect(kElement0, QSize(twips(1065), twips(690))));
+        player = std::make_unique<AnimGifPlayer>(element0, services.dialogs, services.services.folders);
+    }
+
+    void write(const QByteArray& gif) const { services.writeFile(kPath, gif); }
+    void load(const QByteArray& gif)
+    {
+        write(gif);
+        player->LaadAnimGif(kPath);
+    }
+    int elementCount() const { return int(player->imgAnimGif.size()); }
+    QLabel* element(int k) const { return player->imgAnimGif.at(std::size_t(k)); }
+
+    TestServices services;
+    QWidget window;
+    QLabel* element0 = nullptr;
+    std::unique_ptr<AnimGifPlayer> player;
+};
+
+// Delays of 30, 50 and 70 ms; frame 2 lies at (3,2), frame 3 at (1,0).
+QByteArray threeFrames(int firstDelayCs = 3)
+{
+    return GifBytes::gif(4, 3,
+                         {Image{0, 0, 4, 3, firstDelayCs, -1, {}},
+                          Image{3, 2, 1, 1, 5, -1, QByteArray(1, char(2))},
+                          Image{1, 0, 2, 2, 7, 0, QByteArray("\x00\x03\x03\x00", 4)}});
+}
+
+QByteArray twoFrames()
+{
+    return GifBytes::gif(6, 6, {Image{0, 0, 6, 6, 4}, Image{2, 1, 2, 2, 6}});
+}
+
+} // namespace
+
+class TestAnimGifPlayer : public QObject {
+    Q_OBJECT
+private slots:
+    void initialState();
+    void split_buildsOneElementPerFrame();
+    void split_firstFrameOffsetLeavesElement0InPlace();
+    void split_transparentPixelsShowThrough();
+    void tick_showsFramesThenHidesAllButElement0();
+    void tick_oneFrameKeepsElement0();
+    void resplit_removesOldElements();
+    void missingFile_changesNothing_data();
+    void missingFile_changesNothing();
+    void missingFile_laterRunBuildsNormally();
+    void failure_stopsAndKeepsPlayerState_data();
+    void failure_stopsAndKeepsPlayerState();
+    void interval_data();
+    void interval();
+    void strayTickAfterFailure_staysInRange();
+};
+
+void TestAnimGifPlayer::initialState()
+{
+    Stage stage;
+    QCOMPARE(stage.elementCount(), 1);
+    QCOMPARE(stage.element(0), stage.element0);
+    QVERIFY(!stage.player->tmrAnimGif->isActive());
+    QCOMPARE(stage.player->tmrAnimGif->interval(), 0);
+}
+
+void TestAnimGifPlayer::split_buildsOneElementPerFrame()
+{
+    Stage stage;
+    stage.load(threeFrames());
+
+    QVERIFY(stage.services.dialogs.messages.isEmpty());
+    QCOMPARE(stage.elementCount(), 3);
+    QCOMPARE(stage.player->lngBeeld(), 0);
+    QCOMPARE(stage.player->lngLaatsteBeeld(), 2);
+    QVERIFY(stage.player->tmrAnimGif->isActive());
+    QCOMPARE(stage.player->tmrAnimGif->interval(), 30);
+
+    // Natural sizes, places shifted by the frames' offsets in pixels.
+    QCOMPARE(stage.element(0)->geometry(), QRect(kElement0, QSize(4, 3)));
+    QCOMPARE(stage.element(1)->geometry(), QRect(kElement0 + QPoint(3, 2), QSize(1, 1)));
+    QCOMPARE(stage.element(2)->geometry(), QRect(kElement0 + QPoint(1, 0), QSize(2, 2)));
+    QCOMPARE(stage.element(1)->pixmap().toImage().pixelColor(0, 0), GifBytes::colour(2));
+
+    QVERIFY(!stage.element(0)->isHidden());
+    QVERIFY(stage.element(1)->isHidden());
+    QVERIFY(stage.element(2)->isHidden());
+    QCOMPARE(stage.element(1)->parentWidget(), &stage.window);
+
+    QCOMPARE(AnimGifPlayer::delayOf(stage.element(0)), 30);
+    QCOMPARE(AnimGifPlayer::delayOf(stage.element(1)), 50);
+    QCOMPARE(AnimGifPlayer::delayOf(stage.element(2)), 70);
+
+    // A later element lies above the earlier ones.
+    const QObjectList order = stage.window.children();
+    QVERIFY(order.indexOf(stage.element(2)) > order.indexOf(stage.element(1)));
+    QVERIFY(order.indexOf(stage.element(1)) > order.indexOf(stage.element(0)));
+}
+
+void TestAnimGifPlayer::split_firstFrameOffsetLeavesElement0InPlace()
+{
+    Stage stage;
+    stage.load(GifBytes::gif(20, 20, {Image{5, 6, 2, 2, 4}, Image{3, 2, 1, 1, 4}}));
+
+    QCOMPARE(stage.element(0)->pos(), kElement0);
+    QCOMPARE(stage.element(0)->size(), QSize(2, 2));
+    QCOMPARE(stage.element(1)->pos(), kElement0 + QPoint(3, 2));
+}
+
+void TestAnimGifPlayer::split_transparentPixelsShowThrough()
+{
+    Stage stage;
+    stage.load(threeFrames());
+    const QImage third = stage.element(2)->pixmap().toImage();
+    QCOMPARE(qAlpha(third.pixel(0, 0)), 0);
+    QCOMPARE(third.pixelColor(1, 0), GifBytes::colour(3));
+    QVERIFY(!stage.element(2)->autoFillBackground());
+}
+
+void TestAnimGifPlayer::tick_showsFramesThenHidesAllButElement0()
+{
+    Stage stage;
+    stage.load(threeFrames());
+    AnimGifPlayer& player = *stage.player;
+
+    struct Expected {
+        int beeld;
+        bool shown1;
+        bool shown2;
+        int interval;
+    };
+    // Two full rounds: each tick adds the next frame and waits its delay; after
+    // the last, all added frames vanish at once.
+    const Expected steps[] = {{1, true, false, 50}, {2, true, true, 70}, {0, false, false, 30},
+                              {1, true, false, 50}, {2, true, true, 70}, {0, false, false, 30}};
+    for (const Expected& step : steps) {
+        player.tmrAnimGif_Timer();
+        QCOMPARE(player.lngBeeld(), step.beeld);
+        QVERIFY(!stage.element(0)->isHidden());
+        QCOMPARE(!stage.element(1)->isHidden(), step.shown1);
+        QCOMPARE(!stage.element(2)->isHidden(), step.shown2);
+        QCOMPARE(player.tmrAnimGif->interval(), step.interval);
+    }
+    QCOMPARE(player.lngLaatsteBeeld(), 2);
+}
+
+void TestAnimGifPlayer::tick_oneFrameKeepsElement0()
+{
+    Stage stage;
+    stage.load(GifBytes::gif(2, 2, {Image{0, 0, 2, 2, 25}}));
+    QCOMPARE(stage.elementCount(), 1);
+    QCOMPARE(stage.player->lngLaatsteBeeld(), 0);
+
+    stage.player->tmrAnimGif->setInterval(999);
+    for (int k = 0; k < 3; ++k) {
+        stage.player->tmrAnimGif_Timer();
+        QCOMPARE(stage.player->lngBeeld(), 0);
+        QVERIFY(!stage.element(0)->isHidden());
+        QCOMPARE(stage.player->tmrAnimGif->interval(), 250);
+    }
+}
+
+void TestAnimGifPlayer::resplit_removesOldElements()
+{
+    Stage stage;
+    stage.load(threeFrames());
+    const QPointer<QLabel> old1 = stage.element(1);
+    const QPointer<QLabel> old2 = stage.element(2);
+    stage.player->tmrAnimGif_Timer();
+
+    stage.load(twoFrames());
+    QVERIFY(old1.isNull());
+    QVERIFY(old2.isNull());
+    QCOMPARE(stage.elementCount(), 2);
+    QCOMPARE(stage.window.findChildren<QLabel*>().size(), 2);
+    QCOMPARE(stage.player->lngBeeld(), 0);
+    QCOMPARE(stage.player->lngLaatsteBeeld(), 1);
+    QCOMPARE(stage.element(0)->size(), QSize(6, 6));
+    QCOMPARE(stage.element(1)->geometry(), QRect(kElement0 + QPoint(2, 1), QSize(2, 2)));
+    QVERIFY(stage.element(1)->isHidden());
+    QCOMPARE(stage.player->tmrAnimGif->interval(), 40);
+}
+
+void TestAnimGifPlayer::missingFile_changesNothing_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::newRow("empty path") << QString();
+    QTest::newRow("no such file") << QStringLiteral("Beeld/weg.gif");
+    QTest::newRow("a folder") << QStringLiteral("Beeld");
+}
+
+void TestAnimGifPlayer::missingFile_changesNothing()
+{
+    QFETCH(QString, path);
+    Stage stage;
+    stage.load(threeFrames());
+    stage.player->tmrAnimGif_Timer();
+    const std::vector<QLabel*> before = stage.player->imgAnimGif;
+
+    stage.player->LaadAnimGif(path);
+
+    QCOMPARE(stage.services.dialogs.messages.size(), 1);
+    const FakeDialogs::Message& box = stage.services.dialogs.messages.first();
+    QCOMPARE(box.text, QStringLiteral("Bestand niet gevonden."));
+    QCOMPARE(box.style, 48);
+    QCOMPARE(box.title, QStringLiteral("OEPS ! EEN FOUT !"));
+    // The running animation keeps running where it was.
+    QVERIFY(stage.player->tmrAnimGif->isActive());
+    QVERIFY(stage.player->imgAnimGif == before);
+    QCOMPARE(stage.player->lngBeeld(), 1);
+    QVERIFY(!stage.element(1)->isHidden());
+}
+
+void TestAnimGifPlayer::missingFile_laterRunBuildsNormally()
+{
+    Stage stage;
+    stage.player->LaadAnimGif(kPath);
+    QCOMPARE(stage.services.dialogs.messages.size(), 1);
+    QVERIFY(!stage.player->tmrAnimGif->isActive());
+    QVERIFY(stage.element0->pixmap().isNull());
+
+    stage.load(threeFrames());
+    QCOMPARE(stage.services.dialogs.messages.size(), 1);
+    QCOMPARE(stage.elementCount(), 3);
+    QVERIFY(stage.player->tmrAnimGif->isActive());
+}
+
+void TestAnimGifPlayer::failure_stopsAndKeepsPlayerState_data()
+{
+    QTest::addColumn<QByteArray>("gif");
+    QTest::addColumn<int>("elements");
+    QTest::addColumn<QSize>("element0Size");
+
+    const QByteArray head = GifBytes::head(5, 5);
+    const QByteArray first = GifBytes::frame(Image{0, 0, 5, 5, 9});
+    QByteArray broken = GifBytes::frame(Image{0, 0, 1, 1, 9});
+    broken[18] = char(0x0F); // LZW minimum code size beyond what GIF allows
+
+    QTest::newRow("second chunk too short")
+        << head + first + QByteArray("\x21\xF9\x04\x00\x07\x00\x00\x00\x3B", 9) << 1 << QSize(5, 5);
+    QTest::newRow("second frame does not decode")
+        << head + first + broken + GifBytes::frame(Image{0, 0, 1, 1, 9}) + QByteArray(1, char(0x3B))
+        << 1 << QSize(5, 5);
+    QTest::newRow("third frame does not decode")
+        << head + first + GifBytes::frame(Image{1, 1, 2, 2, 9}) + broken + QByteArray(1, char(0x3B))
+        << 2 << QSize(5, 5);
+    // Element 0 keeps the picture it had.
+    QTest::newRow("first chunk too short") << head + QByteArray("\x21\xF9\x04\x00\x3B", 5) << 1
+                                           << QSize(4, 3);
+    QTest::newRow("not a GIF") << QByteArray("just some text, no picture") << 1 << QSize(4, 3);
+    QTest::newRow("empty file") << QByteArray() << 1 << QSize(4, 3);
+}
+
+void TestAnimGifPlayer::failure_stopsAndKeepsPlayerState()
+{
+    QFETCH(QByteArray, gif);
+    QFETCH(int, elements);
+    QFETCH(QSize, element0Size);
+
+    Stage stage;
+    stage.load(threeFrames());
+    stage.player->tmrAnimGif_Timer();
+
+    stage.load(gif);
+
+    QCOMPARE(stage.services.dialogs.messages.size(), 1);
+    QCOMPARE(stage.services.dialogs.messages.first().text, QStringLiteral("Bestand niet gevonden."));
+    QCOMPARE(stage.services.dialogs.messages.first().title, QStringLiteral("OEPS ! EEN FOUT !"));
+    QCOMPARE(stage.services.dialogs.messages.first().style, 48);
+    QVERIFY(!stage.player->tmrAnimGif->isActive());
+    QCOMPARE(stage.player->lngBeeld(), 1);
+    QCOMPARE(stage.player->lngLaatsteBeeld(), 2);
+    QCOMPARE(stage.elementCount(), elements);
+    QCOMPARE(stage.element(0)->size(), element0Size);
+    for (int k = 1; k < elements; ++k)
+        QVERIFY(stage.element(k)->isHidden());
+}
+
+void TestAnimGifPlayer::interval_data()
+{
+    QTest::addColumn<int>("firstDelayCs");
+    QTest::addColumn<int>("interval");
+
+    QTest::newRow("70 ms") << 7 << 70;
+    QTest::newRow("2560 ms") << 256 << 2560;
+    QTest::newRow("largest 16-bit") << 3276 << 32760;
+    // Too long for the interval: the one from before stays (here the first split's 30 ms).
+    QTest::newRow("beyond 16 bits") << 3277 << 30;
+    // Very short delays play at 100 ms instead of spinning.
+    QTest::newRow("0 ms") << 0 << 100;
+    QTest::newRow("10 ms") << 1 << 100;
+    QTest::newRow("20 ms") << 2 << 20;
+}
+
+void TestAnimGifPlayer::interval()
+{
+    QFETCH(int, firstDelayCs);
+    QFETCH(int, interval);
+
+    Stage stage;
+    stage.load(threeFrames());
+    stage.load(threeFrames(firstDelayCs));
+
+    QVERIFY(stage.player->tmrAnimGif->isActive());
+    QCOMPARE(stage.player->tmrAnimGif->interval(), interval);
+    QCOMPARE(AnimGifPlayer::delayOf(stage.element(0)), firstDelayCs * 10);
+    // A full round comes back to element 0's delay, short ones raised alike.
+    for (int k = 0; k < 3; ++k)
+        stage.player->tmrAnimGif_Timer();
+    QCOMPARE(stage.player->tmrAnimGif->interval(), AnimGifPlayer::intervalFor(firstDelayCs * 10));
+}
+
+void TestAnimGifPlayer::strayTickAfterFailure_staysInRange()
+{
+    Stage stage;
+    stage.load(threeFrames());
+    stage.load(GifBytes::head(5, 5) + GifBytes::frame(Image{0, 0, 5, 5, 9})
+               + QByteArray("\x21\xF9\x04\x00\x07\x00\x00\x00\x3B", 9));
+    QCOMPARE(stage.elementCount(), 1);
+    QCOMPARE(stage.player->lngLaatsteBeeld(), 2);
+
+    for (int k = 0; k < 4; ++k) {
+        stage.player->tmrAnimGif_Timer();
+        QCOMPARE(stage.player->lngBeeld(), 0);
+    }
+}
+
+QTEST_MAIN(TestAnimGifPlayer)
+#include "tst_animgifplayer.moc"

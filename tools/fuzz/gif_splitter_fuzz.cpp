@@ -1,0 +1,33 @@
+// libFuzzer target: the dice animation's splitter on arbitrary bytes, decoding
+// every frame with Qt's GIF reader as the game does. Built and run by tools/fuzz-gif.
+
+#include "anim/GifSplitter.h"
+
+#include <QCoreApplication>
+
+#include <cstddef>
+#include <cstdint>
+
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
+{
+    // Qt finds its image plugins through the application object.
+    static QCoreApplication app(*argc, *argv);
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    const QByteArray bytes = QByteArray::fromRawData(reinterpret_cast<const char*>(data),
+                                                     static_cast<qsizetype>(size));
+    const GifSplitter::Result cut = GifSplitter::cut(bytes);
+    const GifSplitter::Result split = GifSplitter::split(bytes);
+
+    // Decoding can only stop earlier than cutting, never produce more frames.
+    if (split.frames.size() > cut.frames.size())
+        __builtin_trap();
+    for (const GifSplitter::Frame& frame : split.frames) {
+        if (frame.image.isNull())
+            __builtin_trap();
+    }
+    return 0;
+}
