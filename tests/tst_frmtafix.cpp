@@ -29,6 +29,9 @@ struct Game {
         t.random.values = {0.5};
         t.writeFile("Geluid/goed.wav", Fixtures::wav(8000, 0.05, 880));
         t.writeFile("Geluid/fout.wav", Fixtures::wav(8000, 0.05, 220));
+        QFile animation(QStringLiteral(TAFIX_SOURCE_DIR "/data/Beeld/dobbelstenen.gif"));
+        if (animation.open(QIODevice::ReadOnly))
+            t.writeFile("Beeld/dobbelstenen.gif", animation.readAll());
         app = std::make_unique<TafixApp>(t.services);
         w = &app->tafix();
         w->show();

@@ -5,6 +5,7 @@
 #include "app/frmEinde.h"
 #include "app/frmIntro.h"
 #include "game/frmTafix.h"
+#include "help/frmHelp.h"
 #include "media/Muziek.h"
 #include "media/frmMuziek.h"
 
@@ -15,6 +16,8 @@ TafixApp::TafixApp(Services services, QObject* parent)
 
 TafixApp::~TafixApp()
 {
+    for (const QPointer<frmHelp>& help : std::as_const(m_help))
+        delete help.data();
     delete m_tafix.data();
     delete m_einde.data();
     delete m_intro.data();
@@ -77,6 +80,31 @@ frmTafix& TafixApp::tafix()
     if (!m_tafix)
         m_tafix = new frmTafix(*this);
     return *m_tafix;
+}
+
+frmHelp* TafixApp::openHelp()
+{
+    auto* help = new frmHelp(m_services);
+    m_help.append(help);
+    help->show();
+    return help;
+}
+
+QList<frmHelp*> TafixApp::helpVensters() const
+{
+    QList<frmHelp*> open;
+    for (const QPointer<frmHelp>& help : m_help) {
+        if (help)
+            open.append(help);
+    }
+    return open;
+}
+
+void TafixApp::sluitHelpVensters()
+{
+    for (frmHelp* help : helpVensters())
+        help->cmdEinde_Click();
+    m_help.clear();
 }
 
 void TafixApp::toonEinde()

@@ -7,6 +7,7 @@
 #include <QPointer>
 
 class frmEinde;
+class frmHelp;
 class frmIntro;
 class frmMuziek;
 class frmTafix;
@@ -33,6 +34,11 @@ public:
     bool isTafixLoaded() const { return !m_tafix.isNull(); }
     frmEinde* einde() const;
 
+    // Opens one more help window; any number may be open at once.
+    frmHelp* openHelp();
+    QList<frmHelp*> helpVensters() const;
+    void sluitHelpVensters();
+
     // Shows the end screen, which ends the program 3.5 s after it is loaded.
     void toonEinde();
     // Closes (unloads) the main window at the end of the closing flow.
@@ -44,5 +50,6 @@ private:
     QPointer<frmMuziek> m_muziek;
     QPointer<frmTafix> m_tafix;
     QPointer<frmEinde> m_einde;
+    QList<QPointer<frmHelp>> m_help;
     bool m_gestart = false;
 };

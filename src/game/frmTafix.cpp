@@ -1,5 +1,6 @@
 #include "game/frmTafix.h"
 
+#include "anim/AnimGifPlayer.h"
 #include "app/Algemeen.h"
 #include "app/ClickableImage.h"
 #include "app/Dialogs.h"
@@ -184,6 +185,7 @@ void frmTafix::bouwOefenzone()
 
     imgAnimGif0 = Look::image(this, QStringLiteral("imgAnimGif_0"), QStringLiteral("rollende dobbelstenen"), false);
     Look::place(imgAnimGif0, 10200, 7560, 1065, 690);
+    m_animatie = new AnimGifPlayer(imgAnimGif0, *m_services.dialogs, m_services.folders, this);
 }
 
 void frmTafix::bouwWerkbalk()
@@ -669,7 +671,10 @@ void frmTafix::cmdMuziekKeuze_Click()
     Muziek::KiesMuziek(m_app.muziek());
 }
 
-void frmTafix::imgHelp_Click() {}
+void frmTafix::imgHelp_Click()
+{
+    m_app.openHelp();
+}
 
 void frmTafix::imgInstellen_Click()
 {
@@ -688,11 +693,17 @@ void frmTafix::cmdInstellen_Click()
 
 void frmTafix::imgSluiten_Click() {}
 
-void frmTafix::Form_Click() {}
+void frmTafix::Form_Click()
+{
+    m_app.sluitHelpVensters();
+}
 
 // ---- helpers ------------------------------------------------------------------------
 
-void frmTafix::LaadAnimGif() {}
+void frmTafix::LaadAnimGif()
+{
+    m_animatie->LaadAnimGif(txtAnimGif);
+}
 
 void frmTafix::toonPrent(QLabel* image, const QString& relative)
 {

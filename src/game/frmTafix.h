@@ -74,6 +74,7 @@ public:
 
     // Splits the dice animation of txtAnimGif into its frames and plays it.
     void LaadAnimGif();
+    AnimGifPlayer& animatie() const { return *m_animatie; }
 
     // Game state of the current series.
     QString strTitel;
@@ -171,5 +172,6 @@ private:
 
     TafixApp& m_app;
     const Services& m_services;
+    AnimGifPlayer* m_animatie = nullptr;
     bool m_sluiten = false;
 };
