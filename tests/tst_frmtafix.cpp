@@ -5,12 +5,14 @@
 #include "app/ClickableImage.h"
 #include "app/TafixApp.h"
 #include "game/frmTafix.h"
+#include "scores/frmScores1.h"
 #include "media/frmMuziek.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
@@ -29,9 +31,7 @@ struct Game {
         t.random.values = {0.5};
         t.writeFile("Geluid/goed.wav", Fixtures::wav(8000, 0.05, 880));
         t.writeFile("Geluid/fout.wav", Fixtures::wav(8000, 0.05, 220));
-        QFile animation(QStringLiteral(TAFIX_SOURCE_DIR "/data/Beeld/dobbelstenen.gif"));
-        if (animation.open(QIODevice::ReadOnly))
-            t.writeFile("Beeld/dobbelstenen.gif", animation.readAll());
+        t.copyShipped("Beeld/dobbelstenen.gif");
         app = std::make_unique<TafixApp>(t.services);
         w = &app->tafix();
         w->show();
@@ -71,6 +71,8 @@ private slots:
     void easySeries();
     void hardSeriesEndsWithTheSum_data();
     void hardSeriesEndsWithTheSum();
+    void seriesEndPutsTheScoreInTheTopTen_data();
+    void seriesEndPutsTheScoreInTheTopTen();
     void noEleventhAnswerAfterAnEasySeries();
     void resetInTheMiddleOfASeriesStartsAgain();
     void resetDuringARollKeepsTheDieTurning();
@@ -247,6 +249,55 @@ void TestFrmTafix::hardSeriesEndsWithTheSum()
     QCOMPARE(g.t.dialogs.messages.last().text, lastText);
     QVERIFY(!w.cmdControleer2->isEnabled());
     QVERIFY(w.cmdOpnieuw->isVisible());
+}
+
+void TestFrmTafix::seriesEndPutsTheScoreInTheTopTen_data()
+{
+    QTest::addColumn<bool>("hard");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("record");
+    QTest::newRow("easy") << false << "Lotte" << QByteArray("\"Lotte\",10,1\r\n");
+    QTest::newRow("hard") << true << "Mo" << QByteArray("\"Mo\",30,2\r\n");
+    QTest::newRow("no name") << false << "" << QByteArray("\"vriendje\",10,1\r\n");
+}
+
+void TestFrmTafix::seriesEndPutsTheScoreInTheTopTen()
+{
+    QFETCH(bool, hard);
+    QFETCH(QString, name);
+    QFETCH(QByteArray, record);
+    Game g;
+    g.t.writeFile("Data/scores1.dat", QByteArray("\"Anna\",12,1\r\n\"Bo\",3,1\r\n"));
+    Algemeen::strNaam = name;
+    frmTafix& w = *g.w;
+    if (hard) {
+        w.opt2->setChecked(true);
+        w.cmdInstellen_Click();
+    }
+    for (int i = 0; i < 10; ++i) {
+        g.roll();
+        QVERIFY(!g.app->isScores1Loaded());
+        g.answer(QString::number(4 * g.multiplier(i)));
+    }
+    if (hard) {
+        QVERIFY(!g.app->isScores1Loaded());
+        QTest::keyClicks(w.txtAntwoord2, "220");
+        QTest::mouseClick(w.cmdControleer2, Qt::LeftButton);
+    }
+    QFile file(g.t.path("Data/scores1.dat"));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QList<QByteArray> records = file.readAll().split('\n');
+    QCOMPARE(records.size(), 11); // ten records and nothing after the last line end
+    QCOMPARE(records[0] + '\n', QByteArray(hard ? record : QByteArray("\"Anna\",12,1\r\n")));
+    QCOMPARE(records[1] + '\n', QByteArray(hard ? "\"Anna\",12,1\r\n" : record));
+    QCOMPARE(records[2] + '\n', QByteArray("\"Bo\",3,1\r\n"));
+    QCOMPARE(records[3] + '\n', QByteArray("\"\",0,0\r\n"));
+    QCOMPARE(Algemeen::strNaam, name.isEmpty() ? QString("vriendje") : name);
+    // The scores window is loaded, hidden, with the stored table listed.
+    QVERIFY(g.app->isScores1Loaded());
+    QVERIFY(!g.app->scores1().isVisible());
+    QCOMPARE(g.app->scores1().lstScores->count(), 10);
+    QVERIFY(g.app->scores1().lstScores->item(hard ? 0 : 1)->text().contains(name.isEmpty() ? "vriendje" : name));
 }
 
 void TestFrmTafix::noEleventhAnswerAfterAnEasySeries()

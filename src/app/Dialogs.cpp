@@ -5,11 +5,20 @@
 #include <QMessageBox>
 #include <QPushButton>
 
+namespace {
+// Lines are joined with CR LF; a label wants plain line breaks.
+QString displayed(QString text)
+{
+    return text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+}
+} // namespace
+
 int QtDialogs::MsgBox(const QString& text, int style, const QString& title)
 {
     QMessageBox box(QApplication::activeWindow());
     box.setWindowTitle(title);
-    box.setText(text);
+    box.setText(displayed(text));
+    box.setTextFormat(Qt::PlainText);
     const int icon = style & 0x70;
     box.setIcon(icon == Exclamation ? QMessageBox::Warning
                 : icon == Information ? QMessageBox::Information
@@ -33,7 +42,7 @@ QString QtDialogs::InputBox(const QString& prompt, const QString& title)
 {
     QInputDialog dialog(QApplication::activeWindow());
     dialog.setWindowTitle(title);
-    dialog.setLabelText(prompt);
+    dialog.setLabelText(displayed(prompt));
     dialog.setInputMode(QInputDialog::TextInput);
     dialog.setOkButtonText(QStringLiteral("OK"));
     dialog.setCancelButtonText(QStringLiteral("Annuleren"));

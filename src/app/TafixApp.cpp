@@ -6,6 +6,7 @@
 #include "app/frmIntro.h"
 #include "game/frmTafix.h"
 #include "help/frmHelp.h"
+#include "scores/frmScores1.h"
 #include "media/Muziek.h"
 #include "media/frmMuziek.h"
 
@@ -19,6 +20,7 @@ TafixApp::~TafixApp()
     for (const QPointer<frmHelp>& help : std::as_const(m_help))
         delete help.data();
     delete m_tafix.data();
+    delete m_scores1.data();
     delete m_einde.data();
     delete m_intro.data();
     delete m_muziek.data();
@@ -80,6 +82,20 @@ frmTafix& TafixApp::tafix()
     if (!m_tafix)
         m_tafix = new frmTafix(*this);
     return *m_tafix;
+}
+
+frmScores1& TafixApp::scores1()
+{
+    if (!m_scores1) {
+        m_scores1 = new frmScores1(m_services);
+        m_scores1->toonEinde = [this] { toonEinde(); };
+    }
+    return *m_scores1;
+}
+
+void TafixApp::toonScores()
+{
+    scores1().show();
 }
 
 frmHelp* TafixApp::openHelp()

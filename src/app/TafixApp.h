@@ -10,6 +10,7 @@ class frmEinde;
 class frmHelp;
 class frmIntro;
 class frmMuziek;
+class frmScores1;
 class frmTafix;
 class QWidget;
 
@@ -34,6 +35,11 @@ public:
     bool isTafixLoaded() const { return !m_tafix.isNull(); }
     frmEinde* einde() const;
 
+    // The scores window, loaded hidden on first use.
+    frmScores1& scores1();
+    bool isScores1Loaded() const { return !m_scores1.isNull(); }
+    void toonScores();
+
     // Opens one more help window; any number may be open at once.
     frmHelp* openHelp();
     QList<frmHelp*> helpVensters() const;
@@ -50,6 +56,7 @@ private:
     QPointer<frmMuziek> m_muziek;
     QPointer<frmTafix> m_tafix;
     QPointer<frmEinde> m_einde;
+    QPointer<frmScores1> m_scores1;
     QList<QPointer<frmHelp>> m_help;
     bool m_gestart = false;
 };

@@ -13,6 +13,11 @@
 #include "media/Geluid.h"
 #include "media/Muziek.h"
 #include "media/frmMuziek.h"
+#include "info/frmGebruik.h"
+#include "scores/ScoreFile.h"
+#include "scores/ScoreFileLock.h"
+#include "scores/ScoreTable.h"
+#include "scores/frmScores1.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -21,6 +26,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
@@ -46,7 +52,7 @@ QCursor handCursor()
 
 frmTafix::frmTafix(TafixApp& app, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
-      m_app(app), m_services(app.services())
+      m_app(app), m_services(app.services()), m_scores(std::make_unique<ScoreTable>())
 {
     Look::name(this, QStringLiteral("frmTafix"), Algemeen::AppTitle);
     setWindowTitle(QStringLiteral("- "));
@@ -630,21 +636,47 @@ void frmTafix::cmdControleer2_Click()
 
 // ---- top 10 ----------------------------------------------------------------------------
 
-void frmTafix::LeesScores() {}
-void frmTafix::VoegScoreToe() {}
-void frmTafix::SchrijfScores() {}
+void frmTafix::LeesScores()
+{
+    // Asking for the list loads the scores window first, which reads the file itself.
+    frmScores1& scores = m_app.scores1();
+    scores.lstScores->clear();
+    ScoreFile::read(ScoreFile::path(m_services.folders), *m_scores);
+    scores.fillList(*m_scores);
+}
+
+void frmTafix::VoegScoreToe()
+{
+    if (Algemeen::strNaam.isEmpty())
+        Algemeen::strNaam = QStringLiteral("vriendje");
+    m_scores->VoegScoreToe(Algemeen::strNaam, double(Oefening::waarde(lblScore->text())), intNiveau);
+}
+
+void frmTafix::SchrijfScores()
+{
+    ScoreFile::write(ScoreFile::path(m_services.folders), *m_scores);
+}
 
 void frmTafix::ScoretabelBijwerken()
 {
-    LeesScores();
-    VoegScoreToe();
-    SchrijfScores();
+    {
+        // Another copy of the game may be finishing a series at this very moment.
+        ScoreFileLock lock(ScoreFile::path(m_services.folders));
+        LeesScores();
+        VoegScoreToe();
+        SchrijfScores();
+    }
     LeesScores();
 }
 
 // ---- toolbar and panels ----------------------------------------------------------------
 
-void frmTafix::imgInfo_Click() {}
+void frmTafix::imgInfo_Click()
+{
+    auto* info = new frmGebruik(m_services, this);
+    info->showMaximized();
+    hide();
+}
 
 void frmTafix::imgMuziek_Click()
 {
@@ -691,7 +723,19 @@ void frmTafix::cmdInstellen_Click()
     Form_Load();
 }
 
-void frmTafix::imgSluiten_Click() {}
+void frmTafix::imgSluiten_Click()
+{
+    vAntwoord = m_services.dialogs->MsgBox(QStringLiteral("Wil je de 10 hoogste scores zien ?"),
+                                           Dialogs::Information | Dialogs::YesNo,
+                                           QStringLiteral("EINDE van ") + Algemeen::AppTitle + QStringLiteral("."));
+    if (vAntwoord == Dialogs::Yes)
+        m_app.toonScores();
+    else
+        m_app.toonEinde();
+    m_app.sluitHelpVensters();
+    m_sluiten = true;
+    m_app.sluitTafix();
+}
 
 void frmTafix::Form_Click()
 {

@@ -76,6 +76,9 @@ public:
     void LaadAnimGif();
     AnimGifPlayer& animatie() const { return *m_animatie; }
 
+    // The top-10 table as last read or changed.
+    const ScoreTable& scoreTabel() const { return *m_scores; }
+
     // Game state of the current series.
     QString strTitel;
     int intPrentNr = 1;
@@ -173,5 +176,6 @@ private:
     TafixApp& m_app;
     const Services& m_services;
     AnimGifPlayer* m_animatie = nullptr;
+    std::unique_ptr<ScoreTable> m_scores;
     bool m_sluiten = false;
 };

@@ -4,6 +4,7 @@
 #include "app/Folders.h"
 #include "scores/ScoreTable.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QList>
@@ -118,11 +119,32 @@ double numberField(const QString& field)
     return ok && std::isfinite(value) ? value : 0.0;
 }
 
+// A player's own score file starts as a copy of the shipped one. QFile::copy
+// never replaces an existing file, so two copies of the game starting at once
+// cannot overwrite each other's or the player's scores.
+void seed(const QString& shipped, const QString& own)
+{
+    if (QFileInfo(own).exists() || QFileInfo(own).isSymLink())
+        return;
+    if (!QDir().mkpath(QFileInfo(own).path())) {
+        qWarning().noquote() << "Tafix: cannot make the folder for" << own;
+        return;
+    }
+    if (!QFileInfo(shipped).isFile() || !QFile::copy(shipped, own))
+        return;
+    // The copy takes the shipped file's permissions, which may be read-only.
+    QFile::setPermissions(own, QFile::permissions(own) | QFile::ReadOwner | QFile::WriteOwner);
+}
+
 } // namespace
 
 QString ScoreFile::path(const Folders& folders)
 {
-    return folders.inApplication(QStringLiteral("Data/scores1.dat"));
+    const QString own = folders.inWritable(RelativePath);
+    const QString shipped = folders.inApplication(RelativePath);
+    if (own != shipped)
+        seed(shipped, own);
+    return own;
 }
 
 QString ScoreFile::storedName(const QString& name)

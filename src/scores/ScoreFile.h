@@ -21,6 +21,13 @@ public:
     // written fits in MaxLineBytes and reads back whole.
     static constexpr qsizetype MaxNameLength = 200;
 
+    // The score file, relative to the application folder and to the writable folder.
+    static constexpr QLatin1StringView RelativePath{"Data/scores1.dat"};
+
+    // Where the game, the scores window and the lock find the score file: in
+    // the writable folder (see Folders). When that is the user's own folder
+    // and holds no score file yet, the shipped first score file is copied
+    // there first; a file already there is never replaced.
     static QString path(const Folders& folders);
 
     // Reads the records into entries 1..n; the entries past the last record

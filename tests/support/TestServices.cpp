@@ -31,3 +31,10 @@ void TestServices::writeFile(const QString& relative, const QByteArray& bytes) c
     if (file.open(QIODevice::WriteOnly))
         file.write(bytes);
 }
+
+void TestServices::copyShipped(const QString& relative) const
+{
+    QFile shipped(QStringLiteral(TAFIX_SOURCE_DIR "/data/") + relative);
+    if (shipped.open(QIODevice::ReadOnly))
+        writeFile(relative, shipped.readAll());
+}

@@ -1,0 +1,131 @@
+#include "info/frmGebruik.h"
+
+#include "app/Algemeen.h"
+#include "app/ClickableImage.h"
+#include "app/Cp1252.h"
+#include "app/LinkOpener.h"
+#include "app/Look.h"
+#include "app/Services.h"
+
+#include <QCloseEvent>
+#include <QFile>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+namespace {
+const QString kContactEmail = QStringLiteral(TAFIX_CONTACT_EMAIL);
+const QString kWebsite = QStringLiteral(TAFIX_WEBSITE);
+const QString kBlauw = QStringLiteral("#0000FF");
+
+ClickableImage* link(QWidget* parent, const QString& name, const QString& text)
+{
+    auto* l = new ClickableImage(text, parent);
+    Look::name(l, name, text);
+    l->setFont(Look::font(12, true, true));
+    Look::setTextColour(l, kBlauw);
+    l->setAttribute(Qt::WA_TranslucentBackground);
+    return l;
+}
+} // namespace
+
+frmGebruik::frmGebruik(const Services& services, QWidget* mainWindow)
+    : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+      m_services(services), m_mainWindow(mainWindow)
+{
+    setAttribute(Qt::WA_DeleteOnClose);
+    Look::name(this, QStringLiteral("frmGebruik"), QStringLiteral("KLEMPO"));
+    setWindowTitle(QStringLiteral("   KLEMPO - Uw partner in educatieve software"));
+    Look::setBackground(this, QStringLiteral("#E0E0E0"));
+    setGeometry(twips(60), twips(360), twips(16020), twips(10110));
+
+    imgKlempo = Look::image(this, QStringLiteral("imgKlempo"), QStringLiteral("KLEMPO"), true);
+    Look::place(imgKlempo, 360, 240, 3240, 2220);
+    imgKlempo->setPixmap(QPixmap(QStringLiteral(":/res/klempo.gif")));
+
+    lblEmail = Look::label(this, QStringLiteral("lblEmail"), QStringLiteral("E-mail : "), kBlauw,
+                           Look::font(12, true));
+    Look::place(lblEmail, 3840, 240, 1095, 375);
+    lblMail = link(this, QStringLiteral("lblMail"), kContactEmail);
+    Look::place(lblMail, 5760, 240, 3255, 375);
+    connect(lblMail, &ClickableImage::clicked, this, &frmGebruik::lblMail_Click);
+
+    lblWebsite = Look::label(this, QStringLiteral("lblWebsite"), QStringLiteral("Website : "), kBlauw,
+                             Look::font(12, true));
+    Look::place(lblWebsite, 3840, 1680, 1455, 375);
+    lblURL = link(this, QStringLiteral("lblURL"), kWebsite);
+    Look::place(lblURL, 5760, 1680, 3735, 375);
+    connect(lblURL, &ClickableImage::clicked, this, &frmGebruik::lblURL_Click);
+
+    lblGebruik = Look::label(this, QStringLiteral("lblGebruik"), QStringLiteral("GEBRUIKSOVEREENKOMST"),
+                             QStringLiteral("#FF0000"), Look::font(14.25, true, true));
+    Look::place(lblGebruik, 360, 2760, 4455, 495);
+
+    Text2 = new QPlainTextEdit(this);
+    Look::name(Text2, QStringLiteral("Text2"), QStringLiteral("GEBRUIKSOVEREENKOMST"));
+    Text2->setReadOnly(true);
+    Text2->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    Text2->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    Text2->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    Text2->setStyleSheet(QStringLiteral("QPlainTextEdit { background-color: #FFFFC0; color: black; }"));
+    Text2->setPlainText(overeenkomst());
+    Look::place(Text2, 360, 3360, 11535, 3735);
+
+    cmdSluit = new QPushButton(QStringLiteral("Ik heb de overeenkomst gelezen en ga &akkoord"), this);
+    Look::name(cmdSluit, QStringLiteral("cmdSluit"), QStringLiteral("Ik heb de overeenkomst gelezen en ga akkoord"));
+    cmdSluit->setFont(Look::font(9.75, true));
+    Look::place(cmdSluit, 4680, 7440, 3375, 615);
+    connect(cmdSluit, &QPushButton::clicked, this, &frmGebruik::cmdSluit_Click);
+
+    Form_Load();
+}
+
+QString frmGebruik::mailLink()
+{
+    return QStringLiteral("mailto:") + kContactEmail + QStringLiteral("?subject=")
+        + QStringLiteral("Een bedenking, een vraagje, ... voor KLEMPO.");
+}
+
+QString frmGebruik::overeenkomst()
+{
+    QFile file(QStringLiteral(":/res/Gebruik.txt"));
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    // Line ends are CR LF; the text box wants plain line breaks.
+    return fromCp1252(file.readAll()).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+}
+
+void frmGebruik::Form_Load()
+{
+    // The hand pointer over the two links only.
+    QPixmap hand(QStringLiteral(":/res/hand.png"));
+    const QCursor cursor = hand.isNull() ? QCursor(Qt::PointingHandCursor) : QCursor(hand, 13, 5);
+    lblMail->setCursor(cursor);
+    lblURL->setCursor(cursor);
+}
+
+void frmGebruik::lblMail_Click()
+{
+    m_services.links->openLink(mailLink());
+}
+
+void frmGebruik::lblURL_Click()
+{
+    m_services.links->openLink(kWebsite);
+}
+
+void frmGebruik::cmdSluit_Click()
+{
+    if (m_mainWindow)
+        m_mainWindow->show();
+    m_akkoord = true;
+    close();
+}
+
+void frmGebruik::closeEvent(QCloseEvent* event)
+{
+    // Closed from the desktop, it still brings the main window back.
+    if (!m_akkoord && m_mainWindow)
+        m_mainWindow->show();
+    event->accept();
+}
