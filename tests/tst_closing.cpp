@@ -109,8 +109,13 @@ void TestClosing::endScreenThanksThePlayer()
     frmEinde einde(t.services);
     QCOMPARE(einde.Label2->text(), QString("Bedankt,"));
     QCOMPARE(einde.lblNaam->text(), shown);
-    QCOMPARE(einde.Label1->text().size(), 134);
-    QVERIFY(einde.Label1->text().startsWith("Vond je het de moeite waard ?" + QString(18, ' ') + "Fijn zo !"));
+    QCOMPARE(frmEinde::slotwoorden().size(), 134);
+    QVERIFY(frmEinde::slotwoorden().startsWith("Vond je het de moeite waard ?" + QString(18, ' ') + "Fijn zo !"));
+    QCOMPARE(einde.Label1->text().split('\n'),
+             QStringList({"Vond je het de moeite waard ?", "Fijn zo !", "Bedankt voor je moeite en ...",
+                          "tot een volgende keer !"}));
+    // All four lines fit the label without wrapping.
+    QVERIFY(einde.Label1->heightForWidth(einde.Label1->width()) <= einde.Label1->height());
     // The picture is missing here: the words still stand.
     QVERIFY(einde.imgEinde->pixmap().isNull());
 }

@@ -56,6 +56,11 @@ void setTextColour(QWidget* widget, const QString& colour)
     widget->setPalette(palette);
 }
 
+void setColours(QWidget* widget, const QString& backColour, const QString& textColour)
+{
+    widget->setStyleSheet(QStringLiteral("background-color: %1; color: %2;").arg(backColour, textColour));
+}
+
 QLabel* label(QWidget* parent, const QString& objectName, const QString& text,
               const QString& colour, const QFont& font)
 {

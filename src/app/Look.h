@@ -27,6 +27,9 @@ void name(QWidget* widget, const QString& objectName, const QString& accessibleN
 
 void setBackground(QWidget* widget, const QString& colour);
 void setTextColour(QWidget* widget, const QString& colour);
+// Both colours of a control that lies inside a styled frame, where the
+// frame's style sheet would otherwise override the palette.
+void setColours(QWidget* widget, const QString& backColour, const QString& textColour);
 
 // A transparent label. Auto-size labels take the size of their caption.
 QLabel* label(QWidget* parent, const QString& objectName, const QString& text,

@@ -6,6 +6,7 @@
 
 #include <QCloseEvent>
 #include <QLabel>
+#include <QRegularExpression>
 #include <QTimer>
 
 frmEinde::frmEinde(const Services& services, QWidget* parent)
@@ -25,11 +26,16 @@ frmEinde::frmEinde(const Services& services, QWidget* parent)
     lblNaam->setAlignment(Qt::AlignCenter);
     Look::move(lblNaam, 5880, 5760);
     Look::autoSize(lblNaam);
-    Label1 = Look::label(this, QStringLiteral("Label1"), slotwoorden(), QStringLiteral("#0000C0"),
+    // The runs of spaces are there to put each sentence on a line of its own;
+    // line breaks do that whatever the font's exact widths.
+    QString zinnen = slotwoorden();
+    zinnen.replace(QRegularExpression(QStringLiteral(" {2,}")), QStringLiteral("\n"));
+    Label1 = Look::label(this, QStringLiteral("Label1"), zinnen, QStringLiteral("#0000C0"),
                          Look::font(15.75, true));
     Label1->setWordWrap(true);
     Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    Look::place(Label1, 3960, 6360, 4815, 1455);
+    // A little taller than its design size, so the fourth line is never cut.
+    Look::place(Label1, 3960, 6360, 4815, 1680);
 
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));

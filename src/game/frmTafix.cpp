@@ -258,7 +258,7 @@ void frmTafix::bouwPanelen()
         Look::name(option, QStringLiteral("optMuziek_%1").arg(k.index), QString::fromLatin1(k.caption));
         option->setProperty("Tag", QString::fromLatin1(k.tag));
         option->setFont(sansSerif);
-        Look::setBackground(option, kStrook);
+        Look::setColours(option, kStrook, QStringLiteral("#000000"));
         Look::place(option, 120, k.top, k.width, 345);
         connect(option, &QRadioButton::clicked, this, [this, i = k.index] { optMuziek_Click(i); });
         optMuziek[k.index] = option;
@@ -285,8 +285,7 @@ void frmTafix::bouwPanelen()
     Look::place(opt2, 120, 840, 2175, 390);
     for (QRadioButton* option : {opt1, opt2}) {
         option->setFont(keuzeLetter);
-        Look::setBackground(option, kStrook);
-        Look::setTextColour(option, QStringLiteral("#C00000"));
+        Look::setColours(option, kStrook, QStringLiteral("#C00000"));
     }
     opt1->setChecked(true);
     fraInstellen2->hide();
@@ -297,8 +296,7 @@ void frmTafix::bouwPanelen()
     chkGeluid = new QCheckBox(QStringLiteral("aan / uit"), fraInstellen);
     Look::name(chkGeluid, QStringLiteral("chkGeluid"), QStringLiteral("geluiden aan / uit"));
     chkGeluid->setFont(keuzeLetter);
-    Look::setBackground(chkGeluid, kStrook);
-    Look::setTextColour(chkGeluid, QStringLiteral("#C00000"));
+    Look::setColours(chkGeluid, kStrook, QStringLiteral("#C00000"));
     // A little taller than its design place, so the bold caption is not cut.
     Look::place(chkGeluid, 120, 420, 1935, 375);
     chkGeluid->setChecked(true);

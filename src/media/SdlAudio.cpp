@@ -34,6 +34,9 @@ bool open()
     if (state != State::Closed)
         return state == State::Open;
     state = State::Failed;
+    // SDL would otherwise swallow SIGTERM and SIGINT, and the game would not
+    // end when the desktop asks it to.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         std::fprintf(stderr, "tafix: no sound: %s\n", SDL_GetError());
         return false;
