@@ -39,7 +39,10 @@ void TestFrmGebruik::infoIconHidesTheMainWindow()
     QVERIFY(shown);
     QCOMPARE(shown->windowTitle(), QString("   KLEMPO - Uw partner in educatieve software"));
     QCOMPARE(shown->lblGebruik->text(), QString("GEBRUIKSOVEREENKOMST"));
-    QCOMPARE(shown->cmdSluit->text(), QString("Ik heb de overeenkomst gelezen en ga &akkoord"));
+    QCOMPARE(shown->cmdSluit->text().replace('\n', ' '), QString("Ik heb de overeenkomst gelezen en ga &akkoord"));
+    // The whole caption fits the button.
+    QVERIFY(shown->cmdSluit->sizeHint().width() <= shown->cmdSluit->width());
+    QVERIFY(shown->cmdSluit->sizeHint().height() <= shown->cmdSluit->height());
     QVERIFY(!shown->imgKlempo->pixmap().isNull());
     shown->cmdSluit_Click();
 }

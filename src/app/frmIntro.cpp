@@ -44,7 +44,8 @@ frmIntro::frmIntro(TafixApp& app, QWidget* parent)
     Label1 = Look::label(FrameIntro, QStringLiteral("Label1"), Algemeen::AppTitle, QStringLiteral("#FF0000"),
                          Look::font(32.25, true));
     Label1->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    Look::place(Label1, 3600, 240, 1440, 1605);
+    // Centred on its design place, a little wider so the big title is never cut.
+    Look::place(Label1, 3480, 240, 1680, 1605);
 
     lblVersion = Look::label(FrameIntro, QStringLiteral("lblVersion"), QStringLiteral("Versie 1.0"),
                              QStringLiteral("#0000FF"), Look::font(12, true));

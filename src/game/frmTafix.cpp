@@ -259,7 +259,8 @@ void frmTafix::bouwPanelen()
         option->setProperty("Tag", QString::fromLatin1(k.tag));
         option->setFont(sansSerif);
         Look::setColours(option, kStrook, QStringLiteral("#000000"));
-        Look::place(option, 120, k.top, k.width, 345);
+        // As wide as the frame allows, so no caption is cut.
+        Look::place(option, 120, k.top, std::max(k.width, 2055), 345);
         connect(option, &QRadioButton::clicked, this, [this, i = k.index] { optMuziek_Click(i); });
         optMuziek[k.index] = option;
     }

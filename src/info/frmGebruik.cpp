@@ -71,7 +71,8 @@ frmGebruik::frmGebruik(const Services& services, QWidget* mainWindow)
     Text2->setPlainText(overeenkomst());
     Look::place(Text2, 360, 3360, 11535, 3735);
 
-    cmdSluit = new QPushButton(QStringLiteral("Ik heb de overeenkomst gelezen en ga &akkoord"), this);
+    // The caption is wider than the button, so it wraps onto two lines.
+    cmdSluit = new QPushButton(QStringLiteral("Ik heb de overeenkomst gelezen\nen ga &akkoord"), this);
     Look::name(cmdSluit, QStringLiteral("cmdSluit"), QStringLiteral("Ik heb de overeenkomst gelezen en ga akkoord"));
     cmdSluit->setFont(Look::font(9.75, true));
     Look::place(cmdSluit, 4680, 7440, 3375, 615);
