@@ -20,8 +20,9 @@ en verdien zoveel mogelijk punten!
 HOE BEGIN JE?
 
 Klik op de knop "Rollen".
-De dobbelstenen rollen over het bord
-en kiezen een tafel voor je uit.
+De dobbelsteen rolt drie tellen lang.
+Het getal waarop hij stopt,
+kiest de tafel van je oefening.
 
 Dan wordt een blauwe knop zichtbaar.
 Klik op de blauwe knop
@@ -33,13 +34,13 @@ Typ je antwoord in het vakje.
 Je kunt alleen cijfers typen.
 Klik daarna op "Juist ?".
 Is het goed? Dan lacht het gezichtje.
-Is het fout? Kijk dan nog eens goed
-en probeer het opnieuw.
+Is het fout? Naast de knop
+zie je dan het juiste antwoord.
 
 TWEE NIVEAUS
 
 Gemakkelijk:
-de sommen van een tafel komen in volgorde.
+de sommen komen in volgorde: 1 x, 2 x ... 10 x.
 Elk goed antwoord is 1 punt waard.
 
 Moeilijk:
@@ -52,8 +53,9 @@ Dan krijg je nog 10 punten extra!
 DE TOP 10
 
 Heb je veel punten gehaald?
-Dan mag je je naam invullen
-in de lijst van de tien beste spelers.
+Dan komt je naam in de lijst
+van de tien beste spelers.
+Die lijst zie je als je stopt.
 
 MUZIEK EN GELUID
 
@@ -72,7 +74,7 @@ Klik op "Sluiten" en een nieuwe reeks begint.
 
 NOG EENS
 
-Ben je klaar met alle tafels?
+Heb je alle tien oefeningen gemaakt?
 Klik dan op "Nog eens"
 en speel een nieuwe reeks.
 
