@@ -39,8 +39,8 @@ Capture measure(const QString& path, qint64 fromFrame)
         sum += double(left) * left;
         if (std::abs(left) > 64) {
             if (c.firstLoud < 0)
-                c.firstLoud = f;
-            c.lastLoud = f;
+                c.firstLoud = f - fromFrame;
+            c.lastLoud = f - fromFrame;
         }
     }
     c.frames = total - fromFrame;
@@ -59,9 +59,10 @@ class TestAudioCapture : public QObject {
 private slots:
     void initTestCase();
     void cleanupTestCase();
-    void defaultTunePlaysMusic();
     void soundEffectPlaysWhole();
     void emptyImageIsSilentAndReturns();
+    void everyTunePlaysMusicFromItsStart_data();
+    void everyTunePlaysMusicFromItsStart();
 
 private:
     QTemporaryDir m_dir;
@@ -108,9 +109,18 @@ void TestAudioCapture::emptyImageIsSilentAndReturns()
     QCOMPARE(measure(m_capture, start).firstLoud, qint64(-1));
 }
 
-void TestAudioCapture::defaultTunePlaysMusic()
+void TestAudioCapture::everyTunePlaysMusicFromItsStart_data()
 {
-    const QString tune = QStringLiteral(TAFIX_SOURCE_DIR "/data/Geluid/cooleys.mid");
+    QTest::addColumn<QString>("file");
+    for (const char* file : {"cooleys.mid", "wilucome.mid", "ballet.mid", "highreel.mid", "furelise2.mid",
+                             "duits.mid", "singingrain.mid", "pipeswed.mid"})
+        QTest::newRow(file) << QString::fromLatin1(file);
+}
+
+void TestAudioCapture::everyTunePlaysMusicFromItsStart()
+{
+    QFETCH(QString, file);
+    const QString tune = QStringLiteral(TAFIX_SOURCE_DIR "/data/Geluid/") + file;
     QVERIFY2(QFile::exists(tune), "the default tune is missing");
     SdlMediaPlayer player;
     player.setFileName(tune);
@@ -118,7 +128,7 @@ void TestAudioCapture::defaultTunePlaysMusic()
     const qint64 start = framesSoFar(m_capture);
     player.play();
     QCOMPARE(player.playState(), int(MediaPlayer::Playing));
-    QTest::qWait(2500);
+    QTest::qWait(1500);
     player.stop();
     QCOMPARE(player.playState(), int(MediaPlayer::Stopped));
     const Capture c = measure(m_capture, start);
