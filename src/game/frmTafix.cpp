@@ -142,6 +142,7 @@ void frmTafix::bouwOefenzone()
     txtAntwoord1->setStyleSheet(QStringLiteral("QLineEdit { background-color: %1; color: black; }").arg(kStrook));
     Look::place(txtAntwoord1, 1440, 840, 615, 465);
     txtAntwoord1->installEventFilter(this);
+    txtAntwoord1->setContextMenuPolicy(Qt::NoContextMenu);
     cmdControleer = Look::button(fraAntwoord, QStringLiteral("cmdControleer"), QStringLiteral("Juist ?"), kGeel,
                                  Look::font(18, true));
     Look::place(cmdControleer, 720, 1440, 1575, 735);
@@ -167,6 +168,7 @@ void frmTafix::bouwOefenzone()
     txtAntwoord2->setStyleSheet(QStringLiteral("QLineEdit { background-color: %1; color: black; }").arg(kStrook));
     Look::place(txtAntwoord2, 1080, 1200, 855, 465);
     txtAntwoord2->installEventFilter(this);
+    txtAntwoord2->setContextMenuPolicy(Qt::NoContextMenu);
     cmdControleer2 = Look::button(fraAntwoord2, QStringLiteral("cmdControleer2"), QStringLiteral("Juist ?"), kGeel,
                                   Look::font(18, true));
     Look::place(cmdControleer2, 720, 1800, 1575, 735);
