@@ -121,10 +121,8 @@ void frmTafix::bouwOefenzone()
         lblGetal1[i]->hide();
     }
 
-    const QFont kader = Look::font(14.25, false, true);
     const QFont uitleg = Look::font(14.25);
-    fraAntwoord = Look::frame(this, QStringLiteral("fraAntwoord"), QStringLiteral("reken even uit :"),
-                              QStringLiteral("#C0FFFF"), QStringLiteral("#C00000"), kader);
+    fraAntwoord = maakAntwoordKader(QStringLiteral("fraAntwoord"));
     Look::place(fraAntwoord, 7560, 1200, 3015, 2295);
     Label6 = Look::label(fraAntwoord, QStringLiteral("Label6"), QStringLiteral("vul het gele vakje in"),
                          QStringLiteral("#000080"), uitleg);
@@ -134,23 +132,16 @@ void frmTafix::bouwOefenzone()
                            QStringLiteral("#000080"), vet);
     Look::move(lblVraag, 120, 900);
     Look::autoSize(lblVraag);
-    txtAntwoord1 = new QLineEdit(QStringLiteral("50"), fraAntwoord);
-    Look::name(txtAntwoord1, QStringLiteral("txtAntwoord1"), QStringLiteral("antwoord"));
-    txtAntwoord1->setMaxLength(2);
-    txtAntwoord1->setAlignment(Qt::AlignCenter);
-    txtAntwoord1->setFont(vet);
-    txtAntwoord1->setStyleSheet(QStringLiteral("QLineEdit { background-color: %1; color: black; }").arg(kStrook));
+    txtAntwoord1 = maakAntwoordVak(fraAntwoord, QStringLiteral("txtAntwoord1"), QStringLiteral("antwoord"), 2);
+    txtAntwoord1->setText(QStringLiteral("50"));
     Look::place(txtAntwoord1, 1440, 840, 615, 465);
-    txtAntwoord1->installEventFilter(this);
-    txtAntwoord1->setContextMenuPolicy(Qt::NoContextMenu);
     cmdControleer = Look::button(fraAntwoord, QStringLiteral("cmdControleer"), QStringLiteral("Juist ?"), kGeel,
                                  Look::font(18, true));
     Look::place(cmdControleer, 720, 1440, 1575, 735);
     connect(cmdControleer, &QPushButton::clicked, this, &frmTafix::cmdControleer_Click);
     fraAntwoord->hide();
 
-    fraAntwoord2 = Look::frame(this, QStringLiteral("fraAntwoord2"), QStringLiteral("reken even uit :"),
-                               QStringLiteral("#C0FFFF"), QStringLiteral("#C00000"), kader);
+    fraAntwoord2 = maakAntwoordKader(QStringLiteral("fraAntwoord2"));
     Look::place(fraAntwoord2, 7560, 3720, 3015, 2655);
     Label4 = Look::label(fraAntwoord2, QStringLiteral("Label4"), QStringLiteral("tel alle 10 uitkomsten"),
                          QStringLiteral("#000080"), uitleg);
@@ -160,15 +151,10 @@ void frmTafix::bouwOefenzone()
                          QStringLiteral("#000080"), uitleg);
     Look::move(Label5, 120, 720);
     Look::autoSize(Label5);
-    txtAntwoord2 = new QLineEdit(QStringLiteral("500"), fraAntwoord2);
-    Look::name(txtAntwoord2, QStringLiteral("txtAntwoord2"), QStringLiteral("som van alle uitkomsten"));
-    txtAntwoord2->setMaxLength(3);
-    txtAntwoord2->setAlignment(Qt::AlignCenter);
-    txtAntwoord2->setFont(vet);
-    txtAntwoord2->setStyleSheet(QStringLiteral("QLineEdit { background-color: %1; color: black; }").arg(kStrook));
+    txtAntwoord2 = maakAntwoordVak(fraAntwoord2, QStringLiteral("txtAntwoord2"),
+                                   QStringLiteral("som van alle uitkomsten"), 3);
+    txtAntwoord2->setText(QStringLiteral("500"));
     Look::place(txtAntwoord2, 1080, 1200, 855, 465);
-    txtAntwoord2->installEventFilter(this);
-    txtAntwoord2->setContextMenuPolicy(Qt::NoContextMenu);
     cmdControleer2 = Look::button(fraAntwoord2, QStringLiteral("cmdControleer2"), QStringLiteral("Juist ?"), kGeel,
                                   Look::font(18, true));
     Look::place(cmdControleer2, 720, 1800, 1575, 735);
@@ -194,6 +180,27 @@ void frmTafix::bouwOefenzone()
     imgAnimGif0 = Look::image(this, QStringLiteral("imgAnimGif_0"), QStringLiteral("rollende dobbelstenen"), false);
     Look::place(imgAnimGif0, 10200, 7560, 1065, 690);
     m_animatie = new AnimGifPlayer(imgAnimGif0, *m_services.dialogs, m_services.folders, this);
+}
+
+QGroupBox* frmTafix::maakAntwoordKader(const QString& naam)
+{
+    return Look::frame(this, naam, QStringLiteral("reken even uit :"), QStringLiteral("#C0FFFF"),
+                       QStringLiteral("#C00000"), Look::font(14.25, false, true));
+}
+
+QLineEdit* frmTafix::maakAntwoordVak(QGroupBox* kader, const QString& naam, const QString& omschrijving,
+                                     int maxLengte)
+{
+    auto* vak = new QLineEdit(kader);
+    Look::name(vak, naam, omschrijving);
+    vak->setMaxLength(maxLengte);
+    vak->setAlignment(Qt::AlignCenter);
+    vak->setFont(Look::font(15.75, true));
+    vak->setStyleSheet(QStringLiteral("QLineEdit { background-color: %1; color: black; }").arg(kStrook));
+    // Every key passes the digit filter; a child needs no cut-and-paste menu.
+    vak->installEventFilter(this);
+    vak->setContextMenuPolicy(Qt::NoContextMenu);
+    return vak;
 }
 
 void frmTafix::bouwWerkbalk()
@@ -518,22 +525,33 @@ void frmTafix::cmdGetal1_Click(int /*Index*/)
 
 void frmTafix::txtAntwoord1_KeyPress(int& KeyAscii)
 {
-    if (!Oefening::isToegelatenToets(KeyAscii)) {
-        KeyAscii = 0;
-        vAntwoord = m_services.dialogs->MsgBox(QStringLiteral("Je mag enkel CIJFERS intikken !"),
-                                               Dialogs::Exclamation, QStringLiteral("OPGELET !"));
-    }
-    txtAntwoord1->setFocus();
+    filterCijfers(txtAntwoord1, KeyAscii);
 }
 
 void frmTafix::txtAntwoord2_KeyPress(int& KeyAscii)
+{
+    filterCijfers(txtAntwoord2, KeyAscii);
+}
+
+void frmTafix::filterCijfers(QLineEdit* vak, int& KeyAscii)
 {
     if (!Oefening::isToegelatenToets(KeyAscii)) {
         KeyAscii = 0;
         vAntwoord = m_services.dialogs->MsgBox(QStringLiteral("Je mag enkel CIJFERS intikken !"),
                                                Dialogs::Exclamation, QStringLiteral("OPGELET !"));
     }
-    txtAntwoord2->setFocus();
+    vak->setFocus();
+}
+
+void frmTafix::markeer(bool juist, int punten)
+{
+    if (geluidAan())
+        speel(juist ? vGoedWav : strFoutWav);
+    if (juist)
+        intScore += punten;
+    lblScore->setText(Oefening::getal(intScore));
+    imgControle->setPixmap(QPixmap(juist ? QStringLiteral(":/res/goed.gif") : QStringLiteral(":/res/fout.gif")));
+    imgControle->show();
 }
 
 void frmTafix::cmdControleer_Click()
@@ -545,15 +563,9 @@ void frmTafix::cmdControleer_Click()
     txtAntwoord1->setEnabled(false);
     ++intGemaakt;
     lblGetal1[intOefNr]->show();
-    if (Oefening::isJuist(txtAntwoord1->text(), txtOplossing[intOefNr])) {
-        if (geluidAan())
-            speel(vGoedWav);
-        ++intScore;
-        if (moeilijk())
-            ++intScore;
-        lblScore->setText(Oefening::getal(intScore));
-        imgControle->setPixmap(QPixmap(QStringLiteral(":/res/goed.gif")));
-        imgControle->show();
+    const bool juist = Oefening::isJuist(txtAntwoord1->text(), txtOplossing[intOefNr]);
+    markeer(juist, moeilijk() ? 2 : 1);
+    if (juist) {
         Look::setButtonColour(cmdGetal1[intOefNr], kGoedKleur);
         cmdGetal1[intOefNr]->setEnabled(false);
         vAntwoord = m_services.dialogs->MsgBox(
@@ -562,11 +574,6 @@ void frmTafix::cmdControleer_Click()
                 + QStringLiteral("Klik op de knop 'Rollen'."),
             Dialogs::Information, QStringLiteral("PRIMA !"));
     } else {
-        if (geluidAan())
-            speel(strFoutWav);
-        lblScore->setText(Oefening::getal(intScore));
-        imgControle->setPixmap(QPixmap(QStringLiteral(":/res/fout.gif")));
-        imgControle->show();
         Look::setButtonColour(cmdGetal1[intOefNr], kFoutKleur);
         cmdGetal1[intOefNr]->setEnabled(false);
         vAntwoord = m_services.dialogs->MsgBox(
@@ -606,23 +613,14 @@ void frmTafix::cmdControleer_Click()
 void frmTafix::cmdControleer2_Click()
 {
     cmdControleer2->setEnabled(false);
-    if (Oefening::isJuist(txtAntwoord2->text(), txtTotaal)) {
-        if (geluidAan())
-            speel(vGoedWav);
-        intScore += 10;
-        lblScore->setText(Oefening::getal(intScore));
-        imgControle->setPixmap(QPixmap(QStringLiteral(":/res/goed.gif")));
-        imgControle->show();
+    const bool juist = Oefening::isJuist(txtAntwoord2->text(), txtTotaal);
+    markeer(juist, 10);
+    if (juist) {
         vAntwoord = m_services.dialogs->MsgBox(
             QStringLiteral("Je hebt het antwoord JUIST ingetikt.") + kCRLF + kCRLF
                 + QStringLiteral("Klik op 'Nog eens' of sluit af."),
             Dialogs::Information, QStringLiteral("EINDE VAN DE OEFENING !"));
     } else {
-        if (geluidAan())
-            speel(strFoutWav);
-        lblScore->setText(Oefening::getal(intScore));
-        imgControle->setPixmap(QPixmap(QStringLiteral(":/res/fout.gif")));
-        imgControle->show();
         vAntwoord = m_services.dialogs->MsgBox(
             QStringLiteral("Je hebt het antwoord NIET JUIST ingetikt.") + kCRLF + kCRLF
                 + QStringLiteral("Kijk het maar eens na !") + kCRLF

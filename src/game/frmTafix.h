@@ -163,6 +163,12 @@ protected:
 private:
     void bouwOefenzone();
     void bouwWerkbalk();
+    QGroupBox* maakAntwoordKader(const QString& naam);
+    QLineEdit* maakAntwoordVak(QGroupBox* kader, const QString& naam, const QString& omschrijving,
+                               int maxLengte);
+    void filterCijfers(QLineEdit* vak, int& KeyAscii);
+    // The sound, the points, the score and the face of a checked answer.
+    void markeer(bool juist, int punten);
     void bouwPanelen();
     void bouwTimers();
     void toonPrent(QLabel* image, const QString& relative);
