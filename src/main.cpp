@@ -18,7 +18,6 @@ int main(int argc, char* argv[])
 {
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("tafix"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Tafix"));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/res/intro.png")));
     // The program ends through its end screen, not when a window closes.
     QApplication::setQuitOnLastWindowClosed(false);
