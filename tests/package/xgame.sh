@@ -31,7 +31,6 @@ free_display() {
 }
 
 # The visible window whose title matches a regular expression, waited for.
-# Qt adds the application's display name to every title, so only the start counts.
 window_named() {
     local ids
     ids=$(xdotool search --onlyvisible --name "$1" 2>/dev/null) || return 1
@@ -74,7 +73,7 @@ main_window() {
 
 # The colour of one pixel of a window, as #RRGGBB.
 pixel() {
-    import -window "$1" -crop "1x1+$2+$3" +repage txt:- 2>/dev/null | grep -o '#[0-9A-F]\{6\}' | head -n 1
+    import -window "$1" -crop "1x1+$2+$3" +repage -depth 8 txt:- 2>/dev/null | grep -o '#[0-9A-F]\{6\}' | head -n 1
 }
 is_colour() { [ "$(pixel "$1" "$2" "$3")" = "$4" ]; }
 
@@ -123,6 +122,16 @@ play_series() {
         answer_box "^(PRIMA !|OEPS ! FOUT !)" || return 1
     done
     answer_box "^EINDE VAN DE OEFENING !"
+}
+
+# Ends the game (a child of this shell): asked first, forced after 5 s.
+stop_game() {
+    local killer
+    kill -TERM "$1" 2>/dev/null || return 0
+    (sleep 5 && kill -KILL "$1" 2>/dev/null) &
+    killer=$!
+    wait "$1" 2>/dev/null || true
+    kill "$killer" 2>/dev/null || true
 }
 
 # Types a text into the dialog titled REGEX and presses Return.
