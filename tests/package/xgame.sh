@@ -18,18 +18,6 @@ wait_for() {
     done
 }
 
-# The first X display from :71 on that no server holds.
-free_display() {
-    local n
-    for n in $(seq 71 89); do
-        if [ ! -e "/tmp/.X$n-lock" ] && [ ! -e "/tmp/.X11-unix/X$n" ]; then
-            echo ":$n"
-            return 0
-        fi
-    done
-    return 1
-}
-
 # The visible window whose title matches a regular expression, waited for.
 window_named() {
     local ids
