@@ -36,6 +36,7 @@ class TestClosing : public QObject {
 private slots:
     void questionOffersTheTopTen();
     void yesShowsTheScoresThenTheEndScreen();
+    void scoresWindowClosedFromTheDesktopLeadsOn();
     void noGoesStraightToTheEndScreen();
     void endScreenThanksThePlayer_data();
     void endScreenThanksThePlayer();
@@ -79,6 +80,15 @@ void TestClosing::yesShowsTheScoresThenTheEndScreen()
     QVERIFY(s.app->einde()->isVisible());
     QTRY_VERIFY(!s.app->isScores1Loaded() || !s.app->scores1().isVisible());
     QCOMPARE(s.t.endProgramCalls, 0);
+}
+
+void TestClosing::scoresWindowClosedFromTheDesktopLeadsOn()
+{
+    Session s;
+    s.t.dialogs.answers.enqueue(Dialogs::Yes);
+    s.app->tafix().imgSluiten_Click();
+    QVERIFY(s.app->scores1().close());
+    QVERIFY(s.app->einde() && s.app->einde()->isVisible());
 }
 
 void TestClosing::noGoesStraightToTheEndScreen()

@@ -5,6 +5,7 @@
 
 #include <QFontMetrics>
 #include <QGuiApplication>
+#include <QCloseEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
@@ -148,9 +149,15 @@ void frmScores1::LeesScores()
 
 void frmScores1::cmdSluiten_Click()
 {
+    close();
+}
+
+void frmScores1::closeEvent(QCloseEvent* event)
+{
+    // However the window is closed, the end screen follows: it is the only way on.
     if (toonEinde)
         toonEinde();
-    close();
+    QWidget::closeEvent(event);
 }
 
 void frmScores1::showEvent(QShowEvent* event)
