@@ -73,6 +73,15 @@ QLabel* label(QWidget* parent, const QString& objectName, const QString& text,
     return l;
 }
 
+QLabel* autoLabel(QWidget* parent, const QString& objectName, const QString& text,
+                  const QString& colour, const QFont& font, int left, int top)
+{
+    QLabel* l = label(parent, objectName, text, colour, font);
+    move(l, left, top);
+    autoSize(l);
+    return l;
+}
+
 void autoSize(QLabel* label)
 {
     label->adjustSize();

@@ -34,6 +34,9 @@ void setColours(QWidget* widget, const QString& backColour, const QString& textC
 // A transparent label. Auto-size labels take the size of their caption.
 QLabel* label(QWidget* parent, const QString& objectName, const QString& text,
               const QString& colour, const QFont& font);
+// An auto-size label at left,top (twips), sized to its caption.
+QLabel* autoLabel(QWidget* parent, const QString& objectName, const QString& text,
+                  const QString& colour, const QFont& font, int left, int top);
 // Gives an auto-size label the size of its (new) caption.
 void autoSize(QLabel* label);
 

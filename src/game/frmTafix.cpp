@@ -92,19 +92,14 @@ void frmTafix::bouwOefenzone()
 
     const QFont vet = Look::font(15.75, true);
     const QFont vetOnderlijnd = Look::font(15.75, true, true);
-    lblOpdracht = Look::label(this, QStringLiteral("lblOpdracht"), QStringLiteral("Laat de dobbelsteen rollen."),
-                              QStringLiteral("#000080"), vetOnderlijnd);
-    Look::move(lblOpdracht, 240, 120);
-    Look::autoSize(lblOpdracht);
+    lblOpdracht = Look::autoLabel(this, QStringLiteral("lblOpdracht"), QStringLiteral("Laat de dobbelsteen rollen."),
+                                  QStringLiteral("#000080"), vetOnderlijnd, 240, 120);
     lblOpdracht->hide();
-    lblOpdracht3 = Look::label(this, QStringLiteral("lblOpdracht3"),
-                               QStringLiteral("Klik op de blauwe knop en los op."), QStringLiteral("#C00000"), vet);
-    Look::move(lblOpdracht3, 3120, 600);
-    Look::autoSize(lblOpdracht3);
-    lblOpdracht2 = Look::label(this, QStringLiteral("lblOpdracht2"), QStringLiteral("Het juiste antwoord :"),
-                               QStringLiteral("#000080"), vetOnderlijnd);
-    Look::move(lblOpdracht2, 3120, 960);
-    Look::autoSize(lblOpdracht2);
+    lblOpdracht3 = Look::autoLabel(this, QStringLiteral("lblOpdracht3"),
+                                   QStringLiteral("Klik op de blauwe knop en los op."), QStringLiteral("#C00000"),
+                                   vet, 3120, 600);
+    lblOpdracht2 = Look::autoLabel(this, QStringLiteral("lblOpdracht2"), QStringLiteral("Het juiste antwoord :"),
+                                   QStringLiteral("#000080"), vetOnderlijnd, 3120, 960);
     lblOpdracht2->hide();
 
     for (int i = 0; i < 10; ++i) {
@@ -114,24 +109,18 @@ void frmTafix::bouwOefenzone()
         Look::place(cmdGetal1[i], 1080, 1440 + 600 * i, 1815, 495);
         connect(cmdGetal1[i], &QPushButton::clicked, this, [this, i] { cmdGetal1_Click(i); });
 
-        lblGetal1[i] = Look::label(this, QStringLiteral("lblGetal1_%1").arg(i), QStringLiteral("10 x 5 = 50"),
-                                   QStringLiteral("#000080"), vet);
-        Look::move(lblGetal1[i], i == 9 ? 3600 : 3720, 1560 + 600 * i);
-        Look::autoSize(lblGetal1[i]);
+        lblGetal1[i] = Look::autoLabel(this, QStringLiteral("lblGetal1_%1").arg(i), QStringLiteral("10 x 5 = 50"),
+                                       QStringLiteral("#000080"), vet, i == 9 ? 3600 : 3720, 1560 + 600 * i);
         lblGetal1[i]->hide();
     }
 
     const QFont uitleg = Look::font(14.25);
     fraAntwoord = maakAntwoordKader(QStringLiteral("fraAntwoord"));
     Look::place(fraAntwoord, 7560, 1200, 3015, 2295);
-    Label6 = Look::label(fraAntwoord, QStringLiteral("Label6"), QStringLiteral("vul het gele vakje in"),
-                         QStringLiteral("#000080"), uitleg);
-    Look::move(Label6, 120, 360);
-    Look::autoSize(Label6);
-    lblVraag = Look::label(fraAntwoord, QStringLiteral("lblVraag"), QStringLiteral("10 x 5 = "),
-                           QStringLiteral("#000080"), vet);
-    Look::move(lblVraag, 120, 900);
-    Look::autoSize(lblVraag);
+    Label6 = Look::autoLabel(fraAntwoord, QStringLiteral("Label6"), QStringLiteral("vul het gele vakje in"),
+                             QStringLiteral("#000080"), uitleg, 120, 360);
+    lblVraag = Look::autoLabel(fraAntwoord, QStringLiteral("lblVraag"), QStringLiteral("10 x 5 = "),
+                               QStringLiteral("#000080"), vet, 120, 900);
     txtAntwoord1 = maakAntwoordVak(fraAntwoord, QStringLiteral("txtAntwoord1"), QStringLiteral("antwoord"), 2);
     txtAntwoord1->setText(QStringLiteral("50"));
     Look::place(txtAntwoord1, 1440, 840, 615, 465);
@@ -143,14 +132,10 @@ void frmTafix::bouwOefenzone()
 
     fraAntwoord2 = maakAntwoordKader(QStringLiteral("fraAntwoord2"));
     Look::place(fraAntwoord2, 7560, 3720, 3015, 2655);
-    Label4 = Look::label(fraAntwoord2, QStringLiteral("Label4"), QStringLiteral("tel alle 10 uitkomsten"),
-                         QStringLiteral("#000080"), uitleg);
-    Look::move(Label4, 120, 360);
-    Look::autoSize(Label4);
-    Label5 = Look::label(fraAntwoord2, QStringLiteral("Label5"), QStringLiteral("samen en vul in :"),
-                         QStringLiteral("#000080"), uitleg);
-    Look::move(Label5, 120, 720);
-    Look::autoSize(Label5);
+    Label4 = Look::autoLabel(fraAntwoord2, QStringLiteral("Label4"), QStringLiteral("tel alle 10 uitkomsten"),
+                             QStringLiteral("#000080"), uitleg, 120, 360);
+    Label5 = Look::autoLabel(fraAntwoord2, QStringLiteral("Label5"), QStringLiteral("samen en vul in :"),
+                             QStringLiteral("#000080"), uitleg, 120, 720);
     txtAntwoord2 = maakAntwoordVak(fraAntwoord2, QStringLiteral("txtAntwoord2"),
                                    QStringLiteral("som van alle uitkomsten"), 3);
     txtAntwoord2->setText(QStringLiteral("500"));
