@@ -141,6 +141,10 @@ void TestAnimGifPlayer::split_transparentPixelsShowThrough()
     QCOMPARE(qAlpha(third.pixel(0, 0)), 0);
     QCOMPARE(third.pixelColor(1, 0), GifBytes::colour(3));
     QVERIFY(!stage.element(2)->autoFillBackground());
+    // Only a frame without see-through pixels may claim to cover what lies below.
+    QVERIFY(!stage.element(2)->testAttribute(Qt::WA_OpaquePaintEvent));
+    QVERIFY(stage.element(0)->testAttribute(Qt::WA_OpaquePaintEvent)
+            == !stage.element(0)->pixmap().hasAlphaChannel());
 }
 
 void TestAnimGifPlayer::tick_showsFramesThenHidesAllButElement0()

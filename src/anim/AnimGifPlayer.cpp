@@ -99,7 +99,11 @@ void AnimGifPlayer::LaadAnimGif(const QString& path)
         const GifSplitter::Frame& frame = split.frames[k];
         QLabel* element = k == 0 ? imgAnimGif.front() : addElement(frame.left, frame.top);
         element->setProperty(kTag, QString::number(frame.delayMs));
-        Look::showPixmap(element, QPixmap::fromImage(frame.image));
+        const QPixmap pixmap = QPixmap::fromImage(frame.image);
+        Look::showPixmap(element, pixmap);
+        // A frame with no see-through pixels covers everything below it: saying
+        // so spares Qt repainting the stacked frames underneath on every tick.
+        element->setAttribute(Qt::WA_OpaquePaintEvent, !pixmap.isNull() && !pixmap.hasAlphaChannel());
     }
     if (split.failed) {
         showFailure();

@@ -24,6 +24,9 @@ void SdlMediaPlayer::release()
 
 void SdlMediaPlayer::setFileName(const QString& path)
 {
+    // Loading a tune also loads the soundfont; the same tune again needs neither.
+    if (m_music && path == m_fileName)
+        return;
     release();
     m_fileName = path;
     if (!SdlAudio::open())
