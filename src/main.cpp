@@ -12,13 +12,13 @@
 #include <QIcon>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QTimer>
 #include <QTranslator>
 
 int main(int argc, char* argv[])
 {
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("tafix"));
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/res/intro.png")));
     // The program ends through its end screen, not when a window closes.
     QApplication::setQuitOnLastWindowClosed(false);
     // The windows were laid out for these fonts; these have the same metrics.
@@ -53,5 +53,7 @@ int main(int argc, char* argv[])
 
     TafixApp tafix(services);
     tafix.start();
+    // Set once the intro is on its way to the screen; decoding it can wait.
+    QTimer::singleShot(40, [] { QApplication::setWindowIcon(QIcon(QStringLiteral(":/res/intro.png"))); });
     return QApplication::exec();
 }

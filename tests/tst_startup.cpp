@@ -33,6 +33,8 @@ void TestStartup::introShowsTitleAndText()
     QCOMPARE(intro->lblIntro3->text(),
              QString("KLIK IN HET VOLGENDE SCHERM IN HET MENU OP DE KNOP \"INFO KLEMPO\" VOOR MEER UITLEG."));
     QCOMPARE(intro->lblZant->text(), QString("Met dank aan : All Internet Community - ..."));
+    // The logo follows the window a moment later.
+    QTRY_VERIFY(!intro->imgKlempo->pixmap().isNull());
     QCOMPARE(intro->Timer1->interval(), 3000);
     QVERIFY(intro->Timer1->isActive());
     // There is no way to close or skip it.

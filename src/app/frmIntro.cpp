@@ -6,7 +6,6 @@
 
 #include <QCloseEvent>
 #include <QFrame>
-#include <QIcon>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QScreen>
@@ -16,7 +15,6 @@ frmIntro::frmIntro(TafixApp& app, QWidget* parent)
     : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint), m_app(app)
 {
     Look::name(this, QStringLiteral("frmIntro"), Algemeen::AppTitle);
-    setWindowIcon(QIcon(QStringLiteral(":/res/intro.png")));
     Look::setBackground(this, QStringLiteral("#E0E0E0"));
     resize(twips(5760), twips(5130));
     if (const QScreen* screen = QGuiApplication::primaryScreen())
@@ -39,7 +37,9 @@ frmIntro::frmIntro(TafixApp& app, QWidget* parent)
 
     imgKlempo = Look::image(FrameIntro, QStringLiteral("imgKlempo"), QStringLiteral("KLEMPO"), true);
     Look::place(imgKlempo, 120, 240, 3255, 2175);
-    imgKlempo->setPixmap(QPixmap(QStringLiteral(":/res/klempo.gif")));
+    // The picture plugins take a moment to load: the window shows first, and
+    // the logo follows a few milliseconds later.
+    QTimer::singleShot(40, this, [this] { imgKlempo->setPixmap(QPixmap(QStringLiteral(":/res/klempo.gif"))); });
 
     Label1 = Look::label(FrameIntro, QStringLiteral("Label1"), Algemeen::AppTitle, QStringLiteral("#FF0000"),
                          Look::font(32.25, true));
@@ -50,8 +50,9 @@ frmIntro::frmIntro(TafixApp& app, QWidget* parent)
     lblVersion = Look::label(FrameIntro, QStringLiteral("lblVersion"), QStringLiteral("Versie 1.0"),
                              QStringLiteral("#0000FF"), Look::font(12, true));
     lblVersion->setAlignment(Qt::AlignCenter);
-    Look::move(lblVersion, 3600, 2160);
-    Look::autoSize(lblVersion);
+    // Its design size: measuring the text here would set up the fonts before
+    // the window can show.
+    Look::place(lblVersion, 3600, 2160, 1125, 285);
 
     lblIntro3 = Look::label(FrameIntro, QStringLiteral("lblIntro3"),
                             QStringLiteral("KLIK IN HET VOLGENDE SCHERM IN HET MENU OP DE KNOP \"INFO KLEMPO\""

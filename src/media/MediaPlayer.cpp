@@ -1,8 +1,7 @@
 #include "media/MediaPlayer.h"
 
+#include "media/SdlApi.h"
 #include "media/SdlAudio.h"
-
-#include <SDL_mixer.h>
 
 #include <QFile>
 
@@ -16,8 +15,8 @@ SdlMediaPlayer::~SdlMediaPlayer()
 void SdlMediaPlayer::release()
 {
     if (m_music) {
-        Mix_HaltMusic();
-        Mix_FreeMusic(m_music);
+        SdlAudio::api().HaltMusic();
+        SdlAudio::api().FreeMusic(m_music);
         m_music = nullptr;
     }
 }
@@ -35,27 +34,27 @@ void SdlMediaPlayer::setFileName(const QString& path)
         std::fprintf(stderr, "tafix: tune not found: %s\n", qPrintable(path));
         return;
     }
-    m_music = Mix_LoadMUS(QFile::encodeName(path).constData());
+    m_music = SdlAudio::api().LoadMUS(QFile::encodeName(path).constData());
     if (!m_music)
-        std::fprintf(stderr, "tafix: cannot play %s: %s\n", qPrintable(path), Mix_GetError());
+        std::fprintf(stderr, "tafix: cannot play %s: %s\n", qPrintable(path), SdlAudio::api().GetError());
 }
 
 void SdlMediaPlayer::play()
 {
     // Play always starts the tune from the beginning.
     if (m_music)
-        Mix_PlayMusic(m_music, m_playCount > 0 ? m_playCount : 1);
+        SdlAudio::api().PlayMusic(m_music, m_playCount > 0 ? m_playCount : 1);
 }
 
 void SdlMediaPlayer::stop()
 {
     if (m_music)
-        Mix_HaltMusic();
+        SdlAudio::api().HaltMusic();
 }
 
 int SdlMediaPlayer::playState() const
 {
-    return m_music && Mix_PlayingMusic() ? Playing : Stopped;
+    return m_music && SdlAudio::api().PlayingMusic() ? Playing : Stopped;
 }
 
 void SdlMediaPlayer::setPlayCount(int count)

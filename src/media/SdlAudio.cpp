@@ -1,7 +1,6 @@
 #include "media/SdlAudio.h"
 
-#include <SDL.h>
-#include <SDL_mixer.h>
+#include "media/SdlApi.h"
 
 #include <QFile>
 
@@ -10,6 +9,7 @@
 namespace {
 enum class State { Closed, Open, Failed };
 State state = State::Closed;
+const SdlApi* sdl = nullptr;
 
 // FluidSynth needs a General MIDI soundfont; Debian's TimGM6mb is the one we ship with.
 void chooseSoundFont()
@@ -20,7 +20,7 @@ void chooseSoundFont()
                              "/usr/share/sounds/sf2/default-GM.sf2",
                              "/usr/share/sounds/sf2/FluidR3_GM.sf2"}) {
         if (QFile::exists(QString::fromLatin1(path))) {
-            Mix_SetSoundFonts(path);
+            sdl->SetSoundFonts(path);
             return;
         }
     }
@@ -34,22 +34,25 @@ bool open()
     if (state != State::Closed)
         return state == State::Open;
     state = State::Failed;
+    sdl = sdlApi();
+    if (!sdl)
+        return false;
     // SDL would otherwise swallow SIGTERM and SIGINT, and the game would not
     // end when the desktop asks it to.
-    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        std::fprintf(stderr, "tafix: no sound: %s\n", SDL_GetError());
+    sdl->SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    if (sdl->InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        std::fprintf(stderr, "tafix: no sound: %s\n", sdl->GetError());
         return false;
     }
-    Mix_Init(MIX_INIT_MID);
+    sdl->Init(MIX_INIT_MID);
     chooseSoundFont();
-    if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 2048) != 0) {
-        std::fprintf(stderr, "tafix: no sound: %s\n", Mix_GetError());
-        Mix_Quit();
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    if (sdl->OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 2048) != 0) {
+        std::fprintf(stderr, "tafix: no sound: %s\n", sdl->GetError());
+        sdl->Quit();
+        sdl->QuitSubSystem(SDL_INIT_AUDIO);
         return false;
     }
-    Mix_AllocateChannels(4);
+    sdl->AllocateChannels(4);
     state = State::Open;
     return true;
 }
@@ -57,13 +60,18 @@ bool open()
 void close()
 {
     if (state == State::Open) {
-        Mix_HaltMusic();
-        Mix_HaltChannel(-1);
-        Mix_CloseAudio();
-        Mix_Quit();
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        sdl->HaltMusic();
+        sdl->HaltChannel(-1);
+        sdl->CloseAudio();
+        sdl->Quit();
+        sdl->QuitSubSystem(SDL_INIT_AUDIO);
     }
     state = State::Closed;
+}
+
+const SdlApi& api()
+{
+    return *sdl;
 }
 
 } // namespace SdlAudio
