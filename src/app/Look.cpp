@@ -2,6 +2,7 @@
 
 #include "app/Algemeen.h"
 
+#include <QCursor>
 #include <QFont>
 #include <QGroupBox>
 #include <QLabel>
@@ -113,6 +114,14 @@ bool showPicture(QLabel* image, const QString& path)
     }
     showPixmap(image, pixmap);
     return true;
+}
+
+QCursor handCursor()
+{
+    QPixmap hand(QStringLiteral(":/res/hand.png"));
+    if (hand.isNull())
+        hand.load(QStringLiteral(":/res/hand.cur"));
+    return hand.isNull() ? QCursor(Qt::PointingHandCursor) : QCursor(hand, 13, 5);
 }
 
 void setButtonColour(QPushButton* button, const QString& backColour)

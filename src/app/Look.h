@@ -5,6 +5,7 @@
 
 #include <QString>
 
+class QCursor;
 class QFont;
 class QGroupBox;
 class QLabel;
@@ -46,6 +47,9 @@ QLabel* image(QWidget* parent, const QString& objectName, const QString& descrip
 // Shows a picture file; a missing or unreadable file leaves the control empty.
 bool showPicture(QLabel* image, const QString& path);
 void showPixmap(QLabel* image, const QPixmap& pixmap);
+
+// The game's pointing hand, hot spot at 13,5; the system's hand if it is missing.
+QCursor handCursor();
 
 // A button drawn in its back colour.
 QPushButton* button(QWidget* parent, const QString& objectName, const QString& caption,

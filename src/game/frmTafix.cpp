@@ -40,14 +40,6 @@ const QString kFoutKleur = QStringLiteral("#FF8080");
 const QString kGeel = QStringLiteral("#FFFF00");
 const QString kStrook = QStringLiteral("#FFFFC0");
 const QString kCRLF = QStringLiteral("\r\n");
-
-QCursor handCursor()
-{
-    QPixmap hand(QStringLiteral(":/res/hand.png"));
-    if (hand.isNull())
-        hand.load(QStringLiteral(":/res/hand.cur"));
-    return hand.isNull() ? QCursor(Qt::PointingHandCursor) : QCursor(hand, 13, 5);
-}
 } // namespace
 
 frmTafix::frmTafix(TafixApp& app, QWidget* parent)
@@ -338,7 +330,7 @@ void frmTafix::Form_Load()
     intScore = 0;
     lblScore->setText(Oefening::getal(intScore));
     tmrTijd->stop();
-    const QCursor hand = handCursor();
+    const QCursor hand = Look::handCursor();
     for (int i = 0; i < 10; ++i) {
         cmdGetal1[i]->setCursor(hand);
         Look::setButtonColour(cmdGetal1[i], kCyaan);

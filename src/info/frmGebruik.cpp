@@ -99,8 +99,7 @@ QString frmGebruik::overeenkomst()
 void frmGebruik::Form_Load()
 {
     // The hand pointer over the two links only.
-    QPixmap hand(QStringLiteral(":/res/hand.png"));
-    const QCursor cursor = hand.isNull() ? QCursor(Qt::PointingHandCursor) : QCursor(hand, 13, 5);
+    const QCursor cursor = Look::handCursor();
     lblMail->setCursor(cursor);
     lblURL->setCursor(cursor);
 }

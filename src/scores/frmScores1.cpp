@@ -1,6 +1,7 @@
 #include "scores/frmScores1.h"
 
 #include "app/Algemeen.h"
+#include "app/Look.h"
 #include "scores/ScoreFile.h"
 
 #include <QFontMetrics>
@@ -14,42 +15,21 @@
 
 #include <algorithm>
 
-namespace {
-
-QFont arial(double points, bool bold = false, bool underline = false)
-{
-    QFont font(QStringLiteral("Arial"));
-    font.setPointSizeF(points);
-    font.setBold(bold);
-    font.setUnderline(underline);
-    return font;
-}
-
-QRect twipsRect(int left, int top, int width, int height)
-{
-    return QRect(twips(left), twips(top), twips(width), twips(height));
-}
-
-} // namespace
-
 frmScores1::frmScores1(const Services& services, QWidget* parent)
     : QWidget(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
       m_services(services)
 {
     setObjectName(QStringLiteral("frmScores1"));
     setFixedSize(twips(6435), twips(4305));
-    QPalette windowPalette = palette();
-    windowPalette.setColor(QPalette::Window, QColor("#E0E0E0"));
-    setPalette(windowPalette);
-    setAutoFillBackground(true);
+    Look::setBackground(this, QStringLiteral("#E0E0E0"));
 
-    const QFont heading = arial(15.75, false, true);
-    const QColor headingColour("#000080");
-    Label3 = makeLabel("Label3", QStringLiteral("Gebruikers :"), twipsRect(600, 120, 1935, 375),
-                       heading, headingColour);
-    Label5 = makeLabel("Label5", QStringLiteral("S"), twipsRect(4800, 120, 255, 375), heading,
+    const QFont heading = Look::font(15.75, false, true);
+    const QString headingColour = QStringLiteral("#000080");
+    Label3 = makeLabel(QStringLiteral("Label3"), QStringLiteral("Gebruikers :"), {600, 120, 1935, 375}, heading,
                        headingColour);
-    Label6 = makeLabel("Label6", QStringLiteral("N"), twipsRect(5520, 120, 495, 375), heading,
+    Label5 = makeLabel(QStringLiteral("Label5"), QStringLiteral("S"), {4800, 120, 255, 375}, heading,
+                       headingColour);
+    Label6 = makeLabel(QStringLiteral("Label6"), QStringLiteral("N"), {5520, 120, 495, 375}, heading,
                        headingColour);
 
     // The list is for reading only: its disabled container keeps every click
@@ -57,13 +37,13 @@ frmScores1::frmScores1(const Services& services, QWidget* parent)
     picDisabled = new QWidget(this);
     picDisabled->setObjectName(QStringLiteral("picDisabled"));
     picDisabled->setAccessibleName(QStringLiteral("Top 10"));
-    picDisabled->setGeometry(twipsRect(240, 600, 5895, 2775));
+    Look::place(picDisabled, 240, 600, 5895, 2775);
     picDisabled->setEnabled(false);
 
     lstScores = new QListWidget(picDisabled);
     lstScores->setObjectName(QStringLiteral("lstScores"));
     lstScores->setAccessibleName(QStringLiteral("Gebruikers"));
-    lstScores->setGeometry(twipsRect(0, 0, 5895, 2760));
+    Look::place(lstScores, 0, 0, 5895, 2760);
     QFont listFont(QStringLiteral("Courier New"));
     listFont.setPointSize(12);
     listFont.setBold(true);
@@ -86,18 +66,18 @@ frmScores1::frmScores1(const Services& services, QWidget* parent)
     lstScores->setEditTriggers(QAbstractItemView::NoEditTriggers);
     lstScores->setUniformItemSizes(true);
 
-    const QFont legend = arial(12, true);
-    const QColor black("#000000");
-    Label2 = makeLabel("Label2", QStringLiteral("S = Score"), twipsRect(360, 3480, 2055, 375),
-                       legend, black);
-    Label4 = makeLabel("Label4", QStringLiteral("N = Niveau"), twipsRect(360, 3840, 2775, 375),
-                       legend, black);
+    const QFont legend = Look::font(12, true);
+    const QString black = QStringLiteral("#000000");
+    Label2 = makeLabel(QStringLiteral("Label2"), QStringLiteral("S = Score"), {360, 3480, 2055, 375}, legend,
+                       black);
+    Label4 = makeLabel(QStringLiteral("Label4"), QStringLiteral("N = Niveau"), {360, 3840, 2775, 375}, legend,
+                       black);
 
     cmdSluiten = new QPushButton(QStringLiteral("Sluiten"), this);
     cmdSluiten->setObjectName(QStringLiteral("cmdSluiten"));
     cmdSluiten->setAccessibleName(QStringLiteral("Sluiten"));
-    cmdSluiten->setGeometry(twipsRect(3240, 3600, 1455, 585));
-    cmdSluiten->setFont(arial(18));
+    Look::place(cmdSluiten, 3240, 3600, 1455, 585);
+    cmdSluiten->setFont(Look::font(18));
     QPalette buttonPalette = cmdSluiten->palette();
     buttonPalette.setColor(QPalette::Button, QColor("#C0FFFF"));
     cmdSluiten->setPalette(buttonPalette);
@@ -108,17 +88,11 @@ frmScores1::frmScores1(const Services& services, QWidget* parent)
     Form_Load();
 }
 
-QLabel* frmScores1::makeLabel(const char* name, const QString& text, QRect place,
-                              const QFont& font, const QColor& colour)
+QLabel* frmScores1::makeLabel(const QString& name, const QString& text, const QRect& twipsPlace,
+                              const QFont& font, const QString& colour)
 {
-    auto* label = new QLabel(text, this);
-    label->setObjectName(QString::fromLatin1(name));
-    label->setAccessibleName(text);
-    label->setGeometry(place);
-    label->setFont(font);
-    QPalette labelPalette = label->palette();
-    labelPalette.setColor(QPalette::WindowText, colour);
-    label->setPalette(labelPalette);
+    QLabel* label = Look::label(this, name, text, colour, font);
+    Look::place(label, twipsPlace.x(), twipsPlace.y(), twipsPlace.width(), twipsPlace.height());
     return label;
 }
 

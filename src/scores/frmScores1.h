@@ -48,8 +48,9 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    QLabel* makeLabel(const char* name, const QString& text, QRect place, const QFont& font,
-                      const QColor& colour);
+    // A label at its place in twips.
+    QLabel* makeLabel(const QString& name, const QString& text, const QRect& twipsPlace, const QFont& font,
+                      const QString& colour);
 
     Services m_services;
     ScoreTable m_table;
