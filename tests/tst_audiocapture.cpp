@@ -52,6 +52,24 @@ qint64 framesSoFar(const QString& path)
 {
     return QFileInfo(path).size() / 4;
 }
+
+// A one-track MIDI file: one piano note of a quarter second, then a quarter
+// second of rest (120 beats a minute, 96 ticks a beat).
+QByteArray oneNoteTune()
+{
+    const QByteArray track = QByteArray::fromHex("00C000"      // piano
+                                                 "00903C64"    // note on
+                                                 "3080 3C00"   // 48 ticks later: note off
+                                                 "30FF2F00");  // 48 ticks later: end
+    QByteArray midi = QByteArray::fromHex("4D546864 00000006 0000 0001 0060"); // MThd, format 0
+    midi += QByteArray::fromHex("4D54726B");                                    // MTrk
+    const quint32 length = quint32(track.size());
+    midi += char(length >> 24);
+    midi += char(length >> 16);
+    midi += char(length >> 8);
+    midi += char(length);
+    return midi + track;
+}
 } // namespace
 
 class TestAudioCapture : public QObject {
@@ -63,6 +81,11 @@ private slots:
     void emptyImageIsSilentAndReturns();
     void everyTunePlaysMusicFromItsStart_data();
     void everyTunePlaysMusicFromItsStart();
+    void tunePlaysItsCountThenStops_data();
+    void tunePlaysItsCountThenStops();
+    void stopSilencesTheMusicAtOnce();
+    void unplayableTuneStaysSilent_data();
+    void unplayableTuneStaysSilent();
 
 private:
     QTemporaryDir m_dir;
@@ -136,6 +159,75 @@ void TestAudioCapture::everyTunePlaysMusicFromItsStart()
     // The tune starts from its beginning, within the first second.
     QVERIFY2(c.firstLoud < kRate, qPrintable(QString("first sound after %1 of %2 frames").arg(c.firstLoud).arg(c.frames)));
     QVERIFY2(c.rms > 300, qPrintable(QString("rms %1").arg(c.rms)));
+}
+
+void TestAudioCapture::tunePlaysItsCountThenStops_data()
+{
+    QTest::addColumn<int>("count");
+    QTest::newRow("once") << 1;
+    QTest::newRow("three times") << 3;
+}
+
+void TestAudioCapture::tunePlaysItsCountThenStops()
+{
+    QFETCH(int, count);
+    TestServices t;
+    t.writeFile("Geluid/noot.mid", oneNoteTune());
+    SdlMediaPlayer player;
+    player.setFileName(t.path("Geluid/noot.mid"));
+    player.setPlayCount(count);
+    const qint64 start = framesSoFar(m_capture);
+    player.play();
+    QVERIFY(QTest::qWaitFor([&] { return player.playState() == MediaPlayer::Stopped; }, 5000));
+    QTest::qWait(600); // the last note rings out
+    const Capture c = measure(m_capture, start);
+    QVERIFY2(c.firstLoud >= 0, "the tune was silent");
+    // Each round lasts half a second; the last note then fades within half a second.
+    const double heard = double(c.lastLoud) / kRate;
+    QVERIFY2(heard > 0.5 * (count - 1) + 0.2 && heard < 0.5 * count + 0.5,
+             qPrintable(QString("sound until %1 s for %2 rounds").arg(heard).arg(count)));
+}
+
+void TestAudioCapture::stopSilencesTheMusicAtOnce()
+{
+    SdlMediaPlayer player;
+    player.setFileName(QStringLiteral(TAFIX_SOURCE_DIR "/data/Geluid/cooleys.mid"));
+    player.play();
+    QTest::qWait(800);
+    player.stop();
+    QTest::qWait(150); // what the device had already taken is written out
+    const qint64 start = framesSoFar(m_capture);
+    QTest::qWait(500);
+    QCOMPARE(measure(m_capture, start).firstLoud, qint64(-1));
+    // And it starts again from the top.
+    player.play();
+    QCOMPARE(player.playState(), int(MediaPlayer::Playing));
+}
+
+void TestAudioCapture::unplayableTuneStaysSilent_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<bool>("exists");
+    QTest::newRow("missing") << QByteArray() << false;
+    QTest::newRow("empty") << QByteArray() << true;
+    QTest::newRow("not MIDI") << QByteArray("RIFF....WAVEfmt ") << true;
+    QTest::newRow("cut-off MIDI") << oneNoteTune().left(20) << true;
+}
+
+void TestAudioCapture::unplayableTuneStaysSilent()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(bool, exists);
+    TestServices t;
+    if (exists)
+        t.writeFile("Geluid/kapot.mid", bytes);
+    SdlMediaPlayer player;
+    player.setFileName(t.path("Geluid/kapot.mid"));
+    const qint64 start = framesSoFar(m_capture);
+    player.play();
+    QVERIFY(QTest::qWaitFor([&] { return player.playState() == MediaPlayer::Stopped; }, 2000));
+    QTest::qWait(300);
+    QCOMPARE(measure(m_capture, start).firstLoud, qint64(-1));
 }
 
 QTEST_GUILESS_MAIN(TestAudioCapture)

@@ -1,8 +1,5 @@
 #include "media/MediaPlayer.h"
 
-#include "media/SdlApi.h"
-#include "media/SdlAudio.h"
-
 #include <QFile>
 
 #include <cstdio>
@@ -14,47 +11,50 @@ SdlMediaPlayer::~SdlMediaPlayer()
 
 void SdlMediaPlayer::release()
 {
-    if (m_music) {
-        SdlAudio::api().HaltMusic();
-        SdlAudio::api().FreeMusic(m_music);
-        m_music = nullptr;
-    }
+    m_synth.shutdown();
+    m_tune.clear();
+    m_fileName.clear();
 }
 
 void SdlMediaPlayer::setFileName(const QString& path)
 {
-    // Loading a tune also loads the soundfont; the same tune again needs neither.
-    if (m_music && path == m_fileName)
+    if (!m_tune.isEmpty() && path == m_fileName)
         return;
-    release();
+    m_synth.stop();
     m_fileName = path;
-    if (!SdlAudio::open())
+    m_tune.clear();
+    // The first tune also loads the soundfont, so the first play starts at once.
+    if (!m_synth.start())
         return;
-    if (!QFile::exists(path)) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
         std::fprintf(stderr, "tafix: tune not found: %s\n", qPrintable(path));
         return;
     }
-    m_music = SdlAudio::api().LoadMUS(QFile::encodeName(path).constData());
-    if (!m_music)
-        std::fprintf(stderr, "tafix: cannot play %s: %s\n", qPrintable(path), SdlAudio::api().GetError());
+    const QByteArray tune = file.readAll();
+    // A standard MIDI file starts with its header chunk.
+    if (!tune.startsWith("MThd")) {
+        std::fprintf(stderr, "tafix: cannot play %s: not a MIDI file\n", qPrintable(path));
+        return;
+    }
+    m_tune = tune;
 }
 
 void SdlMediaPlayer::play()
 {
     // Play always starts the tune from the beginning.
-    if (m_music)
-        SdlAudio::api().PlayMusic(m_music, m_playCount > 0 ? m_playCount : 1);
+    if (!m_tune.isEmpty())
+        m_synth.play(m_tune, m_playCount > 0 ? m_playCount : 1);
 }
 
 void SdlMediaPlayer::stop()
 {
-    if (m_music)
-        SdlAudio::api().HaltMusic();
+    m_synth.stop();
 }
 
 int SdlMediaPlayer::playState() const
 {
-    return m_music && SdlAudio::api().PlayingMusic() ? Playing : Stopped;
+    return m_synth.isPlaying() ? Playing : Stopped;
 }
 
 void SdlMediaPlayer::setPlayCount(int count)

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "media/MidiSynth.h"
+
+#include <QByteArray>
 #include <QString>
 
 // A MIDI-capable player with the five operations the music needs.
@@ -18,7 +21,7 @@ public:
     virtual void setPlayCount(int count) = 0;
 };
 
-// The real player: SDL2_mixer music, rendered by FluidSynth.
+// The real player: FluidSynth, heard through the SDL2_mixer device.
 class SdlMediaPlayer : public MediaPlayer {
 public:
     SdlMediaPlayer() = default;
@@ -32,11 +35,12 @@ public:
     int playState() const override;
     void setPlayCount(int count) override;
 
-    // Frees the loaded tune; the audio device is closed after this.
+    // Stops the music and frees the synthesizer; the audio device is closed after this.
     void release();
 
 private:
     QString m_fileName;
-    struct _Mix_Music* m_music = nullptr;
+    QByteArray m_tune;
+    MidiSynth m_synth;
     int m_playCount = 20;
 };

@@ -1,17 +1,10 @@
 #include "media/SdlApi.h"
 
-#include <QLibrary>
+#include "media/SharedLibrary.h"
 
 #include <cstdio>
 
 namespace {
-
-template <typename Function>
-bool resolve(QLibrary& library, const char* name, Function& function)
-{
-    function = reinterpret_cast<Function>(library.resolve(name));
-    return function != nullptr;
-}
 
 bool load(SdlApi& api)
 {
@@ -21,28 +14,22 @@ bool load(SdlApi& api)
         std::fprintf(stderr, "tafix: no sound: %s\n", qPrintable(mixer.errorString()));
         return false;
     }
-    return resolve(sdl, "SDL_InitSubSystem", api.InitSubSystem)
-        && resolve(sdl, "SDL_QuitSubSystem", api.QuitSubSystem)
-        && resolve(sdl, "SDL_SetHint", api.SetHint)
-        && resolve(sdl, "SDL_GetError", api.GetError)
-        && resolve(sdl, "SDL_Delay", api.Delay)
-        && resolve(sdl, "SDL_RWFromConstMem", api.RWFromConstMem)
-        && resolve(mixer, "Mix_Init", api.Init)
-        && resolve(mixer, "Mix_Quit", api.Quit)
-        && resolve(mixer, "Mix_OpenAudio", api.OpenAudio)
-        && resolve(mixer, "Mix_CloseAudio", api.CloseAudio)
-        && resolve(mixer, "Mix_AllocateChannels", api.AllocateChannels)
-        && resolve(mixer, "Mix_SetSoundFonts", api.SetSoundFonts)
-        && resolve(mixer, "Mix_LoadWAV_RW", api.LoadWAV_RW)
-        && resolve(mixer, "Mix_FreeChunk", api.FreeChunk)
-        && resolve(mixer, "Mix_PlayChannelTimed", api.PlayChannelTimed)
-        && resolve(mixer, "Mix_Playing", api.Playing)
-        && resolve(mixer, "Mix_HaltChannel", api.HaltChannel)
-        && resolve(mixer, "Mix_LoadMUS", api.LoadMUS)
-        && resolve(mixer, "Mix_FreeMusic", api.FreeMusic)
-        && resolve(mixer, "Mix_PlayMusic", api.PlayMusic)
-        && resolve(mixer, "Mix_HaltMusic", api.HaltMusic)
-        && resolve(mixer, "Mix_PlayingMusic", api.PlayingMusic);
+    return resolveFunction(sdl, "SDL_InitSubSystem", api.InitSubSystem)
+        && resolveFunction(sdl, "SDL_QuitSubSystem", api.QuitSubSystem)
+        && resolveFunction(sdl, "SDL_SetHint", api.SetHint)
+        && resolveFunction(sdl, "SDL_GetError", api.GetError)
+        && resolveFunction(sdl, "SDL_Delay", api.Delay)
+        && resolveFunction(sdl, "SDL_RWFromConstMem", api.RWFromConstMem)
+        && resolveFunction(mixer, "Mix_OpenAudio", api.OpenAudio)
+        && resolveFunction(mixer, "Mix_CloseAudio", api.CloseAudio)
+        && resolveFunction(mixer, "Mix_AllocateChannels", api.AllocateChannels)
+        && resolveFunction(mixer, "Mix_QuerySpec", api.QuerySpec)
+        && resolveFunction(mixer, "Mix_LoadWAV_RW", api.LoadWAV_RW)
+        && resolveFunction(mixer, "Mix_FreeChunk", api.FreeChunk)
+        && resolveFunction(mixer, "Mix_PlayChannelTimed", api.PlayChannelTimed)
+        && resolveFunction(mixer, "Mix_Playing", api.Playing)
+        && resolveFunction(mixer, "Mix_HaltChannel", api.HaltChannel)
+        && resolveFunction(mixer, "Mix_HookMusic", api.HookMusic);
 }
 
 } // namespace

@@ -3,9 +3,9 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
-// The parts of SDL2 and SDL2_mixer the game uses. The libraries (and
-// FluidSynth behind them) are opened on first use rather than at start-up, so
-// the intro shows without waiting for some forty audio libraries to load.
+// The parts of SDL2 and SDL2_mixer the game uses. The libraries are opened on
+// first use rather than at start-up, so the intro shows without waiting for
+// some forty audio libraries to load.
 struct SdlApi {
     decltype(&::SDL_InitSubSystem) InitSubSystem = nullptr;
     decltype(&::SDL_QuitSubSystem) QuitSubSystem = nullptr;
@@ -13,22 +13,16 @@ struct SdlApi {
     decltype(&::SDL_GetError) GetError = nullptr;
     decltype(&::SDL_Delay) Delay = nullptr;
     decltype(&::SDL_RWFromConstMem) RWFromConstMem = nullptr;
-    decltype(&::Mix_Init) Init = nullptr;
-    decltype(&::Mix_Quit) Quit = nullptr;
     decltype(&::Mix_OpenAudio) OpenAudio = nullptr;
     decltype(&::Mix_CloseAudio) CloseAudio = nullptr;
     decltype(&::Mix_AllocateChannels) AllocateChannels = nullptr;
-    decltype(&::Mix_SetSoundFonts) SetSoundFonts = nullptr;
+    decltype(&::Mix_QuerySpec) QuerySpec = nullptr;
     decltype(&::Mix_LoadWAV_RW) LoadWAV_RW = nullptr;
     decltype(&::Mix_FreeChunk) FreeChunk = nullptr;
     decltype(&::Mix_PlayChannelTimed) PlayChannelTimed = nullptr;
     decltype(&::Mix_Playing) Playing = nullptr;
     decltype(&::Mix_HaltChannel) HaltChannel = nullptr;
-    decltype(&::Mix_LoadMUS) LoadMUS = nullptr;
-    decltype(&::Mix_FreeMusic) FreeMusic = nullptr;
-    decltype(&::Mix_PlayMusic) PlayMusic = nullptr;
-    decltype(&::Mix_HaltMusic) HaltMusic = nullptr;
-    decltype(&::Mix_PlayingMusic) PlayingMusic = nullptr;
+    decltype(&::Mix_HookMusic) HookMusic = nullptr;
 };
 
 // The loaded functions, or nullptr when the libraries are not there.

@@ -1,0 +1,153 @@
+#include "media/MidiSynth.h"
+
+#include "media/FluidApi.h"
+#include "media/SdlApi.h"
+#include "media/SdlAudio.h"
+
+#include <QFile>
+#include <QRegularExpression>
+#include <QStringList>
+
+#include <cstdio>
+
+namespace {
+
+// A General MIDI soundfont: Debian's TimGM6mb is the one the game is made
+// with. SDL_SOUNDFONTS, as SDL_mixer reads it, may name another.
+QString chooseSoundFont()
+{
+    QStringList candidates = qEnvironmentVariable("SDL_SOUNDFONTS").split(QRegularExpression(QStringLiteral("[:;]")),
+                                                                          Qt::SkipEmptyParts);
+    candidates << QStringLiteral("/usr/share/sounds/sf2/TimGM6mb.sf2")
+               << QStringLiteral("/usr/share/sounds/sf2/default-GM.sf2")
+               << QStringLiteral("/usr/share/sounds/sf2/FluidR3_GM.sf2");
+    for (const QString& path : candidates) {
+        if (QFile::exists(path))
+            return path;
+    }
+    return {};
+}
+
+// As loud as SDL_mixer plays FluidSynth at full music volume.
+constexpr double kGain = 1.2;
+constexpr int kVoices = 64;
+
+} // namespace
+
+MidiSynth::~MidiSynth()
+{
+    shutdown();
+}
+
+bool MidiSynth::start()
+{
+    if (m_synth || m_failed)
+        return m_synth != nullptr;
+    m_failed = true;
+    if (!SdlAudio::open())
+        return false;
+    m_fluid = fluidApi();
+    const QString soundFont = chooseSoundFont();
+    if (!m_fluid || soundFont.isEmpty()) {
+        if (m_fluid)
+            std::fprintf(stderr, "tafix: no music: no General MIDI soundfont in /usr/share/sounds/sf2\n");
+        return false;
+    }
+    int rate = 44100;
+    Uint16 format = AUDIO_S16SYS;
+    int channels = 2;
+    SdlAudio::api().QuerySpec(&rate, &format, &channels);
+    if (format != AUDIO_S16SYS) {
+        std::fprintf(stderr, "tafix: no music: the sound device wants another sample format\n");
+        return false;
+    }
+    m_channels = channels;
+
+    m_settings = m_fluid->newSettings();
+    m_fluid->setNum(m_settings, "synth.sample-rate", rate);
+    m_fluid->setNum(m_settings, "synth.gain", kGain);
+    m_fluid->setInt(m_settings, "synth.polyphony", kVoices);
+    m_fluid->setInt(m_settings, "synth.dynamic-sample-loading", 1);
+    // The tune advances as its samples are rendered, so no timer thread runs.
+    m_fluid->setStr(m_settings, "player.timing-source", "sample");
+    m_synth = m_fluid->newSynth(m_settings);
+    if (!m_synth || m_fluid->loadSoundFont(m_synth, QFile::encodeName(soundFont).constData(), 1) == FLUID_FAILED) {
+        std::fprintf(stderr, "tafix: no music: cannot load %s\n", qPrintable(soundFont));
+        shutdown();
+        m_failed = true;
+        return false;
+    }
+    SdlAudio::api().HookMusic(&MidiSynth::render, this);
+    m_failed = false;
+    return true;
+}
+
+void MidiSynth::play(const QByteArray& tune, int times)
+{
+    if (!m_synth)
+        return;
+    std::lock_guard guard(m_lock);
+    dropPlayer();
+    m_player = m_fluid->newPlayer(m_synth);
+    if (!m_player)
+        return;
+    // FluidSynth keeps its own copy of the tune.
+    m_fluid->addTune(m_player, tune.constData(), size_t(tune.size()));
+    m_fluid->setLoop(m_player, times);
+    m_fluid->play(m_player);
+}
+
+void MidiSynth::stop()
+{
+    std::lock_guard guard(m_lock);
+    dropPlayer();
+}
+
+bool MidiSynth::isPlaying() const
+{
+    std::lock_guard guard(m_lock);
+    return m_player && m_fluid->status(m_player) == FLUID_PLAYER_PLAYING;
+}
+
+void MidiSynth::shutdown()
+{
+    if (m_synth && sdlApi())
+        SdlAudio::api().HookMusic(nullptr, nullptr);
+    std::lock_guard guard(m_lock);
+    dropPlayer();
+    if (m_synth)
+        m_fluid->deleteSynth(m_synth);
+    if (m_settings)
+        m_fluid->deleteSettings(m_settings);
+    m_synth = nullptr;
+    m_settings = nullptr;
+    m_failed = false;
+}
+
+void MidiSynth::dropPlayer()
+{
+    if (!m_player)
+        return;
+    m_fluid->stop(m_player);
+    m_fluid->deletePlayer(m_player);
+    m_player = nullptr;
+    m_fluid->allSoundsOff(m_synth, -1);
+}
+
+void MidiSynth::render(void* self, std::uint8_t* stream, int length)
+{
+    auto* synth = static_cast<MidiSynth*>(self);
+    std::lock_guard guard(synth->m_lock);
+    const FluidApi& fluid = *synth->m_fluid;
+    // Between tunes the stream stays silent and costs nothing; a tune's last
+    // notes still ring out.
+    const bool playing = synth->m_player && fluid.status(synth->m_player) == FLUID_PLAYER_PLAYING;
+    if (!playing && fluid.activeVoices(synth->m_synth) == 0)
+        return;
+    const int channels = synth->m_channels;
+    const int frames = length / int(sizeof(std::int16_t)) / channels;
+    auto* samples = reinterpret_cast<std::int16_t*>(stream);
+    // Left and right go to the first two channels; a mono device gets the right one.
+    const int right = channels > 1 ? 1 : 0;
+    fluid.writeS16(synth->m_synth, frames, samples, 0, channels, samples, right, channels);
+}

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QByteArray>
+
+#include <fluidsynth/types.h>
+
+#include <cstdint>
+#include <mutex>
+
+struct FluidApi;
+
+// Renders MIDI tunes with FluidSynth straight into the music stream of the
+// open audio device. Driving FluidSynth ourselves lets us keep it small: only
+// the instruments a tune uses are read from the soundfont, and 64 voices are
+// plenty for the game's tunes.
+class MidiSynth {
+public:
+    MidiSynth() = default;
+    ~MidiSynth();
+    MidiSynth(const MidiSynth&) = delete;
+    MidiSynth& operator=(const MidiSynth&) = delete;
+
+    // Loads the soundfont and joins the audio device, once. False when there
+    // is no device, no FluidSynth or no soundfont: the music stays silent.
+    bool start();
+    // Plays the tune from its beginning, `times` times in a row.
+    void play(const QByteArray& tune, int times);
+    void stop();
+    bool isPlaying() const;
+    // Leaves the audio device and frees the synthesizer.
+    void shutdown();
+
+private:
+    static void render(void* self, std::uint8_t* stream, int length);
+    void dropPlayer();
+
+    const FluidApi* m_fluid = nullptr;
+    bool m_failed = false;
+    int m_channels = 2;
+    fluid_settings_t* m_settings = nullptr;
+    fluid_synth_t* m_synth = nullptr;
+    fluid_player_t* m_player = nullptr;
+    // Held by the audio thread while it renders, and by us while the player changes.
+    mutable std::mutex m_lock;
+};
