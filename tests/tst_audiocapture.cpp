@@ -53,22 +53,11 @@ qint64 framesSoFar(const QString& path)
     return QFileInfo(path).size() / 4;
 }
 
-// A one-track MIDI file: one piano note of a quarter second, then a quarter
-// second of rest (120 beats a minute, 96 ticks a beat).
+// One piano note of a quarter second, then a quarter second of rest
+// (120 beats a minute, 96 ticks a beat).
 QByteArray oneNoteTune()
 {
-    const QByteArray track = QByteArray::fromHex("00C000"      // piano
-                                                 "00903C64"    // note on
-                                                 "3080 3C00"   // 48 ticks later: note off
-                                                 "30FF2F00");  // 48 ticks later: end
-    QByteArray midi = QByteArray::fromHex("4D546864 00000006 0000 0001 0060"); // MThd, format 0
-    midi += QByteArray::fromHex("4D54726B");                                    // MTrk
-    const quint32 length = quint32(track.size());
-    midi += char(length >> 24);
-    midi += char(length >> 16);
-    midi += char(length >> 8);
-    midi += char(length);
-    return midi + track;
+    return Fixtures::midi("00C000 00903C64 30803C00 30FF0100");
 }
 } // namespace
 

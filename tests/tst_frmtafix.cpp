@@ -442,12 +442,21 @@ void TestFrmTafix::soundFollowsTheSoundOption()
 void TestFrmTafix::dogPictureCountsUpAndJumpsAfterFourteen()
 {
     Game g;
+    // Each picture has its own colour, so the one shown can be told apart.
+    const auto colourOf = [](int picture) { return QColor::fromHsv((picture * 25) % 360, 255, 255); };
     for (int i = 1; i <= 14; ++i)
-        g.t.writeFile(QString("Beeld/hond%1.jpg").arg(i), Fixtures::picture("JPG", 10 + i, 10, Qt::red));
+        g.t.writeFile(QString("Beeld/hond%1.jpg").arg(i), Fixtures::picture("JPG", 40, 30, colourOf(i)));
+    const auto shows = [&](int picture) {
+        const QImage shown = g.w->img02->pixmap().toImage();
+        const QColor centre = shown.pixelColor(shown.width() / 2, shown.height() / 2);
+        return std::abs(centre.hsvHue() - colourOf(picture).hsvHue()) < 8;
+    };
     g.w->intPrentNr = 12;
     g.roll();
     QCOMPARE(g.w->intPrentNr, 13);
-    QCOMPARE(g.w->img02->pixmap().width(), 23);
+    QVERIFY(shows(13));
+    // The stretched picture is kept at the size it is shown at, not beside its original.
+    QCOMPARE(g.w->img02->pixmap().deviceIndependentSize().toSize(), g.w->img02->size());
     g.answer("4");
     g.roll();
     QCOMPARE(g.w->intPrentNr, 14);
@@ -455,7 +464,7 @@ void TestFrmTafix::dogPictureCountsUpAndJumpsAfterFourteen()
     g.t.random.values = {0.0};
     g.roll();
     QCOMPARE(g.w->intPrentNr, 1);
-    QCOMPARE(g.w->img02->pixmap().width(), 11);
+    QVERIFY(shows(1));
 }
 
 void TestFrmTafix::settingsPanelClosingStartsANewSeriesAtTheChosenLevel()

@@ -100,9 +100,26 @@ QLabel* image(QWidget* parent, const QString& objectName, const QString& descrip
 
 void showPixmap(QLabel* image, const QPixmap& pixmap)
 {
-    image->setPixmap(pixmap);
-    if (!image->hasScaledContents() && !pixmap.isNull())
+    if (pixmap.isNull()) {
+        image->setPixmap(pixmap);
+        return;
+    }
+    if (!image->hasScaledContents()) {
+        image->setPixmap(pixmap);
         image->resize(pixmap.size());
+        return;
+    }
+    // Scaled once here, the label keeps one picture of its own size instead
+    // of the original beside a stretched copy.
+    const qreal ratio = image->devicePixelRatioF();
+    const QSize size = image->size() * ratio;
+    if (pixmap.size() == size || size.isEmpty()) {
+        image->setPixmap(pixmap);
+        return;
+    }
+    QPixmap fitted = pixmap.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    fitted.setDevicePixelRatio(ratio);
+    image->setPixmap(fitted);
 }
 
 bool showPicture(QLabel* image, const QString& path)

@@ -23,7 +23,6 @@ void SdlMediaPlayer::setFileName(const QString& path)
     m_synth.stop();
     m_fileName = path;
     m_tune.clear();
-    // The first tune also loads the soundfont, so the first play starts at once.
     if (!m_synth.start())
         return;
     QFile file(path);
@@ -38,6 +37,8 @@ void SdlMediaPlayer::setFileName(const QString& path)
         return;
     }
     m_tune = tune;
+    // Its instruments are loaded now, so that play starts at once.
+    m_synth.prepare(m_tune);
 }
 
 void SdlMediaPlayer::play()

@@ -3,9 +3,10 @@
 #include "media/FluidApi.h"
 #include "media/SdlApi.h"
 #include "media/SdlAudio.h"
+#include "media/SoundFontFiles.h"
+#include "media/SoundFontSubset.h"
 
 #include <QFile>
-#include <QRegularExpression>
 #include <QStringList>
 
 #include <cstdio>
@@ -16,8 +17,7 @@ namespace {
 // with. SDL_SOUNDFONTS, as SDL_mixer reads it, may name another.
 QString chooseSoundFont()
 {
-    QStringList candidates = qEnvironmentVariable("SDL_SOUNDFONTS").split(QRegularExpression(QStringLiteral("[:;]")),
-                                                                          Qt::SkipEmptyParts);
+    QStringList candidates = qEnvironmentVariable("SDL_SOUNDFONTS").split(QLatin1Char(':'), Qt::SkipEmptyParts);
     candidates << QStringLiteral("/usr/share/sounds/sf2/TimGM6mb.sf2")
                << QStringLiteral("/usr/share/sounds/sf2/default-GM.sf2")
                << QStringLiteral("/usr/share/sounds/sf2/FluidR3_GM.sf2");
@@ -71,15 +71,59 @@ bool MidiSynth::start()
     // The tune advances as its samples are rendered, so no timer thread runs.
     m_fluid->setStr(m_settings, "player.timing-source", "sample");
     m_synth = m_fluid->newSynth(m_settings);
-    if (!m_synth || m_fluid->loadSoundFont(m_synth, QFile::encodeName(soundFont).constData(), 1) == FLUID_FAILED) {
-        std::fprintf(stderr, "tafix: no music: cannot load %s\n", qPrintable(soundFont));
+    if (!m_synth || !SoundFontFiles::addLoader(*m_fluid, m_synth, m_settings)) {
+        std::fprintf(stderr, "tafix: no music: FluidSynth does not start\n");
         shutdown();
         m_failed = true;
         return false;
     }
+    m_soundFontPath = soundFont;
     SdlAudio::api().HookMusic(&MidiSynth::render, this);
     m_failed = false;
     return true;
+}
+
+void MidiSynth::prepare(const QByteArray& tune)
+{
+    if (!m_synth)
+        return;
+    const QList<SoundFontPreset> presets = MidiPresets::usedBy(tune);
+    const bool whole = m_soundFontId >= 0 && m_soundFontName.isEmpty();
+    if (whole || (m_soundFontId >= 0 && presets == m_loadedPresets))
+        return;
+    QByteArray name;
+    if (auto subset = SoundFontSubset::make(m_soundFontPath, presets))
+        name = SoundFontFiles::publish(std::make_shared<const SoundFontSubset>(std::move(*subset)));
+
+    std::lock_guard guard(m_lock);
+    dropPlayer();
+    unloadSoundFont();
+    if (!name.isEmpty()) {
+        m_soundFontId = m_fluid->loadSoundFont(m_synth, name.constData(), 1);
+        if (m_soundFontId != FLUID_FAILED) {
+            m_soundFontName = name;
+            m_loadedPresets = presets;
+            return;
+        }
+        SoundFontFiles::withdraw(name);
+    }
+    // A soundfont that cannot be cut is loaded whole, once.
+    m_soundFontId = m_fluid->loadSoundFont(m_synth, QFile::encodeName(m_soundFontPath).constData(), 1);
+    if (m_soundFontId == FLUID_FAILED) {
+        m_soundFontId = -1;
+        std::fprintf(stderr, "tafix: no music: cannot load %s\n", qPrintable(m_soundFontPath));
+    }
+}
+
+void MidiSynth::unloadSoundFont()
+{
+    if (m_soundFontId >= 0)
+        m_fluid->unloadSoundFont(m_synth, m_soundFontId, 0);
+    if (!m_soundFontName.isEmpty())
+        SoundFontFiles::withdraw(m_soundFontName);
+    m_soundFontId = -1;
+    m_soundFontName.clear();
+    m_loadedPresets.clear();
 }
 
 void MidiSynth::play(const QByteArray& tune, int times)
@@ -115,8 +159,10 @@ void MidiSynth::shutdown()
         SdlAudio::api().HookMusic(nullptr, nullptr);
     std::lock_guard guard(m_lock);
     dropPlayer();
-    if (m_synth)
+    if (m_synth) {
+        unloadSoundFont();
         m_fluid->deleteSynth(m_synth);
+    }
     if (m_settings)
         m_fluid->deleteSettings(m_settings);
     m_synth = nullptr;

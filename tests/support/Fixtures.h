@@ -11,6 +11,15 @@ namespace Fixtures {
 // to 0x20 0x20 to show that no trimming cuts a sound short.
 QByteArray wav(int sampleRate, double seconds, double frequency, bool endsInSpaces = false);
 
+// A format-0 MIDI file with one track of the given events (hex, spaces
+// allowed), 96 ticks a beat; an end-of-track event is added.
+QByteArray midi(const char* trackEventsHex);
+
+// A tiny soundfont: presets "Piano" (bank 0, program 0, instrument 0),
+// "Violin" (0:40, instruments 1 and 2) and "Drums" (128:0, instrument 2),
+// each instrument zone playing sample 0 of one short sample.
+QByteArray soundFont();
+
 // A small one-colour JPEG or GIF picture.
 QByteArray picture(const char* format, int width, int height, const QColor& colour);
 
