@@ -73,6 +73,7 @@ private slots:
     void tunePlaysItsCountThenStops_data();
     void tunePlaysItsCountThenStops();
     void stopSilencesTheMusicAtOnce();
+    void onePlayerSwitchesBetweenTunes();
     void unplayableTuneStaysSilent_data();
     void unplayableTuneStaysSilent();
 
@@ -191,6 +192,22 @@ void TestAudioCapture::stopSilencesTheMusicAtOnce()
     // And it starts again from the top.
     player.play();
     QCOMPARE(player.playState(), int(MediaPlayer::Playing));
+}
+
+void TestAudioCapture::onePlayerSwitchesBetweenTunes()
+{
+    // Each tune brings its own instruments; the next one replaces them.
+    SdlMediaPlayer player;
+    for (const char* file : {"ballet.mid", "furelise2.mid", "cooleys.mid", "ballet.mid"}) {
+        player.setFileName(QStringLiteral(TAFIX_SOURCE_DIR "/data/Geluid/") + QLatin1String(file));
+        const qint64 start = framesSoFar(m_capture);
+        player.play();
+        QTest::qWait(700);
+        QCOMPARE(player.playState(), int(MediaPlayer::Playing));
+        const Capture c = measure(m_capture, start);
+        QVERIFY2(c.firstLoud >= 0 && c.firstLoud < kRate / 2, file);
+    }
+    player.stop();
 }
 
 void TestAudioCapture::unplayableTuneStaysSilent_data()
