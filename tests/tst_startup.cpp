@@ -28,7 +28,10 @@ void TestStartup::introShowsTitleAndText()
     frmIntro* intro = app.intro();
     QVERIFY(intro->isVisible());
     QCOMPARE(intro->size(), QSize(384, 342));
+    // The contents are filled in just after the window shows.
+    QTRY_VERIFY(intro->FrameIntro->isVisible());
     QCOMPARE(intro->Label1->text(), QString("Tafix"));
+    QCOMPARE(intro->Label1->accessibleName(), QString("Tafix"));
     QCOMPARE(intro->lblVersion->text(), QString("Versie 1.0"));
     QCOMPARE(intro->lblIntro3->text(),
              QString("KLIK IN HET VOLGENDE SCHERM IN HET MENU OP DE KNOP \"INFO KLEMPO\" VOOR MEER UITLEG."));

@@ -30,11 +30,53 @@ void move(QWidget* widget, int left, int top)
     widget->move(twips(left), twips(top));
 }
 
+namespace {
+FillInAfterShow* collecting = nullptr;
+} // namespace
+
 void name(QWidget* widget, const QString& objectName, const QString& accessibleName)
 {
     widget->setObjectName(objectName);
-    widget->setAccessibleName(accessibleName.trimmed().isEmpty() ? objectName
-                                                                  : accessibleName.trimmed());
+    const QString spoken = accessibleName.trimmed().isEmpty() ? objectName : accessibleName.trimmed();
+    if (collecting)
+        collecting->m_names.append({widget, spoken});
+    else
+        widget->setAccessibleName(spoken);
+}
+
+FillInAfterShow::FillInAfterShow()
+{
+    collecting = this;
+}
+
+void FillInAfterShow::endCollecting(QWidget* window)
+{
+    if (collecting == this)
+        collecting = nullptr;
+    for (QWidget* child : window->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (!child->isWindow() && !child->isHidden()) {
+            m_hidden.append(child);
+            child->hide();
+        }
+    }
+}
+
+FillInAfterShow::~FillInAfterShow()
+{
+    if (collecting == this)
+        collecting = nullptr;
+    for (const auto& [shown, text] : std::as_const(m_texts)) {
+        if (shown)
+            shown->setText(text);
+    }
+    for (const auto& [widget, spoken] : std::as_const(m_names)) {
+        if (widget)
+            widget->setAccessibleName(spoken);
+    }
+    for (const auto& child : std::as_const(m_hidden)) {
+        if (child)
+            child->show();
+    }
 }
 
 void setBackground(QWidget* widget, const QString& colour)
@@ -65,7 +107,11 @@ void setColours(QWidget* widget, const QString& backColour, const QString& textC
 QLabel* label(QWidget* parent, const QString& objectName, const QString& text,
               const QString& colour, const QFont& font)
 {
-    auto* l = new QLabel(text, parent);
+    auto* l = new QLabel(parent);
+    if (collecting)
+        collecting->m_texts.append({l, text});
+    else
+        l->setText(text);
     name(l, objectName, text);
     l->setFont(font);
     l->setAttribute(Qt::WA_TranslucentBackground);

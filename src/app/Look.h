@@ -3,15 +3,18 @@
 // Small builders for the windows' fixed look: places in twips, fonts in points,
 // colours as #RRGGBB, and every control named for tests and screen readers.
 
+#include <QList>
+#include <QPair>
+#include <QPointer>
 #include <QString>
+#include <QLabel>
+#include <QWidget>
 
 class QCursor;
 class QFont;
 class QGroupBox;
-class QLabel;
 class QPixmap;
 class QPushButton;
-class QWidget;
 
 namespace Look {
 
@@ -25,6 +28,28 @@ void move(QWidget* widget, int left, int top);
 
 // Object name for tests, accessible name for assistive technology.
 void name(QWidget* widget, const QString& objectName, const QString& accessibleName);
+
+// Lets a window map at once and fills it in straight after, before its first
+// paint. The first caption, accessible name or shown control of a process
+// sets up the desktop's accessibility link, which can wait on the session
+// bus; a window built while one of these collects holds all three back.
+class FillInAfterShow {
+public:
+    FillInAfterShow();
+    // Fills in what was held back.
+    ~FillInAfterShow();
+    FillInAfterShow(const FillInAfterShow&) = delete;
+    FillInAfterShow& operator=(const FillInAfterShow&) = delete;
+    // Stops collecting, and hides the window's controls until the fill-in.
+    void endCollecting(QWidget* window);
+
+private:
+    friend void name(QWidget*, const QString&, const QString&);
+    friend QLabel* label(QWidget*, const QString&, const QString&, const QString&, const QFont&);
+    QList<QPair<QPointer<QLabel>, QString>> m_texts;
+    QList<QPair<QPointer<QWidget>, QString>> m_names;
+    QList<QPointer<QWidget>> m_hidden;
+};
 
 void setBackground(QWidget* widget, const QString& colour);
 void setTextColour(QWidget* widget, const QString& colour);

@@ -72,6 +72,9 @@ frmIntro::frmIntro(TafixApp& app, QWidget* parent)
     Timer1->setInterval(3000);
     connect(Timer1, &QTimer::timeout, this, &frmIntro::Timer1_Timer);
     Timer1->start();
+    // The window maps first; its contents follow as soon as it is on its way.
+    m_fillIn->endCollecting(this);
+    QTimer::singleShot(0, this, [this] { m_fillIn.reset(); });
 }
 
 void frmIntro::Timer1_Timer()

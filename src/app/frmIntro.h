@@ -1,6 +1,10 @@
 #pragma once
 
+#include "app/Look.h"
+
 #include <QWidget>
+
+#include <memory>
 
 class QFrame;
 class QLabel;
@@ -29,5 +33,6 @@ protected:
 private:
     TafixApp& m_app;
     bool m_mayClose = false;
+    std::unique_ptr<Look::FillInAfterShow> m_fillIn = std::make_unique<Look::FillInAfterShow>();
     friend class TafixApp;
 };
