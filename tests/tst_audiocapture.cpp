@@ -76,6 +76,7 @@ private slots:
     void onePlayerSwitchesBetweenTunes();
     void unplayableTuneStaysSilent_data();
     void unplayableTuneStaysSilent();
+    void deviceClosesInSilenceAndOpensForTheNextSound();
 
 private:
     QTemporaryDir m_dir;
@@ -234,6 +235,28 @@ void TestAudioCapture::unplayableTuneStaysSilent()
     QVERIFY(QTest::qWaitFor([&] { return player.playState() == MediaPlayer::Stopped; }, 2000));
     QTest::qWait(300);
     QCOMPARE(measure(m_capture, start).firstLoud, qint64(-1));
+}
+
+void TestAudioCapture::deviceClosesInSilenceAndOpensForTheNextSound()
+{
+    TestServices t;
+    t.writeFile("Geluid/goed.wav", Fixtures::wav(22050, 0.2, 660));
+    SdlAudioOut().sndPlaySound(Geluid::LaadGeluid(t.services.folders, "goed.wav"), AudioOut::SND_MEMORY);
+    QVERIFY(SdlAudio::isOpen());
+    QTRY_VERIFY_WITH_TIMEOUT(!SdlAudio::isOpen(), 8000);
+
+    // Music opens it again, and keeps it open while it plays.
+    SdlMediaPlayer player;
+    player.setFileName(QStringLiteral(TAFIX_SOURCE_DIR "/data/Geluid/cooleys.mid"));
+    player.play();
+    QVERIFY(SdlAudio::isOpen());
+    const qint64 start = framesSoFar(m_capture); // the device began a new capture file
+    QTest::qWait(6500);
+    QVERIFY(SdlAudio::isOpen());
+    QCOMPARE(player.playState(), int(MediaPlayer::Playing));
+    const Capture c = measure(m_capture, start);
+    QVERIFY2(c.firstLoud >= 0 && c.firstLoud < kRate, "the music was not heard after the device opened again");
+    player.stop();
 }
 
 QTEST_GUILESS_MAIN(TestAudioCapture)

@@ -78,7 +78,7 @@ bool MidiSynth::start()
         return false;
     }
     m_soundFontPath = soundFont;
-    SdlAudio::api().HookMusic(&MidiSynth::render, this);
+    SdlAudio::attachMusic(this);
     m_failed = false;
     return true;
 }
@@ -128,7 +128,8 @@ void MidiSynth::unloadSoundFont()
 
 void MidiSynth::play(const QByteArray& tune, int times)
 {
-    if (!m_synth)
+    // The device may have closed during a silence.
+    if (!m_synth || !SdlAudio::open())
         return;
     std::lock_guard guard(m_lock);
     dropPlayer();
@@ -155,8 +156,8 @@ bool MidiSynth::isPlaying() const
 
 void MidiSynth::shutdown()
 {
-    if (m_synth && sdlApi())
-        SdlAudio::api().HookMusic(nullptr, nullptr);
+    if (m_synth)
+        SdlAudio::attachMusic(nullptr);
     std::lock_guard guard(m_lock);
     dropPlayer();
     if (m_synth) {
@@ -180,20 +181,17 @@ void MidiSynth::dropPlayer()
     m_fluid->allSoundsOff(m_synth, -1);
 }
 
-void MidiSynth::render(void* self, std::uint8_t* stream, int length)
+void MidiSynth::render(std::uint8_t* stream, int length)
 {
-    auto* synth = static_cast<MidiSynth*>(self);
-    std::lock_guard guard(synth->m_lock);
-    const FluidApi& fluid = *synth->m_fluid;
+    std::lock_guard guard(m_lock);
     // Between tunes the stream stays silent and costs nothing; a tune's last
     // notes still ring out.
-    const bool playing = synth->m_player && fluid.status(synth->m_player) == FLUID_PLAYER_PLAYING;
-    if (!playing && fluid.activeVoices(synth->m_synth) == 0)
+    const bool playing = m_player && m_fluid->status(m_player) == FLUID_PLAYER_PLAYING;
+    if (!playing && m_fluid->activeVoices(m_synth) == 0)
         return;
-    const int channels = synth->m_channels;
-    const int frames = length / int(sizeof(std::int16_t)) / channels;
+    const int frames = length / int(sizeof(std::int16_t)) / m_channels;
     auto* samples = reinterpret_cast<std::int16_t*>(stream);
     // Left and right go to the first two channels; a mono device gets the right one.
-    const int right = channels > 1 ? 1 : 0;
-    fluid.writeS16(synth->m_synth, frames, samples, 0, channels, samples, right, channels);
+    const int right = m_channels > 1 ? 1 : 0;
+    m_fluid->writeS16(m_synth, frames, samples, 0, m_channels, samples, right, m_channels);
 }

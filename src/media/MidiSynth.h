@@ -1,6 +1,7 @@
 #pragma once
 
 #include "media/MidiPresets.h"
+#include "media/SdlAudio.h"
 
 #include <QByteArray>
 #include <QList>
@@ -17,10 +18,10 @@ struct FluidApi;
 // open audio device. Driving FluidSynth ourselves lets us keep it small: only
 // the instruments a tune uses are loaded from the soundfont, their samples
 // only once a note needs them, and 64 voices are plenty for the game's tunes.
-class MidiSynth {
+class MidiSynth : public SdlAudio::MusicSource {
 public:
     MidiSynth() = default;
-    ~MidiSynth();
+    ~MidiSynth() override;
     MidiSynth(const MidiSynth&) = delete;
     MidiSynth& operator=(const MidiSynth&) = delete;
 
@@ -33,12 +34,12 @@ public:
     // Plays the tune from its beginning, `times` times in a row.
     void play(const QByteArray& tune, int times);
     void stop();
-    bool isPlaying() const;
+    bool isPlaying() const override;
     // Leaves the audio device and frees the synthesizer.
     void shutdown();
 
 private:
-    static void render(void* self, std::uint8_t* stream, int length);
+    void render(std::uint8_t* stream, int length) override;
     void dropPlayer();
     void unloadSoundFont();
 
