@@ -78,7 +78,7 @@ bool MidiSynth::start()
         return false;
     }
     m_soundFontPath = soundFont;
-    SdlAudio::attachMusic(this);
+    SdlAudio::attachMusic(*this);
     m_failed = false;
     return true;
 }
@@ -157,7 +157,7 @@ bool MidiSynth::isPlaying() const
 void MidiSynth::shutdown()
 {
     if (m_synth)
-        SdlAudio::attachMusic(nullptr);
+        SdlAudio::detachMusic(*this);
     std::lock_guard guard(m_lock);
     dropPlayer();
     if (m_synth) {

@@ -110,9 +110,18 @@ const SdlApi& api()
     return *sdl;
 }
 
-void attachMusic(MusicSource* source)
+void attachMusic(MusicSource& source)
 {
-    music = source;
+    music = &source;
+    if (state == State::Open)
+        hookMusic();
+}
+
+void detachMusic(MusicSource& source)
+{
+    if (music != &source)
+        return;
+    music = nullptr;
     if (state == State::Open)
         hookMusic();
 }

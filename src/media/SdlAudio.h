@@ -27,7 +27,9 @@ void close();
 bool isOpen();
 // The SDL functions; only to be used after open() returned true.
 const SdlApi& api();
-// The music joins the device now and each time it opens again; nullptr leaves.
-void attachMusic(MusicSource* music);
+// The music joins the device now and each time it opens again.
+void attachMusic(MusicSource& source);
+// It leaves, unless another music has taken its place.
+void detachMusic(MusicSource& source);
 
 } // namespace SdlAudio
