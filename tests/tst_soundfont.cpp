@@ -1,6 +1,7 @@
 // Which instruments a tune needs, and the cut-down soundfont that holds just those.
 
 #include "Fixtures.h"
+#include "TestServices.h"
 
 #include "media/FluidApi.h"
 #include "media/MidiPresets.h"
@@ -103,13 +104,11 @@ private slots:
     void shippedTunesSoundTheSameFromTheSubset();
 
 private:
-    QTemporaryDir m_dir;
+    TestServices m_files;
     QString write(const QString& name, const QByteArray& bytes)
     {
-        QFile file(m_dir.filePath(name));
-        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
-            return {};
-        return file.fileName();
+        m_files.writeFile(name, bytes);
+        return m_files.path(name);
     }
 };
 
@@ -225,7 +224,7 @@ void TestSoundFont::unusableSoundFontsGiveNoSubset()
     QFETCH(QByteArray, bytes);
     const QString path = write("kapot.sf2", bytes);
     QVERIFY(!SoundFontSubset::make(path, {{0, 0}, {0, 40}}).has_value());
-    QVERIFY(!SoundFontSubset::make(m_dir.filePath("bestaat-niet.sf2"), {{0, 0}}).has_value());
+    QVERIFY(!SoundFontSubset::make(m_files.path("bestaat-niet.sf2"), {{0, 0}}).has_value());
 }
 
 void TestSoundFont::shippedTunesSoundTheSameFromTheSubset()
