@@ -19,6 +19,8 @@ int QtDialogs::MsgBox(const QString& text, int style, const QString& title)
     box.setWindowTitle(title);
     box.setText(displayed(text));
     box.setTextFormat(Qt::PlainText);
+    // An address in a message can be selected and copied.
+    box.setTextInteractionFlags(Qt::TextSelectableByMouse);
     const int icon = style & 0x70;
     box.setIcon(icon == Exclamation ? QMessageBox::Warning
                 : icon == Information ? QMessageBox::Information
