@@ -7,6 +7,7 @@
 #include "media/AudioOut.h"
 #include "media/MediaPlayer.h"
 #include "media/SdlAudio.h"
+#include "parents/frmVoortgang.h"
 
 #include <QApplication>
 #include <QFont>
@@ -56,6 +57,14 @@ int main(int argc, char* argv[])
         SdlAudio::close();
         QApplication::exit(0);
     };
+
+    // The parents' window alone, without the game.
+    if (QApplication::arguments().contains(QStringLiteral("--voortgang"))) {
+        QApplication::setQuitOnLastWindowClosed(true);
+        frmVoortgang voortgang(services);
+        voortgang.show();
+        return QApplication::exec();
+    }
 
     TafixApp tafix(services);
     QObject::connect(&instance, &SingleInstance::anotherStart, &tafix, &TafixApp::naarVoren);
