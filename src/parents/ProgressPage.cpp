@@ -203,7 +203,6 @@ void ProgressPage::fillChart(const Progress& progress)
     chart->setAnimationOptions(QChart::NoAnimation);
     chart->legend()->setAlignment(Qt::AlignBottom);
     auto* xAxis = new QDateTimeAxis;
-    xAxis->setFormat(QStringLiteral("d-M"));
     xAxis->setTitleText(QStringLiteral("datum"));
     auto* yAxis = new QValueAxis;
     yAxis->setRange(0, kHighestScore);
@@ -234,6 +233,8 @@ void ProgressPage::fillChart(const Progress& progress)
     }
     if (!first.isValid())
         first = last = QDateTime::currentDateTime();
+    // Series of one or two days are told apart by the hour.
+    xAxis->setFormat(first.daysTo(last) < 2 ? QStringLiteral("d-M HH:mm") : QStringLiteral("d-M-yyyy"));
     // A little room on both sides, so one series alone is not drawn on the edge.
     xAxis->setRange(first.addSecs(-3600), last.addSecs(3600));
     QChart* old = chtScores->chart();
