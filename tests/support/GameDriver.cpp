@@ -26,6 +26,7 @@ void GameDriver::roll()
 {
     QTest::mouseClick(w->cmdStarten, Qt::LeftButton);
     w->tmrDobbelsteen1_Timer();
+    w->tmrDobbelsteen1_Timer();
     w->tmrTijd_Timer();
 }
 
