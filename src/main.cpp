@@ -24,9 +24,11 @@ int main(int argc, char* argv[])
     // The program ends through its end screen, not when a window closes.
     QApplication::setQuitOnLastWindowClosed(false);
 
+    // The parents' window may be opened beside a running game.
+    const bool voortgangAlleen = QApplication::arguments().contains(QStringLiteral("--voortgang"));
     // A second start (a double click too many) brings the running game forward.
     SingleInstance instance(SingleInstance::userFolder(), SingleInstance::displayKey());
-    if (!instance.claim())
+    if (!voortgangAlleen && !instance.claim())
         return 0;
     // The windows were laid out for these fonts; these have the same metrics.
     QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
@@ -59,7 +61,7 @@ int main(int argc, char* argv[])
     };
 
     // The parents' window alone, without the game.
-    if (QApplication::arguments().contains(QStringLiteral("--voortgang"))) {
+    if (voortgangAlleen) {
         QApplication::setQuitOnLastWindowClosed(true);
         frmVoortgang voortgang(services);
         voortgang.show();

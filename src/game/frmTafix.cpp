@@ -358,8 +358,6 @@ void frmTafix::Form_Load()
     m_tafels = TableChoice::read();
     txtAntwoord1->setMaxLength(m_tafels.contains(10) ? 3 : 2);
     m_reeks = {};
-    // The end of an easy series disables "Juist ?"; the new series needs it.
-    cmdControleer->setEnabled(true);
     cmdStarten->show();
     cmdStarten->setEnabled(true);
     cmdStarten->setFocus();
