@@ -2,6 +2,8 @@
 """Draws the dice of Tafix:
 
   data/Beeld/dobbelsteen1.jpg .. dobbelsteen6.jpg   die faces, 50x46
+  data/Beeld/dobbelsteen7.jpg .. dobbelsteen10.jpg  numbered faces for the
+                                                    tables 7 to 10, 50x46
   data/Beeld/dobbelstenen.gif                       two tumbling dice, 71x46
 
 The animation is written by gifwriter.py so its layout is exactly what the
@@ -41,12 +43,21 @@ def die(cx, cy, size, face, angle=0, body="#ffffff", pip=INK, edge="#c9c9c9", on
                % (-h + size * 0.06, -h + size * 0.08, size, size, r, edge))
     out.append('<rect x="%.2f" y="%.2f" width="%.2f" height="%.2f" rx="%.2f" fill="%s" stroke="%s" stroke-width="%.2f"/>'
                % (-h, -h, size, size, r, body, INK, max(1.2, size * 0.04)))
-    for px, py in PIPS[face]:
+    for px, py in PIPS.get(face, []):
         col = "#e53935" if (face == 1 and one_red and body == "#ffffff") else pip
         rr = pr * (1.35 if face == 1 else 1.0)
         out.append('<circle cx="%.2f" cy="%.2f" r="%.2f" fill="%s"/>' % (px * step, py * step, rr, col))
     out.append('</g>')
     return "".join(out)
+
+
+def numbered(cx, cy, size, value):
+    """The same die with its value written on it, for the faces past six."""
+    font = size * (0.62 if value < 10 else 0.5)
+    return (die(cx, cy, size, value)
+            + '<text x="%.2f" y="%.2f" font-family="Liberation Sans, Arial, sans-serif" font-weight="bold" '
+              'font-size="%.2f" fill="#1e5fbf" text-anchor="middle">%d</text>'
+            % (cx, cy + font * 0.36, font, value))
 
 
 def svg(w, h, body, bg=BG):
@@ -127,10 +138,11 @@ def main():
     beeld = os.path.join(root, "data/Beeld")
     os.makedirs(beeld, exist_ok=True)
 
-    for face in range(1, 7):
+    for face in range(1, 11):
         s = os.path.join(work, "die%d.svg" % face)
         p = os.path.join(work, "die%d.png" % face)
-        render(svg(50, 46, die(25, 23, 40, face)), s, p, 50, 46)
+        body = die(25, 23, 40, face) if face in PIPS else numbered(25, 23, 40, face)
+        render(svg(50, 46, body), s, p, 50, 46)
         subprocess.check_call(["convert", p, "-background", BG, "-flatten", "-strip",
                                "-sampling-factor", "1x1", "-quality", "95",
                                os.path.join(beeld, "dobbelsteen%d.jpg" % face)])
