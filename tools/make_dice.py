@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
 """Draws the dice of Tafix:
 
-  data/Beeld/dobbelsteen1.jpg .. dobbelsteen6.jpg   die faces, 50x46
-  data/Beeld/dobbelstenen.gif                       two tumbling dice, 71x46
+  data/Beeld/dobbelsteen1.jpg .. dobbelsteen6.jpg   die faces, 150x138 (50x46 at three times)
+  data/Beeld/dobbelstenen.gif                       two tumbling dice, 213x138 (71x46 at three times)
 
 The animation is written by gifwriter.py so its layout is exactly what the
 game's frame splitter expects.
@@ -95,6 +95,9 @@ TUMBLE = [
 # frames after the sixth only change the red die: they cover the right half
 PARTIAL_FROM = 8
 PART_X = 36
+# The pictures are drawn at three times their design size (the coordinates
+# above), so the game stays sharp when it zooms its windows up to three times.
+SCALE = 3
 
 
 def main():
@@ -106,7 +109,7 @@ def main():
     for face in range(1, 7):
         s = os.path.join(work, "die%d.svg" % face)
         p = os.path.join(work, "die%d.png" % face)
-        render(svg(50, 46, die(25, 23, 40, face)), s, p, 50, 46)
+        render(svg(50, 46, die(25, 23, 40, face)), s, p, 50 * SCALE, 46 * SCALE)
         subprocess.check_call(["convert", p, "-background", BG, "-flatten", "-strip",
                                "-sampling-factor", "1x1", "-quality", "95",
                                os.path.join(beeld, "dobbelsteen%d.jpg" % face)])
@@ -122,7 +125,7 @@ def main():
                 + die(x2, y2, 26, f2, a2, body="#e53935", pip="#ffffff", edge="#a82520"))
         s = os.path.join(work, "roll%d.svg" % i)
         p = os.path.join(work, "roll%d.png" % i)
-        render(svg(71, 46, body), s, p, 71, 46)
+        render(svg(71, 46, body), s, p, 71 * SCALE, 46 * SCALE)
         pngs.append(p)
 
     # one shared palette for all frames
@@ -137,7 +140,7 @@ def main():
         subprocess.check_call(["convert", p, "-background", BG, "-alpha", "remove",
                                "+dither", "-remap", pal_png, "ppm:" + ppm])
         w, h, px = read_ppm(ppm)
-        assert (w, h) == (71, 46)
+        assert (w, h) == (71 * SCALE, 46 * SCALE)
         for c in px:
             if c not in index:
                 index[c] = len(palette)
@@ -145,12 +148,13 @@ def main():
         idx = [index[c] for c in px]
         delay = TUMBLE[i][8]
         if i + 1 >= PARTIAL_FROM:
-            part = [idx[r * w + c] for r in range(h) for c in range(PART_X, w)]
-            frames.append((PART_X, 0, w - PART_X, h, delay, part))
+            part_x = PART_X * SCALE
+            part = [idx[r * w + c] for r in range(h) for c in range(part_x, w)]
+            frames.append((part_x, 0, w - part_x, h, delay, part))
         else:
             frames.append((0, 0, w, h, delay, idx))
     assert len(palette) <= 256
-    write_gif(os.path.join(beeld, "dobbelstenen.gif"), 71, 46, palette, frames)
+    write_gif(os.path.join(beeld, "dobbelstenen.gif"), 71 * SCALE, 46 * SCALE, palette, frames)
 
 
 if __name__ == "__main__":

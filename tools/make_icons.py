@@ -1,10 +1,13 @@
 #!/usr/bin/env python3
 """Draws the pictures that are built into the program (src/res):
 
-  klempo.gif              makers' logo, 360x204
+  klempo.gif              makers' logo, 720x408
   info.gif muziek.gif muziek2.gif help.gif instellen.gif sluiten.gif
-                          toolbar icons, 42x42, transparent background
-  goed.gif fout.gif       smiling and sad face, 32x32
+                          toolbar icons, 126x126 (42x42 at three times), transparent background
+  goed.gif fout.gif       smiling and sad face, 147x147 (shown 49x49, at three times)
+
+The pictures the windows carry are made larger than they are shown at a zoom
+of 1, so the game stays sharp when it zooms its windows up to three times.
   tafix.svg intro.png     application icon (scalable, and 64x64)
 
 Icons are drawn at twice their size (viewBox 0..84) and rendered down.
@@ -171,7 +174,7 @@ def main():
         m = os.path.join(work, name + "-mask.png")
         with open(s, "w") as f:
             f.write(svg(42, 42, body))
-        run("rsvg-convert", "-w", "42", "-h", "42", "-o", p, s)
+        run("rsvg-convert", "-w", "126", "-h", "126", "-o", p, s)
         run("convert", p, "-alpha", "extract", "-threshold", "45%", m)
         run("convert", p, "-background", TOOLBAR, "-alpha", "remove", m, "-alpha", "off",
             "-compose", "CopyOpacity", "-composite", "+dither", "-colors", "63", "-strip",
@@ -182,7 +185,7 @@ def main():
         p = os.path.join(work, name + ".png")
         with open(s, "w") as f:
             f.write(face(happy))
-        run("rsvg-convert", "-w", "32", "-h", "32", "-o", p, s)
+        run("rsvg-convert", "-w", "147", "-h", "147", "-o", p, s)
         run("convert", p, "-alpha", "off", "+dither", "-colors", "64", "-strip", os.path.join(res, name + ".gif"))
 
     with open(os.path.join(res, "tafix.svg"), "w") as f:
@@ -193,7 +196,7 @@ def main():
     p = os.path.join(work, "klempo.png")
     with open(s, "w") as f:
         f.write(logo())
-    run("rsvg-convert", "-w", "360", "-h", "204", "-o", p, s)
+    run("rsvg-convert", "-w", "720", "-h", "408", "-o", p, s)
     run("convert", p, "-alpha", "off", "+dither", "-colors", "128", "-strip", os.path.join(res, "klempo.gif"))
 
 
