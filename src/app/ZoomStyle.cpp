@@ -1,5 +1,6 @@
 #include "app/ZoomStyle.h"
 
+#include <QIcon>
 #include <QtMath>
 
 ZoomStyle::ZoomStyle(double factor) : m_factor(factor)
@@ -13,4 +14,13 @@ int ZoomStyle::pixelMetric(PixelMetric metric, const QStyleOption* option, const
     if (base <= 0)
         return base;
     return std::max(1, qRound(base * m_factor));
+}
+
+QIcon ZoomStyle::standardIcon(StandardPixmap icon, const QStyleOption* option, const QWidget* widget) const
+{
+    if (icon == SP_MessageBoxInformation)
+        return QIcon(QStringLiteral(":/res/msg-info.png"));
+    if (icon == SP_MessageBoxWarning)
+        return QIcon(QStringLiteral(":/res/msg-warning.png"));
+    return QProxyStyle::standardIcon(icon, option, widget);
 }
