@@ -1,6 +1,8 @@
 // The yardstick for start-up, memory and idle CPU: a plain Qt window of the
-// main window's size (19080 x 12990 twips) with a title, and nothing else.
+// main window's size with a title, and nothing else. Zoomed to its screen, the
+// main window covers the screen's free area.
 #include <QApplication>
+#include <QScreen>
 #include <QWidget>
 
 int main(int argc, char* argv[])
@@ -8,7 +10,7 @@ int main(int argc, char* argv[])
     QApplication application(argc, argv);
     QWidget window;
     window.setWindowTitle(QStringLiteral("Bare window"));
-    window.resize(19080 / 15, 12990 / 15);
+    window.setGeometry(QGuiApplication::primaryScreen()->availableGeometry());
     window.show();
     return QApplication::exec();
 }

@@ -1,9 +1,11 @@
 #include "app/Dialogs.h"
 #include "app/LinkOpener.h"
+#include "app/Look.h"
 #include "app/RandomSource.h"
 #include "app/Services.h"
 #include "app/SingleInstance.h"
 #include "app/TafixApp.h"
+#include "app/Zoom.h"
 #include "media/AudioOut.h"
 #include "media/MediaPlayer.h"
 #include "media/SdlAudio.h"
@@ -14,6 +16,7 @@
 #include <QIcon>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QScreen>
 #include <QTimer>
 #include <QTranslator>
 
@@ -34,6 +37,12 @@ int main(int argc, char* argv[])
     QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
     QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
     QFont::insertSubstitution(QStringLiteral("Courier New"), QStringLiteral("Liberation Mono"));
+
+    // One zoom for every window: asked for, or as large as the main window's screen allows.
+    const std::optional<double> asked =
+        Zoom::asked(QApplication::arguments(), qEnvironmentVariable("TAFIX_ZOOM"));
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    Look::useZoom(asked ? *asked : screen ? Zoom::forScreen(screen->availableGeometry().size()) : 1.0);
 
     // Qt's own words (context menus, standard buttons) in Dutch too.
     QLocale::setDefault(QLocale(QLocale::Dutch, QLocale::Belgium));

@@ -340,25 +340,25 @@ void TestDataFiles::pictures_data()
     QTest::addColumn<QSize>("size");
     QTest::addColumn<int>("minColours");
 
-    QTest::newRow("hondje") << sourcePath("data/Beeld/hondje.gif") << QByteArray("gif") << QSize(480, 550) << 5;
+    QTest::newRow("hondje") << sourcePath("data/Beeld/hondje.gif") << QByteArray("gif") << QSize(1200, 1375) << 5;
     for (int i = 1; i <= 6; ++i) {
         const QString name = QStringLiteral("data/Beeld/dobbelsteen%1.jpg").arg(i);
-        QTest::newRow(qPrintable(name)) << sourcePath(qPrintable(name)) << QByteArray("jpeg") << QSize(50, 46) << 5;
+        QTest::newRow(qPrintable(name)) << sourcePath(qPrintable(name)) << QByteArray("jpeg") << QSize(150, 138) << 5;
     }
     for (int i = 1; i <= 14; ++i) {
         const QString name = QStringLiteral("data/Beeld/hond%1.jpg").arg(i);
-        QTest::newRow(qPrintable(name)) << sourcePath(qPrintable(name)) << QByteArray("jpeg") << QSize(370, 425) << 5;
+        QTest::newRow(qPrintable(name)) << sourcePath(qPrintable(name)) << QByteArray("jpeg") << QSize(925, 1063) << 5;
     }
-    QTest::newRow("dobbelstenen") << sourcePath("data/Beeld/dobbelstenen.gif") << QByteArray("gif") << QSize(71, 46) << 5;
-    QTest::newRow("klempo") << sourcePath("src/res/klempo.gif") << QByteArray("gif") << QSize(360, 204) << 5;
+    QTest::newRow("dobbelstenen") << sourcePath("data/Beeld/dobbelstenen.gif") << QByteArray("gif") << QSize(213, 138) << 5;
+    QTest::newRow("klempo") << sourcePath("src/res/klempo.gif") << QByteArray("gif") << QSize(720, 408) << 5;
     for (const char* icon : {"info", "muziek", "muziek2", "help", "instellen", "sluiten"}) {
         const QString name = QStringLiteral("src/res/%1.gif").arg(QLatin1String(icon));
-        QTest::newRow(icon) << sourcePath(qPrintable(name)) << QByteArray("gif") << QSize(42, 42) << 5;
+        QTest::newRow(icon) << sourcePath(qPrintable(name)) << QByteArray("gif") << QSize(126, 126) << 5;
     }
-    QTest::newRow("goed") << sourcePath("src/res/goed.gif") << QByteArray("gif") << QSize(32, 32) << 5;
-    QTest::newRow("fout") << sourcePath("src/res/fout.gif") << QByteArray("gif") << QSize(32, 32) << 5;
+    QTest::newRow("goed") << sourcePath("src/res/goed.gif") << QByteArray("gif") << QSize(147, 147) << 5;
+    QTest::newRow("fout") << sourcePath("src/res/fout.gif") << QByteArray("gif") << QSize(147, 147) << 5;
     QTest::newRow("intro") << sourcePath("src/res/intro.png") << QByteArray("png") << QSize(64, 64) << 5;
-    QTest::newRow("hand") << sourcePath("src/res/hand.png") << QByteArray("png") << QSize(32, 32) << 3;
+    QTest::newRow("hand") << sourcePath("src/res/hand.png") << QByteArray("png") << QSize(96, 96) << 3;
 }
 
 void TestDataFiles::pictures()
@@ -428,13 +428,13 @@ void TestDataFiles::dieFacesShowTheirPips()
     const QImage image(sourcePath(qPrintable(QStringLiteral("data/Beeld/dobbelsteen%1.jpg").arg(face))));
     QVERIFY(!image.isNull());
     // the window background shows around the die
-    for (const QPoint corner : {QPoint(0, 0), QPoint(49, 0), QPoint(0, 45), QPoint(49, 45)}) {
+    for (const QPoint corner : {QPoint(0, 0), QPoint(149, 0), QPoint(0, 137), QPoint(149, 137)}) {
         const QColor c = image.pixelColor(corner);
         QVERIFY2(qAbs(c.red() - 0xE0) <= 10 && qAbs(c.green() - 0xE0) <= 10 && qAbs(c.blue() - 0xE0) <= 10,
                  qPrintable(QStringLiteral("corner %1,%2 is %3").arg(corner.x()).arg(corner.y()).arg(c.name())));
     }
     // inside the die's border every pip is a separate spot
-    QCOMPARE(darkBlobs(image, QRect(9, 7, 32, 32)), face);
+    QCOMPARE(darkBlobs(image, QRect(27, 21, 96, 96)), face);
 }
 
 void TestDataFiles::diceAnimationHasTheSplitterLayout()
@@ -442,8 +442,8 @@ void TestDataFiles::diceAnimationHasTheSplitterLayout()
     const QByteArray d = readAll(sourcePath("data/Beeld/dobbelstenen.gif"));
     QVERIFY(d.size() > 13);
     QVERIFY(d.startsWith("GIF89a"));
-    QCOMPARE(int(le16(d, 6)), 71);
-    QCOMPARE(int(le16(d, 8)), 46);
+    QCOMPARE(int(le16(d, 6)), 213);
+    QCOMPARE(int(le16(d, 8)), 138);
     QVERIFY2(byteAt(d, 10) & 0x80, "a global colour table is present");
 
     const QList<qsizetype> markers = markerPositions(d);
@@ -466,15 +466,15 @@ void TestDataFiles::diceAnimationHasTheSplitterLayout()
         QVERIFY2(delay >= 2 && delay <= 100, qPrintable(QString::number(delay)));
         const int left = le16(d, at + 10), top = le16(d, at + 12);
         const int width = le16(d, at + 14), height = le16(d, at + 16);
-        QVERIFY(width > 0 && height > 0 && left + width <= 71 && top + height <= 46);
+        QVERIFY(width > 0 && height > 0 && left + width <= 213 && top + height <= 138);
         QVERIFY2(!(byteAt(d, at + 18) & 0x80), "frames use the global colour table");
         if (at == markers.first())
-            QCOMPARE(QRect(left, top, width, height), QRect(0, 0, 71, 46));
+            QCOMPARE(QRect(left, top, width, height), QRect(0, 0, 213, 138));
     }
     QVERIFY(d.endsWith(QByteArray("\x00\x3B", 2)));
 
     const QImage first = reader.read();
-    QCOMPARE(first.size(), QSize(71, 46));
+    QCOMPARE(first.size(), QSize(213, 138));
 }
 
 // Each piece the game cuts from the animation must decode.
@@ -823,10 +823,11 @@ void TestDataFiles::handCursor()
     // 40 header + 16 colours + 32 rows of 16 bytes + 32 rows of 4 bytes of mask
     QCOMPARE(size, quint32(40 + 64 + 512 + 128));
 
-    // The PNG twin: the hot spot is on the black outline of the finger tip, the
-    // corners are see-through and the hand itself is white.
-    const QImage png = QImage(sourcePath("src/res/hand.png")).convertToFormat(QImage::Format_ARGB32);
-    QVERIFY(!png.isNull());
+    // The PNG twin, at three times: the hot spot is on the black outline of the
+    // finger tip, the corners are see-through and the hand itself is white.
+    const QImage large = QImage(sourcePath("src/res/hand.png")).convertToFormat(QImage::Format_ARGB32);
+    QCOMPARE(large.size(), QSize(96, 96));
+    const QImage png = large.scaled(32, 32); // every third pixel: the art's own pixels
     QCOMPARE(png.pixel(13, 5), qRgba(0, 0, 0, 255));
     QCOMPARE(qAlpha(png.pixel(13, 4)), 0);
     QCOMPARE(qAlpha(png.pixel(0, 0)), 0);

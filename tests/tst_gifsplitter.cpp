@@ -284,12 +284,13 @@ void TestGifSplitter::split_gameAnimation()
     QVERIFY(!split.failed);
     QVERIFY(split.frames.size() >= 2);
     QCOMPARE(split.frames.size(), cut.frames.size());
-    // Every frame stays inside the element's design size of 71x46.
+    // Every frame stays inside the element's design size of 71x46, drawn at three times.
     for (const GifSplitter::Frame& frame : split.frames) {
         QVERIFY(!frame.image.isNull());
         QVERIFY(frame.delayMs > 0);
-        QVERIFY(QRect(0, 0, 71, 46).contains(QRect(QPoint(frame.left, frame.top), frame.image.size())));
+        QVERIFY(QRect(0, 0, 3 * 71, 3 * 46).contains(QRect(QPoint(frame.left, frame.top), frame.image.size())));
     }
+    QCOMPARE(split.frames.front().image.size(), QSize(3 * 71, 3 * 46));
 }
 
 QTEST_MAIN(TestGifSplitter)

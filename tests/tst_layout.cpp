@@ -1,9 +1,13 @@
-// Every window as a parent sees it: no caption cut off, nothing sticking out.
+// Every window as a parent sees it, at a zoom of 1 and zoomed: no caption cut
+// off, nothing sticking out of its frame or its window, and nothing overlapping
+// that does not overlap at a zoom of 1.
 
 #include "LayoutCheck.h"
 #include "TestServices.h"
 
 #include "app/Algemeen.h"
+#include "app/Dialogs.h"
+#include "app/Look.h"
 #include "app/TafixApp.h"
 #include "app/frmEinde.h"
 #include "app/frmIntro.h"
@@ -12,39 +16,60 @@
 #include "info/frmGebruik.h"
 #include "scores/frmScores1.h"
 
+#include <QApplication>
 #include <QFontDatabase>
 #include <QGroupBox>
 #include <QLabel>
+#include <QMap>
 #include <QPushButton>
+#include <QTimer>
 #include <QtTest>
 
-class TestLayout : public QObject {
-    Q_OBJECT
-private slots:
-    void initTestCase();
-    void everyCaptionFits();
+namespace {
+
+struct Findings {
+    QStringList notFitting;
+    QStringList outside;
+    QStringList overlapping;
 };
 
-void TestLayout::initTestCase()
+Findings inspect(QWidget* window)
 {
-    // The same fonts as the program: the layout was made for these metrics.
-    QFont::insertSubstitution("Arial", "Liberation Sans");
-    QFont::insertSubstitution("MS Sans Serif", "Liberation Sans");
-    QFont::insertSubstitution("Courier New", "Liberation Mono");
-    if (!QFontDatabase::families().contains("Liberation Sans"))
-        QSKIP("Liberation fonts are not installed");
+    return {controlsThatDoNotFit(window), controlsOutsideTheWindow(window), overlappingControls(window)};
 }
 
-void TestLayout::everyCaptionFits()
+// Runs a modal dialog and inspects it while it is open.
+Findings inspectDialog(const std::function<void()>& open)
 {
+    Findings found;
+    QTimer::singleShot(0, [&found] {
+        QWidget* dialog = QApplication::activeModalWidget();
+        if (!dialog) {
+            found.notFitting << QStringLiteral("(the dialog did not open)");
+            return;
+        }
+        found = inspect(dialog);
+        dialog->close();
+    });
+    open();
+    return found;
+}
+
+// Shows every window of the game at the given zoom, in its widest state.
+QMap<QString, Findings> everyWindow(double factor)
+{
+    Look::useZoom(factor);
+    QMap<QString, Findings> found;
     TestServices t;
     t.copyShipped("Beeld/dobbelstenen.gif");
     t.copyShipped("Data/Help.txt");
     TafixApp app(t.services);
     Algemeen::strNaam = QStringLiteral("Anne-Sophie");
 
-    // The main window in its widest state: every row, panel and frame shown.
+    // The maximised windows get their design size, as on a screen that
+    // holds them (the offscreen screen is 800 x 600).
     frmTafix& w = app.tafix();
+    w.resize(twips(19080), twips(12990));
     w.show();
     for (int i = 0; i < 10; ++i) {
         w.cmdGetal1[i]->setText("10 x 6 = ?");
@@ -58,23 +83,91 @@ void TestLayout::everyCaptionFits()
                                                           w.lbl1, w.lblScore, w.lblOpdracht2, w.lblOpdracht3})
         shown->show();
     w.lblScore->setText("30");
-    QCOMPARE(controlsThatDoNotFit(&w).join(","), QString());
+    found["frmTafix"] = inspect(&w);
 
     app.start();
-    QCOMPARE(controlsThatDoNotFit(app.intro()).join(","), QString());
+    found["frmIntro"] = inspect(app.intro());
     frmScores1& scores = app.scores1();
     scores.show();
-    QCOMPARE(controlsThatDoNotFit(&scores).join(","), QString());
+    found["frmScores1"] = inspect(&scores);
     frmEinde einde(t.services);
+    einde.resize(twips(15630), twips(10905));
     einde.show();
-    QCOMPARE(controlsThatDoNotFit(&einde).join(","), QString());
+    found["frmEinde"] = inspect(&einde);
     frmGebruik info(t.services, &w);
+    info.resize(twips(16020), twips(10110));
     info.show();
-    QCOMPARE(controlsThatDoNotFit(&info).join(","), QString());
+    found["frmGebruik"] = inspect(&info);
     frmHelp help(t.services);
     help.show();
     help.Form_Load();
-    QCOMPARE(controlsThatDoNotFit(&help).join(","), QString());
+    found["frmHelp"] = inspect(&help);
+
+    QtDialogs dialogs;
+    found["MsgBox"] = inspectDialog([&dialogs] {
+        dialogs.MsgBox(QStringLiteral("Je hebt het antwoord NIET JUIST ingetikt.\r\n\r\nKijk het maar eens na !"),
+                       Dialogs::Exclamation, QStringLiteral("OEPS ! FOUT !"));
+    });
+    found["InputBox"] = inspectDialog([&dialogs] {
+        dialogs.InputBox(QStringLiteral("Vul even je naam in. (maximum 15 tekens a.u.b.)\r\n\r\n"
+                                        "Gebruik in dit scherm even de knop 'HELP'\r\n"
+                                        "voor iets meer uitleg bij dit programma."),
+                         QStringLiteral("JE NAAM IS ..."));
+    });
+    return found;
+}
+
+} // namespace
+
+class TestLayout : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanup();
+    void everyCaptionFits_data();
+    void everyCaptionFits();
+};
+
+void TestLayout::initTestCase()
+{
+    // The same fonts as the program: the layout was made for these metrics.
+    QFont::insertSubstitution("Arial", "Liberation Sans");
+    QFont::insertSubstitution("MS Sans Serif", "Liberation Sans");
+    QFont::insertSubstitution("Courier New", "Liberation Mono");
+    if (!QFontDatabase::families().contains("Liberation Sans"))
+        QSKIP("Liberation fonts are not installed");
+}
+
+void TestLayout::cleanup()
+{
+    Look::useZoom(1.0);
+}
+
+void TestLayout::everyCaptionFits_data()
+{
+    QTest::addColumn<double>("factor");
+    QTest::newRow("1") << 1.0;
+    QTest::newRow("1.5") << 1.5;
+    QTest::newRow("2.25") << 2.25;
+}
+
+void TestLayout::everyCaptionFits()
+{
+    QFETCH(double, factor);
+    const QMap<QString, Findings> design = everyWindow(1.0);
+    const QMap<QString, Findings> zoomed = everyWindow(factor);
+    QCOMPARE(zoomed.keys(), design.keys());
+    for (auto it = zoomed.cbegin(); it != zoomed.cend(); ++it) {
+        const QString window = it.key();
+        QCOMPARE(window + ": " + it->notFitting.join(","), window + ": ");
+        QCOMPARE(window + ": " + it->outside.join(","), window + ": ");
+        QStringList added;
+        for (const QString& pair : it->overlapping) {
+            if (!design[window].overlapping.contains(pair))
+                added << pair;
+        }
+        QCOMPARE(window + ": " + added.join(","), window + ": ");
+    }
 }
 
 QTEST_MAIN(TestLayout)

@@ -2,7 +2,8 @@
 """Writes the pointing-hand mouse pointer of Tafix:
 
   src/res/hand.cur   Windows cursor, 32x32, 16 colours (4 bits), hot spot (13,5)
-  src/res/hand.png   the same picture, 32x32 RGBA
+  src/res/hand.png   the same picture at three times, 96x96 RGBA, so the game can
+                     zoom it without blurring
 
 The hand is pixel art below: X = black outline, o = white, s = light grey
 shade, . = transparent.  Standard library only.
@@ -14,6 +15,7 @@ import sys
 import zlib
 
 HOT_X, HOT_Y = 13, 5
+PNG_SCALE = 3
 
 ART = """\
 ................................
@@ -87,16 +89,17 @@ def cur_bytes():
 def png_bytes():
     raw = bytearray()
     for line in rows():
-        raw.append(0)
+        row = bytearray([0])
         for ch in line:
             rgb = COLOURS[ch]
-            raw += bytes(rgb) + bytes([0 if ch == "." else 255])
+            row += (bytes(rgb) + bytes([0 if ch == "." else 255])) * PNG_SCALE
+        raw += row * PNG_SCALE
 
     def chunk(kind, data):
         return (struct.pack(">I", len(data)) + kind + data
                 + struct.pack(">I", zlib.crc32(kind + data) & 0xFFFFFFFF))
     return (b"\x89PNG\r\n\x1a\n"
-            + chunk(b"IHDR", struct.pack(">IIBBBBB", 32, 32, 8, 6, 0, 0, 0))
+            + chunk(b"IHDR", struct.pack(">IIBBBBB", 32 * PNG_SCALE, 32 * PNG_SCALE, 8, 6, 0, 0, 0))
             + chunk(b"IDAT", zlib.compress(bytes(raw), 9))
             + chunk(b"IEND", b""))
 

@@ -1,10 +1,10 @@
 #!/usr/bin/env python3
 """Draws the dice of Tafix:
 
-  data/Beeld/dobbelsteen1.jpg .. dobbelsteen6.jpg   die faces, 50x46
+  data/Beeld/dobbelsteen1.jpg .. dobbelsteen6.jpg   die faces, 150x138 (50x46 at three times)
   data/Beeld/dobbelsteen7.jpg .. dobbelsteen10.jpg  numbered faces for the
-                                                    tables 7 to 10, 50x46
-  data/Beeld/dobbelstenen.gif                       two tumbling dice, 71x46
+                                                    tables 7 to 10, 150x138
+  data/Beeld/dobbelstenen.gif                       two tumbling dice, 213x138 (71x46 at three times)
 
 The animation is written by gifwriter.py so its layout is exactly what the
 game's frame splitter expects. It stands on the start picture as well as on
@@ -130,6 +130,9 @@ DIE = 20
 # frames after the sixth only change the red die: they cover the right half
 PARTIAL_FROM = 8
 PART_X = 36
+# The pictures are drawn at three times their design size (the coordinates
+# above), so the game stays sharp when it zooms its windows up to three times.
+SCALE = 3
 
 
 def main():
@@ -142,7 +145,7 @@ def main():
         s = os.path.join(work, "die%d.svg" % face)
         p = os.path.join(work, "die%d.png" % face)
         body = die(25, 23, 40, face) if face in PIPS else numbered(25, 23, 40, face)
-        render(svg(50, 46, body), s, p, 50, 46)
+        render(svg(50, 46, body), s, p, 50 * SCALE, 46 * SCALE)
         subprocess.check_call(["convert", p, "-background", BG, "-flatten", "-strip",
                                "-sampling-factor", "1x1", "-quality", "95",
                                os.path.join(beeld, "dobbelsteen%d.jpg" % face)])
@@ -158,7 +161,7 @@ def main():
                 + die(x2, y2, DIE, f2, a2, body="#e53935", pip="#ffffff", edge="#a82520"))
         s = os.path.join(work, "roll%d.svg" % i)
         p = os.path.join(work, "roll%d.png" % i)
-        render(svg(71, 46, body, bg=None), s, p, 71, 46)
+        render(svg(71, 46, body, bg=None), s, p, 71 * SCALE, 46 * SCALE)
         pngs.append(p)
 
     # one shared palette for all frames; the half-covered edge pixels of the
@@ -180,7 +183,7 @@ def main():
         subprocess.check_call(["convert", p, "-alpha", "extract", "-depth", "8", "pgm:" + pgm])
         w, h, px = read_ppm(ppm)
         aw, ah, alpha = read_pgm(pgm)
-        assert (w, h) == (71, 46) == (aw, ah)
+        assert (w, h) == (71 * SCALE, 46 * SCALE) == (aw, ah)
         opaque = [a >= 128 for a in alpha]
         if tray_mask is None:
             tray_mask = opaque
@@ -196,13 +199,14 @@ def main():
             idx.append(index[c])
         delay = TUMBLE[i][8]
         if i + 1 >= PARTIAL_FROM:
-            part = [idx[r * w + c] for r in range(h) for c in range(PART_X, w)]
-            frames.append((PART_X, 0, w - PART_X, h, delay, part))
+            part_x = PART_X * SCALE
+            part = [idx[r * w + c] for r in range(h) for c in range(part_x, w)]
+            frames.append((part_x, 0, w - part_x, h, delay, part))
         else:
             frames.append((0, 0, w, h, delay, idx))
     assert len(palette) <= 256
     assert not all(tray_mask), "the corners are see-through"
-    write_gif(os.path.join(beeld, "dobbelstenen.gif"), 71, 46, palette, frames, transparent=0)
+    write_gif(os.path.join(beeld, "dobbelstenen.gif"), 71 * SCALE, 46 * SCALE, palette, frames, transparent=0)
 
 
 if __name__ == "__main__":

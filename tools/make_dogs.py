@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
 """Draws the dog pictures of Tafix as SVG and renders them:
 
-  data/Beeld/hondje.gif          start and end picture, 480x550
-  data/Beeld/hond1.jpg..hond14   one picture per exercise, 370x425
+  data/Beeld/hondje.gif          start and end picture, 1200x1375 (480x550 at two and a half times)
+  data/Beeld/hond1.jpg..hond14   one picture per exercise, 925x1063 (370x425 at two and a half times)
 
 Needs rsvg-convert (librsvg2-bin) and convert (imagemagick).
 Usage: make_dogs.py REPO_ROOT WORKDIR
@@ -14,6 +14,10 @@ import sys
 from svgdogs import Dog, INK, LINE, sitting, lying, jumping
 
 W, H = 370, 425
+# The drawings are made in the coordinates above and rendered larger, so the
+# game stays sharp when it zooms its windows up to three times (the pictures
+# are shown at most 1.2 times their pixels there).
+SCALE = 2.5
 THIN = LINE.replace('stroke-width="5"', 'stroke-width="4"')
 
 
@@ -335,7 +339,8 @@ def main():
         png = os.path.join(work, "hond%d.png" % i)
         with open(src, "w") as f:
             f.write(svg(W, H, body))
-        subprocess.check_call(["rsvg-convert", "-w", str(W), "-h", str(H), "-o", png, src])
+        subprocess.check_call(["rsvg-convert", "-w", str(round(W * SCALE)), "-h", str(round(H * SCALE + 0.01)),
+                               "-o", png, src])
         subprocess.check_call(["convert", png, "-background", "white", "-flatten", "-strip",
                                "-sampling-factor", "1x1", "-quality", "92",
                                os.path.join(beeld, "hond%d.jpg" % i)])
@@ -343,7 +348,8 @@ def main():
     png = os.path.join(work, "hondje.png")
     with open(src, "w") as f:
         f.write(hondje())
-    subprocess.check_call(["rsvg-convert", "-w", "480", "-h", "550", "-o", png, src])
+    subprocess.check_call(["rsvg-convert", "-w", str(round(480 * SCALE)), "-h", str(round(550 * SCALE)),
+                           "-o", png, src])
     subprocess.check_call(["convert", png, "-background", "white", "-flatten", "-strip",
                            "+dither", "-colors", "255", os.path.join(beeld, "hondje.gif")])
 

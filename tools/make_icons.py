@@ -1,10 +1,15 @@
 #!/usr/bin/env python3
 """Draws the pictures that are built into the program (src/res):
 
-  klempo.gif              makers' logo, 360x204
+  klempo.gif              makers' logo, 720x408
   info.gif muziek.gif muziek2.gif help.gif instellen.gif sluiten.gif
-                          toolbar icons, 42x42, transparent background
-  goed.gif fout.gif       smiling and sad face, 32x32
+                          toolbar icons, 126x126 (42x42 at three times), transparent background
+  goed.gif fout.gif       smiling and sad face, 147x147 (shown 49x49, at three times)
+  msg-info.png msg-warning.png
+                          message box icons for a zoomed game, 128x128
+
+The pictures the windows carry are made larger than they are shown at a zoom
+of 1, so the game stays sharp when it zooms its windows up to three times.
   tafix.svg intro.png     application icon (scalable, and 64x64)
 
 Icons are drawn at twice their size (viewBox 0..84) and rendered down.
@@ -109,6 +114,20 @@ def face(happy):
                '<circle cx="23.5" cy="19" r="2" fill="#ff8a5a" opacity="0.6"/>' if happy else ""))
 
 
+def message_icon(warning):
+    """The icons of the message boxes when the game is zoomed (Qt's own are 32x32 only)."""
+    if warning:
+        shape = ('<path d="M 16 3 L 30 28 L 2 28 Z" fill="#ffd23f" stroke="%s" stroke-width="1.6" '
+                 'stroke-linejoin="round"/>'
+                 '<path d="M 16 11 L 16 20" stroke="%s" stroke-width="3" stroke-linecap="round"/>'
+                 '<circle cx="16" cy="24.2" r="1.7" fill="%s"/>' % (INK, INK, INK))
+    else:
+        shape = ('<circle cx="16" cy="16" r="13.5" fill="#4a90e2" stroke="%s" stroke-width="1.6"/>'
+                 '<circle cx="16" cy="9.5" r="2" fill="#ffffff"/>'
+                 '<path d="M 16 14.5 L 16 23.5" stroke="#ffffff" stroke-width="3.4" stroke-linecap="round"/>' % INK)
+    return '<svg xmlns="http://www.w3.org/2000/svg" width="32" height="32" viewBox="0 0 32 32">%s</svg>' % shape
+
+
 def app_icon():
     """A friendly orange die with a multiplication sign: Tafix's own icon."""
     return ('<svg xmlns="http://www.w3.org/2000/svg" width="64" height="64" viewBox="0 0 64 64">'
@@ -171,7 +190,7 @@ def main():
         m = os.path.join(work, name + "-mask.png")
         with open(s, "w") as f:
             f.write(svg(42, 42, body))
-        run("rsvg-convert", "-w", "42", "-h", "42", "-o", p, s)
+        run("rsvg-convert", "-w", "126", "-h", "126", "-o", p, s)
         run("convert", p, "-alpha", "extract", "-threshold", "45%", m)
         run("convert", p, "-background", TOOLBAR, "-alpha", "remove", m, "-alpha", "off",
             "-compose", "CopyOpacity", "-composite", "+dither", "-colors", "63", "-strip",
@@ -182,8 +201,14 @@ def main():
         p = os.path.join(work, name + ".png")
         with open(s, "w") as f:
             f.write(face(happy))
-        run("rsvg-convert", "-w", "32", "-h", "32", "-o", p, s)
+        run("rsvg-convert", "-w", "147", "-h", "147", "-o", p, s)
         run("convert", p, "-alpha", "off", "+dither", "-colors", "64", "-strip", os.path.join(res, name + ".gif"))
+
+    for name, warning in (("msg-info", False), ("msg-warning", True)):
+        s = os.path.join(work, name + ".svg")
+        with open(s, "w") as f:
+            f.write(message_icon(warning))
+        run("rsvg-convert", "-w", "128", "-h", "128", "-o", os.path.join(res, name + ".png"), s)
 
     with open(os.path.join(res, "tafix.svg"), "w") as f:
         f.write(app_icon())
@@ -193,7 +218,7 @@ def main():
     p = os.path.join(work, "klempo.png")
     with open(s, "w") as f:
         f.write(logo())
-    run("rsvg-convert", "-w", "360", "-h", "204", "-o", p, s)
+    run("rsvg-convert", "-w", "720", "-h", "408", "-o", p, s)
     run("convert", p, "-alpha", "off", "+dither", "-colors", "128", "-strip", os.path.join(res, "klempo.gif"))
 
 

@@ -3,6 +3,7 @@
 #include "anim/GifSplitter.h"
 #include "app/Dialogs.h"
 #include "app/Look.h"
+#include "app/Zoom.h"
 
 #include <QDir>
 #include <QFile>
@@ -60,7 +61,7 @@ void AnimGifPlayer::removeExtraElements()
 
 QLabel* AnimGifPlayer::addElement(int left, int top)
 {
-    // A copy of element 0, moved by the frame's offset (15 twips to a pixel).
+    // A copy of element 0, moved by the frame's offset (15 twips to a pixel of the design).
     const QLabel* model = imgAnimGif.front();
     auto* element = new QLabel(model->parentWidget());
     element->setObjectName(model->objectName());
@@ -95,12 +96,17 @@ void AnimGifPlayer::LaadAnimGif(const QString& path)
     }
     const GifSplitter::Result split = GifSplitter::split(file.readAll());
 
+    // The first frame covers the whole picture: it tells how much larger than
+    // its design size the animation was drawn. Offsets shrink by as much.
+    const qreal scale = split.frames.empty()
+        ? 1.0 : Look::sourceScale(imgAnimGif.front(), split.frames.front().image.size());
     for (std::size_t k = 0; k < split.frames.size(); ++k) {
         const GifSplitter::Frame& frame = split.frames[k];
-        QLabel* element = k == 0 ? imgAnimGif.front() : addElement(frame.left, frame.top);
+        QLabel* element = k == 0 ? imgAnimGif.front()
+                                 : addElement(Zoom::pixels(frame.left / scale), Zoom::pixels(frame.top / scale));
         element->setProperty(kTag, QString::number(frame.delayMs));
         const QPixmap pixmap = QPixmap::fromImage(frame.image);
-        Look::showPixmap(element, pixmap);
+        Look::showPixmap(element, pixmap, scale);
         // A frame with no see-through pixels covers everything below it: saying
         // so spares Qt repainting the stacked frames underneath on every tick.
         element->setAttribute(Qt::WA_OpaquePaintEvent, !pixmap.isNull() && !pixmap.hasAlphaChannel());

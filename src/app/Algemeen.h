@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/Zoom.h"
+
 #include <QString>
 
 namespace Algemeen {
@@ -10,8 +12,8 @@ inline const QString AppTitle = QStringLiteral("Tafix");
 // The player's name, set once at start-up; "vriendje" when nothing was typed.
 extern QString strNaam;
 
-// Converts a place or size in twips to pixels (15 twips to a pixel).
-constexpr int twips(int n) { return n / 15; }
+// Converts a place or size in twips to pixels: 15 twips to a pixel at a zoom of 1.
+inline int twips(int n) { return Zoom::pixels(n / 15.0); }
 
 } // namespace Algemeen
 

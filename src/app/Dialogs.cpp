@@ -1,11 +1,16 @@
 #include "app/Dialogs.h"
 
+#include "app/Zoom.h"
+
 #include <QApplication>
 #include <QFontMetrics>
 #include <QGridLayout>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QStyle>
+
+#include <algorithm>
 
 namespace {
 // A message box sizes itself to its text; a window manager then cuts a longer
@@ -18,7 +23,16 @@ void widenForTitle(QMessageBox& box, const QString& title)
     QFont titleFont = box.font();
     titleFont.setBold(true);
     // Room for the window manager's buttons at both ends of the title bar.
-    const int width = QFontMetrics(titleFont).horizontalAdvance(title) + 160;
+    int width = QFontMetrics(titleFont).horizontalAdvance(title) + 160;
+    // Qt wraps a message wider than 500 pixels, word by word once the text is
+    // zoomed large: zoomed, the box is kept as wide as its longest line.
+    if (Zoom::factor() != 1.0) {
+        const int icon = box.style()->pixelMetric(QStyle::PM_MessageBoxIconSize, nullptr, &box);
+        const int room = icon + 3 * std::max(grid->horizontalSpacing(), Zoom::pixels(6));
+        const QFontMetrics metrics(box.font());
+        for (const QString& line : box.text().split(QLatin1Char('\n')))
+            width = std::max(width, metrics.horizontalAdvance(line) + room);
+    }
     grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Minimum, QSizePolicy::Expanding), grid->rowCount(), 0, 1,
                   grid->columnCount());
 }
@@ -38,11 +52,12 @@ int QtDialogs::MsgBox(const QString& text, int style, const QString& title)
     box.setTextFormat(Qt::PlainText);
     // An address in a message can be selected and copied.
     box.setTextInteractionFlags(Qt::TextSelectableByMouse);
-    widenForTitle(box, title);
     const int icon = style & 0x70;
     box.setIcon(icon == Exclamation ? QMessageBox::Warning
                 : icon == Information ? QMessageBox::Information
                                       : QMessageBox::NoIcon);
+    // After the icon: setting it lays the box out anew.
+    widenForTitle(box, title);
     if ((style & 0x0F) == YesNo) {
         QPushButton* yes = box.addButton(QStringLiteral("Ja"), QMessageBox::YesRole);
         QPushButton* no = box.addButton(QStringLiteral("Nee"), QMessageBox::NoRole);

@@ -1,17 +1,26 @@
 #include "app/Look.h"
 
 #include "app/Algemeen.h"
+#include "app/ZoomStyle.h"
 
+#include <QApplication>
+#include <QGuiApplication>
 #include <QCursor>
+#include <QEvent>
 #include <QFont>
 #include <QGroupBox>
+#include <QImageReader>
 #include <QLabel>
 #include <QPixmap>
 #include <QPushButton>
+#include <QScreen>
+
+#include <algorithm>
+#include <cmath>
 
 namespace Look {
 
-QFont font(double points, bool bold, bool underline, const QString& family)
+QFont designFont(double points, bool bold, bool underline, const QString& family)
 {
     QFont f(family);
     f.setPointSizeF(points);
@@ -20,9 +29,99 @@ QFont font(double points, bool bold, bool underline, const QString& family)
     return f;
 }
 
+QFont font(double points, bool bold, bool underline, const QString& family)
+{
+    const double factor = Zoom::factor();
+    if (factor == 1.0)
+        return designFont(points, bold, underline, family);
+    // Text is drawn at whole pixel sizes. Rounded down, a caption never grows
+    // faster than the place that holds it.
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const double dpi = screen ? screen->logicalDotsPerInchY() : 96.0;
+    const double pixels = std::max(1.0, std::floor(points * factor * dpi / 72.0 + 1e-6));
+    return designFont(pixels * 72.0 / dpi, bold, underline, family);
+}
+
+int line(int designPixels)
+{
+    return std::max(1, Zoom::pixels(designPixels));
+}
+
+void useZoom(double factor)
+{
+    // Taken on the first call, so a later call (in tests) can go back to 1.
+    static const QFont designed = QApplication::font();
+    const bool unchanged = factor == Zoom::factor();
+    Zoom::setFactor(factor);
+    if (unchanged)
+        return;
+    QFont standard = designed;
+    if (standard.pointSizeF() > 0)
+        standard.setPointSizeF(standard.pointSizeF() * factor);
+    else
+        standard.setPixelSize(std::max(1, qRound(standard.pixelSize() * factor)));
+    QApplication::setFont(standard);
+    QApplication::setStyle(new ZoomStyle(factor));
+}
+
+namespace {
+const char* const kDesignPlace = "twipsPlace";
+const char* const kPlayOrigin = "playOrigin";
+
+// Moves the window's controls along when its play area's place changes.
+class PlayAreaCentre : public QObject {
+public:
+    explicit PlayAreaCentre(QWidget* window) : QObject(window), m_window(window) {}
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == m_window && event->type() == QEvent::Resize)
+            follow();
+        return false;
+    }
+
+private:
+    void follow()
+    {
+        QPoint origin;
+        if (Zoom::factor() != 1.0) {
+            const QSize spare = m_window->size() - QSize(twips(12000), twips(8400));
+            origin = QPoint(std::max(0, spare.width() / 2), std::max(0, spare.height() / 2));
+        }
+        const QPoint shift = origin - playOrigin(m_window);
+        if (shift.isNull())
+            return;
+        for (QWidget* child : m_window->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            if (!child->isWindow())
+                child->move(child->pos() + shift);
+        }
+        m_window->setProperty(kPlayOrigin, origin);
+        m_window->update();
+    }
+
+    QWidget* m_window;
+};
+} // namespace
+
+void centrePlayArea(QWidget* window)
+{
+    window->installEventFilter(new PlayAreaCentre(window));
+    // Zoomed, the design's normal size could be larger than the screen: the
+    // window covers the screen's free area even where nothing maximises it.
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (Zoom::factor() != 1.0 && screen)
+        window->setGeometry(screen->availableGeometry());
+}
+
+QPoint playOrigin(const QWidget* window)
+{
+    return window->property(kPlayOrigin).toPoint();
+}
+
 void place(QWidget* widget, int left, int top, int width, int height)
 {
     widget->setGeometry(twips(left), twips(top), twips(width), twips(height));
+    widget->setProperty(kDesignPlace, QRect(left, top, width, height));
 }
 
 void move(QWidget* widget, int left, int top)
@@ -144,16 +243,29 @@ QLabel* image(QWidget* parent, const QString& objectName, const QString& descrip
     return l;
 }
 
-void showPixmap(QLabel* image, const QPixmap& pixmap)
+qreal sourceScale(const QWidget* image, const QSize& picture)
+{
+    const QRect design = image->property(kDesignPlace).toRect();
+    if (design.height() <= 0 || picture.height() <= 0)
+        return 1.0;
+    return std::max(1.0, picture.height() / (design.height() / 15.0));
+}
+
+namespace {
+// Shows a picture whose source had sourceSize pixels; the pixmap may already
+// be decoded at the size it is shown.
+void show(QLabel* image, const QPixmap& pixmap, const QSize& sourceSize, qreal scale)
 {
     if (pixmap.isNull()) {
         image->setPixmap(pixmap);
+        image->setProperty(kSourceSize, QVariant());
         return;
     }
+    image->setProperty(kSourceSize, sourceSize);
     if (!image->hasScaledContents()) {
-        image->setPixmap(pixmap);
-        image->resize(pixmap.size());
-        return;
+        if (scale <= 0)
+            scale = sourceScale(image, sourceSize);
+        image->resize(Zoom::pixels(sourceSize.width() / scale), Zoom::pixels(sourceSize.height() / scale));
     }
     // Scaled once here, the label keeps one picture of its own size instead
     // of the original beside a stretched copy.
@@ -167,15 +279,30 @@ void showPixmap(QLabel* image, const QPixmap& pixmap)
     fitted.setDevicePixelRatio(ratio);
     image->setPixmap(fitted);
 }
+} // namespace
+
+void showPixmap(QLabel* image, const QPixmap& pixmap, qreal sourceScale)
+{
+    show(image, pixmap, pixmap.size(), sourceScale);
+}
 
 bool showPicture(QLabel* image, const QString& path)
 {
-    QPixmap pixmap;
-    if (!pixmap.load(path)) {
+    QImageReader reader(path);
+    const QSize sourceSize = reader.size();
+    if (image->hasScaledContents() && sourceSize.isValid()) {
+        // A large picture is never held at full size beside its shown copy.
+        const QSize size = image->size() * image->devicePixelRatioF();
+        if (!size.isEmpty() && size != sourceSize)
+            reader.setScaledSize(size);
+    }
+    const QImage picture = reader.read();
+    if (picture.isNull()) {
         image->clear();
+        image->setProperty(kSourceSize, QVariant());
         return false;
     }
-    showPixmap(image, pixmap);
+    show(image, QPixmap::fromImage(picture), sourceSize.isValid() ? sourceSize : picture.size(), 0);
     return true;
 }
 
@@ -184,7 +311,13 @@ QCursor handCursor()
     QPixmap hand(QStringLiteral(":/res/hand.png"));
     if (hand.isNull())
         hand.load(QStringLiteral(":/res/hand.cur"));
-    return hand.isNull() ? QCursor(Qt::PointingHandCursor) : QCursor(hand, 13, 5);
+    if (hand.isNull())
+        return QCursor(Qt::PointingHandCursor);
+    // The picture is drawn larger than 32 pixels, so the hand stays sharp when zoomed.
+    const int size = Zoom::pixels(32);
+    if (hand.width() != size)
+        hand = hand.scaled(size, size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    return QCursor(hand, Zoom::pixels(13), Zoom::pixels(5));
 }
 
 void setButtonColour(QPushButton* button, const QString& backColour)
@@ -192,10 +325,10 @@ void setButtonColour(QPushButton* button, const QString& backColour)
     // A raised button in its own colour, sunken while pressed; disabled text greys.
     button->setStyleSheet(QStringLiteral(
         "QPushButton { background-color: %1; color: black;"
-        " border: 2px outset #909090; border-radius: 3px; }"
+        " border: %2px outset #909090; border-radius: %3px; }"
         "QPushButton:pressed { border-style: inset; }"
         "QPushButton:disabled { color: #808080; }"
-        "QPushButton:focus { border-color: #404040; }").arg(backColour));
+        "QPushButton:focus { border-color: #404040; }").arg(backColour).arg(line(2)).arg(line(3)));
 }
 
 QPushButton* button(QWidget* parent, const QString& objectName, const QString& caption,
@@ -218,11 +351,12 @@ QGroupBox* frame(QWidget* parent, const QString& objectName, const QString& capt
     f->setFont(font);
     const QString decoration = font.underline() ? QStringLiteral("underline") : QStringLiteral("none");
     f->setStyleSheet(QStringLiteral(
-        "QGroupBox#%1 { background-color: %2; border: 1px solid #808080;"
+        "QGroupBox#%1 { background-color: %2; border: %5px solid #808080;"
         " margin-top: 0px; padding-top: 0px; }"
         "QGroupBox#%1::title { subcontrol-origin: padding; subcontrol-position: top left;"
-        " left: 6px; top: -1px; color: %3; text-decoration: %4; background-color: %2; }")
-        .arg(objectName, backColour, captionColour, decoration));
+        " left: %6px; top: -%5px; color: %3; text-decoration: %4; background-color: %2; }")
+        .arg(objectName, backColour, captionColour, decoration)
+        .arg(line(1)).arg(line(6)));
     return f;
 }
 

@@ -5,6 +5,7 @@
 
 #include <QList>
 #include <QPair>
+#include <QPoint>
 #include <QPointer>
 #include <QString>
 #include <QLabel>
@@ -18,10 +19,30 @@ class QPushButton;
 
 namespace Look {
 
+// A font at the zoom factor.
 QFont font(double points, bool bold = false, bool underline = false,
            const QString& family = QStringLiteral("Arial"));
+// The same font at its design size, for surfaces that scale their own drawing.
+QFont designFont(double points, bool bold = false, bool underline = false,
+                 const QString& family = QStringLiteral("Arial"));
 
-// Places a control; all four values in twips.
+// A line or border width given in pixels of the design, at the zoom factor.
+int line(int designPixels);
+
+// Puts the zoom factor to work before the first window: Qt's own dialogs,
+// tooltips and the parts the style draws grow with it.
+void useZoom(double factor);
+
+// Keeps a maximised window's play area (12000 x 8400 twips) in the middle of
+// the window; the rest keeps the window's background. At a factor of 1 the
+// controls stay at their design places and the window at its design size;
+// zoomed, its normal size is the screen's free area.
+void centrePlayArea(QWidget* window);
+// Where the play area's top left corner lies in the window.
+QPoint playOrigin(const QWidget* window);
+
+// Places a control; all four values in twips. The control keeps its design
+// place, from which a picture shown at natural size learns its design size.
 void place(QWidget* widget, int left, int top, int width, int height);
 // Moves a control to left,top in twips, keeping its size.
 void move(QWidget* widget, int left, int top);
@@ -70,10 +91,21 @@ void autoSize(QLabel* label);
 QLabel* image(QWidget* parent, const QString& objectName, const QString& description,
               bool stretched);
 // Shows a picture file; a missing or unreadable file leaves the control empty.
+// Stretched pictures are decoded straight to the control's size.
 bool showPicture(QLabel* image, const QString& path);
-void showPixmap(QLabel* image, const QPixmap& pixmap);
+// Stretched: smoothly scaled to the control. Natural size: the picture's
+// pixels are divided by its source scale and multiplied by the zoom factor.
+// A source scale of 0 means: work it out from the control's design place.
+void showPixmap(QLabel* image, const QPixmap& pixmap, qreal sourceScale = 0);
+// How many of a picture's pixels go to one pixel of the design: the picture's
+// height over the height of the control's design place, at least 1. The
+// pictures are made larger than their design size so they stay sharp when zoomed.
+qreal sourceScale(const QWidget* image, const QSize& picture);
+// The property where a shown picture keeps the pixel size of its source.
+inline constexpr char kSourceSize[] = "sourceSize";
 
-// The game's pointing hand, hot spot at 13,5; the system's hand if it is missing.
+// The game's pointing hand, 32 x 32 with its hot spot at 13,5 at a factor of 1;
+// the system's hand if it is missing.
 QCursor handCursor();
 
 // A button drawn in its back colour.

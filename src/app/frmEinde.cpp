@@ -15,6 +15,7 @@ frmEinde::frmEinde(const Services& services, QWidget* parent)
     Look::name(this, QStringLiteral("frmEinde"), Algemeen::AppTitle);
     Look::setBackground(this, QStringLiteral("#E0E0E0"));
     setGeometry(twips(60), twips(360), twips(15630), twips(10905));
+    Look::centrePlayArea(this);
 
     imgEinde = Look::image(this, QStringLiteral("imgEinde"), QStringLiteral("hondje"), true);
     Look::place(imgEinde, 3480, 0, 5055, 5655);

@@ -24,7 +24,7 @@ frmIntro::frmIntro(TafixApp& app, QWidget* parent)
     auto* border = new QFrame(this);
     border->setFrameShape(QFrame::Panel);
     border->setFrameShadow(QFrame::Raised);
-    border->setLineWidth(2);
+    border->setLineWidth(Look::line(2));
     border->setGeometry(rect());
     border->setAttribute(Qt::WA_TransparentForMouseEvents);
 
@@ -39,7 +39,7 @@ frmIntro::frmIntro(TafixApp& app, QWidget* parent)
     Look::place(imgKlempo, 120, 240, 3255, 2175);
     // The picture plugins take a moment to load: the window shows first, and
     // the logo follows a few milliseconds later.
-    QTimer::singleShot(40, this, [this] { imgKlempo->setPixmap(QPixmap(QStringLiteral(":/res/klempo.gif"))); });
+    QTimer::singleShot(40, this, [this] { Look::showPixmap(imgKlempo, QPixmap(QStringLiteral(":/res/klempo.gif"))); });
 
     Label1 = Look::label(FrameIntro, QStringLiteral("Label1"), Algemeen::AppTitle, QStringLiteral("#FF0000"),
                          Look::font(32.25, true));

@@ -52,6 +52,7 @@ frmTafix::frmTafix(TafixApp& app, QWidget* parent)
     setWindowTitle(QStringLiteral("- "));
     Look::setBackground(this, QStringLiteral("#E0E0E0"));
     setGeometry(twips(135), twips(510), twips(19080), twips(12990));
+    Look::centrePlayArea(this);
     for (auto& t : txtGetal2)
         t = QStringLiteral("0");
 
@@ -74,7 +75,7 @@ void frmTafix::bouwOefenzone()
     img02 = Look::image(this, QStringLiteral("img02"), QStringLiteral("hond"), true);
     Look::place(img02, 6360, 1080, 5535, 6375);
     img02->setFrameShape(QFrame::Box);
-    img02->setLineWidth(1);
+    img02->setLineWidth(Look::line(1));
 
     imgDobbelsteen = Look::image(this, QStringLiteral("imgDobbelsteen"), QStringLiteral("dobbelsteen"), false);
     Look::place(imgDobbelsteen, 240, 600, 750, 690);
@@ -213,9 +214,9 @@ void frmTafix::bouwWerkbalk()
         Look::name(image, QString::fromLatin1(icon.name), QString::fromLatin1(icon.tooltip));
         image->setToolTip(QString::fromLatin1(icon.tooltip));
         image->setAlignment(Qt::AlignCenter);
-        image->setPixmap(QPixmap(QStringLiteral(":/res/") + QString::fromLatin1(icon.picture)));
         image->setCursor(Qt::PointingHandCursor);
         Look::place(image, icon.left, 7560, 630, 630);
+        Look::showPixmap(image, QPixmap(QStringLiteral(":/res/") + QString::fromLatin1(icon.picture)));
         connect(image, &ClickableImage::clicked, this, icon.handler);
         *icon.control = image;
     }
@@ -546,7 +547,8 @@ void frmTafix::markeer(bool juist, int punten)
     if (juist)
         intScore += punten;
     lblScore->setText(Oefening::getal(intScore));
-    imgControle->setPixmap(QPixmap(juist ? QStringLiteral(":/res/goed.gif") : QStringLiteral(":/res/fout.gif")));
+    Look::showPixmap(imgControle,
+                     QPixmap(juist ? QStringLiteral(":/res/goed.gif") : QStringLiteral(":/res/fout.gif")));
     imgControle->show();
 }
 
@@ -820,7 +822,8 @@ void frmTafix::paintEvent(QPaintEvent* event)
 {
     QWidget::paintEvent(event);
     QPainter painter(this);
-    painter.setPen(QPen(QColor(QStringLiteral("#808080")), 2));
+    painter.setPen(QPen(QColor(QStringLiteral("#808080")), Look::line(2)));
+    painter.translate(Look::playOrigin(this));
     painter.drawLine(QPoint(twips(0), twips(8400)), QPoint(twips(12000), twips(8400)));
     painter.drawLine(QPoint(twips(12000), twips(8400)), QPoint(twips(12000), twips(0)));
 }

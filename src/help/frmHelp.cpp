@@ -3,6 +3,7 @@
 #include "app/Algemeen.h"
 #include "app/Look.h"
 #include "app/Services.h"
+#include "app/Zoom.h"
 #include "help/HelpScroll.h"
 
 #include <QEvent>
@@ -18,10 +19,13 @@ namespace {
 
 constexpr int kStepMs = 100;
 
-// A text buffer as dense as the screen, so 12 points look as they do in a window.
-QImage makeBuffer(const QSize& size, int dpi, const QColor& fill)
+// A text buffer as dense as the screen, so 12 points look as they do in a
+// window. It has the surface's own pixels; drawing on it is in pixels of the
+// design once its pixel ratio is set, so the scroll keeps its arithmetic at
+// every zoom and the text stays sharp.
+QImage makeBuffer(const QWidget* surface, int dpi, const QColor& fill)
 {
-    QImage image(size, QImage::Format_RGB32);
+    QImage image(surface->size() * surface->devicePixelRatioF(), QImage::Format_RGB32);
     const int dotsPerMeter = qRound(dpi / 0.0254);
     image.setDotsPerMeterX(dotsPerMeter);
     image.setDotsPerMeterY(dotsPerMeter);
@@ -34,7 +38,7 @@ QImage makeBuffer(const QSize& size, int dpi, const QColor& fill)
 frmHelp::frmHelp(const Services& services, QWidget* parent)
     : QWidget(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
       m_folders(services.folders),
-      m_font(Look::font(12, true))
+      m_font(Look::designFont(12, true))
 {
     setAttribute(Qt::WA_DeleteOnClose);
     Look::name(this, QStringLiteral("frmHelp"), QStringLiteral("UITLEG"));
@@ -49,9 +53,11 @@ frmHelp::frmHelp(const Services& services, QWidget* parent)
     picEinde->installEventFilter(this);
 
     const int dpi = picEinde->logicalDpiY();
-    picBuffer = makeBuffer(picEinde->size(), dpi, QColor("#000000"));
-    picBackBuffer = makeBuffer(picEinde->size(), dpi, QColor("#C0C0C0"));
-    m_shown = makeBuffer(picEinde->size(), dpi, QColor("#000000"));
+    m_ratio = Zoom::factor() * picEinde->devicePixelRatioF();
+    picBuffer = makeBuffer(picEinde, dpi, QColor("#000000"));
+    picBuffer.setDevicePixelRatio(m_ratio);
+    picBackBuffer = makeBuffer(picEinde, dpi, QColor("#C0C0C0"));
+    m_shown = makeBuffer(picEinde, dpi, QColor("#000000"));
 
     cmdEinde = Look::button(this, QStringLiteral("cmdEinde"), QStringLiteral("Sluiten"),
                             QStringLiteral("#00FFFF"), Look::font(15.75));
@@ -65,6 +71,11 @@ frmHelp::frmHelp(const Services& services, QWidget* parent)
     // Placed once: a window the child moved stays where it was put.
     move(twips(3000), twips(2400));
     Form_Load();
+}
+
+QSize frmHelp::frameSize() const
+{
+    return picBuffer.deviceIndependentSize().toSize();
 }
 
 int frmHelp::lineSpacing() const
@@ -81,9 +92,12 @@ void frmHelp::Form_Load()
 
     m_lines = HelpScroll::readHelpText(m_folders.inApplication(QStringLiteral("Data/Help.txt")));
     measureLines();
-    m_offset = picBuffer.height();
+    m_offset = frameSize().height();
 
+    // The gradient is laid out on the surface's own pixel rows.
+    picBackBuffer.setDevicePixelRatio(1.0);
     HelpScroll::TekenAchtergrond(picBackBuffer);
+    picBackBuffer.setDevicePixelRatio(m_ratio);
 
     tmrVeld->setInterval(kStepMs);
     tmrVeld->start();
@@ -106,18 +120,19 @@ void frmHelp::drawLine(const QString& text, qreal width, int y, const QColor& co
     painter.setFont(m_font);
     painter.setPen(colour);
     // The line's top lies at y; centred, and cut off at both sides when wider.
-    const qreal x = picBuffer.width() / 2.0 - width / 2.0;
+    const qreal x = frameSize().width() / 2.0 - width / 2.0;
     painter.drawText(QPointF(x, y + QFontMetricsF(m_font, &picBuffer).ascent()), text);
 }
 
 void frmHelp::tmrVeld_Timer()
 {
     picBuffer = picBackBuffer.copy();
+    picBuffer.setDevicePixelRatio(m_ratio);
 
     const int count = lineCount();
     const int fontSize = m_font.pointSize();
     const int spacing = lineSpacing();
-    const int height = picBuffer.height();
+    const int height = frameSize().height();
     const int lineHeight = int(std::ceil(QFontMetricsF(m_font, &picBuffer).height()));
 
     // Only the lines that reach into the buffer are drawn; the rest would be
@@ -170,7 +185,8 @@ bool frmHelp::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == picEinde && event->type() == QEvent::Paint) {
         QPainter painter(picEinde);
-        painter.drawImage(0, 0, m_shown);
+        // Pixel for pixel: the frame has as many pixels as the surface.
+        painter.drawImage(QRectF(picEinde->rect()), m_shown);
         return true;
     }
     return QWidget::eventFilter(watched, event);

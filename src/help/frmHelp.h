@@ -33,6 +33,8 @@ public:
     const QImage& background() const { return picBackBuffer; }
     // Line spacing in pixels: the font size in points taken as pixels, plus 6.
     int lineSpacing() const;
+    // The text buffer's size in pixels of the design.
+    QSize frameSize() const;
 
     QWidget* picEinde = nullptr;
     QPushButton* cmdEinde = nullptr;
@@ -50,6 +52,7 @@ private:
     QImage picBuffer;     // the text buffer
     QImage picBackBuffer; // the gradient
     QImage m_shown;       // the last finished frame
+    qreal m_ratio = 1.0;  // the buffers' pixels to one pixel of the design
     QStringList m_lines;
     std::vector<qreal> m_widths; // of each line, measured once per pass
     int m_offset = 0;

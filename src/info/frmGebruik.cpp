@@ -39,10 +39,11 @@ frmGebruik::frmGebruik(const Services& services, QWidget* mainWindow)
     setWindowTitle(QStringLiteral("   KLEMPO - Uw partner in educatieve software"));
     Look::setBackground(this, QStringLiteral("#E0E0E0"));
     setGeometry(twips(60), twips(360), twips(16020), twips(10110));
+    Look::centrePlayArea(this);
 
     imgKlempo = Look::image(this, QStringLiteral("imgKlempo"), QStringLiteral("KLEMPO"), true);
     Look::place(imgKlempo, 360, 240, 3240, 2220);
-    imgKlempo->setPixmap(QPixmap(QStringLiteral(":/res/klempo.gif")));
+    Look::showPixmap(imgKlempo, QPixmap(QStringLiteral(":/res/klempo.gif")));
 
     lblEmail = Look::label(this, QStringLiteral("lblEmail"), QStringLiteral("E-mail : "), kBlauw,
                            Look::font(12, true));

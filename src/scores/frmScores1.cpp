@@ -44,9 +44,7 @@ frmScores1::frmScores1(const Services& services, QWidget* parent)
     lstScores->setObjectName(QStringLiteral("lstScores"));
     lstScores->setAccessibleName(QStringLiteral("Gebruikers"));
     Look::place(lstScores, 0, 0, 5895, 2760);
-    QFont listFont(QStringLiteral("Courier New"));
-    listFont.setPointSize(12);
-    listFont.setBold(true);
+    QFont listFont = Look::font(12, true, false, QStringLiteral("Courier New"));
     listFont.setFixedPitch(true);
     listFont.setStyleHint(QFont::TypeWriter);
     lstScores->setFont(listFont);

@@ -49,3 +49,50 @@ QStringList controlsThatDoNotFit(QWidget* window)
     }
     return wrong;
 }
+
+namespace {
+QString nameOf(const QWidget* widget)
+{
+    return widget->objectName().isEmpty() ? QString::fromLatin1(widget->metaObject()->className())
+                                          : widget->objectName();
+}
+
+QList<QWidget*> shownControls(QWidget* window)
+{
+    QList<QWidget*> shown;
+    for (QWidget* widget : window->findChildren<QWidget*>()) {
+        if (widget->isVisibleTo(window) && !widget->isWindow())
+            shown << widget;
+    }
+    return shown;
+}
+} // namespace
+
+QStringList controlsOutsideTheWindow(QWidget* window)
+{
+    QStringList outside;
+    for (QWidget* widget : shownControls(window)) {
+        const QRect place(widget->mapTo(window, QPoint(0, 0)), widget->size());
+        if (!window->rect().contains(place))
+            outside << nameOf(widget);
+    }
+    return outside;
+}
+
+QStringList overlappingControls(QWidget* window)
+{
+    QStringList pairs;
+    const QList<QWidget*> shown = shownControls(window);
+    for (QWidget* a : shown) {
+        for (QWidget* b : shown) {
+            if (a < b && a->parentWidget() == b->parentWidget() && a->geometry().intersects(b->geometry())) {
+                QStringList pair{nameOf(a), nameOf(b)};
+                pair.sort();
+                pairs << pair.join(QLatin1Char('|'));
+            }
+        }
+    }
+    pairs.sort();
+    pairs.removeDuplicates();
+    return pairs;
+}

@@ -1,0 +1,58 @@
+#include "app/Zoom.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace Zoom {
+
+namespace {
+double current = 1.0;
+
+std::optional<double> inRange(const QString& text)
+{
+    bool ok = false;
+    const double value = text.trimmed().toDouble(&ok);
+    if (!ok || !(value >= kSmallest && value <= kLargest))
+        return std::nullopt;
+    return value;
+}
+} // namespace
+
+double factor()
+{
+    return current;
+}
+
+void setFactor(double factor)
+{
+    current = factor;
+}
+
+double forScreen(const QSize& available)
+{
+    const double across = double(available.width()) / kPlayArea.width();
+    const double down = double(available.height() - kTitleBar) / kPlayArea.height();
+    return std::max(1.0, std::min(across, down));
+}
+
+std::optional<double> asked(const QStringList& arguments, const QString& environment)
+{
+    const QString option = QStringLiteral("--zoom");
+    for (qsizetype i = 1; i < arguments.size(); ++i) {
+        const QString& argument = arguments.at(i);
+        if (argument == option && i + 1 < arguments.size())
+            return inRange(arguments.at(i + 1));
+        if (argument.startsWith(option + QLatin1Char('=')))
+            return inRange(argument.mid(option.size() + 1));
+    }
+    if (!environment.isEmpty())
+        return inRange(environment);
+    return std::nullopt;
+}
+
+int pixels(double designPixels)
+{
+    return int(std::lround(designPixels * current));
+}
+
+} // namespace Zoom
