@@ -517,9 +517,11 @@ void TestDataFiles::diceAnimationIsSeeThroughAroundTheSameTray()
             frame = frame.copy(QRect(offset, size));
         if (i == 0) {
             tray = frame;
-            for (const QPoint corner : {QPoint(0, 0), QPoint(70, 0), QPoint(0, 45), QPoint(70, 45)})
+            const int right = tray.width() - 1;
+            const int bottom = tray.height() - 1;
+            for (const QPoint corner : {QPoint(0, 0), QPoint(right, 0), QPoint(0, bottom), QPoint(right, bottom)})
                 QCOMPARE(qAlpha(tray.pixel(corner)), 0);
-            QCOMPARE(qAlpha(tray.pixel(35, 23)), 255);
+            QCOMPARE(qAlpha(tray.pixel(tray.width() / 2, tray.height() / 2)), 255);
             continue;
         }
         for (int y = 0; y < frame.height(); ++y)
