@@ -178,6 +178,8 @@ private:
     bool filterToets(QLineEdit* box, QKeyEvent* event);
     void drukStandaardknop();
     QString dobbelsteenPrent(int value) const;
+    // The face and what a screen reader says of it.
+    void toonDobbelsteen(int value);
 
     TafixApp& m_app;
     const Services& m_services;
