@@ -225,6 +225,10 @@ void TestAccessibility::namesFollowTheScreenThroughTwoSeries()
     }
     QVERIFY(w.cmdOpnieuw->isVisible());
     QCOMPARE(spokenName(w.cmdOpnieuw), QString("Nog eens"));
+    // The score is read with what stands before it.
+    const auto labels = accessibleOf(w.lblScore)->relations(QAccessible::Label);
+    QVERIFY(!labels.isEmpty());
+    QCOMPARE(labels.first().first->object(), w.lbl1);
     QCOMPARE(whatDiffersFromTheScreen(&w).join("; "), QString());
 }
 
@@ -302,6 +306,9 @@ void TestAccessibility::toolbarIconsArePushButtonsThatPress()
 
     const int stateBefore = g.t.player.state;
     accessibleOf(image)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    // The press comes as soon as the event loop turns.
+    QVERIFY(!g.t.dialogs.titles().contains("EINDE van Tafix."));
+    QCoreApplication::processEvents();
     if (icon == "imgInfo") {
         QVERIFY(!w.isVisible());
         QVERIFY(g.shown<frmGebruik>());
@@ -339,6 +346,7 @@ void TestAccessibility::infoLinksAreLinksReachedWithTab()
         QVERIFY(tabTo(link));
     }
     accessibleOf(info->lblMail)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QCoreApplication::processEvents();
     QCOMPARE(g.t.links.opened, QStringList{frmGebruik::mailLink()});
     QVERIFY(tabTo(info->lblURL));
     pressKey(info, Qt::Key_Return);

@@ -121,8 +121,10 @@ public:
 
     void doAction(const QString& actionName) override
     {
+        // Later, as Qt's own buttons do: what the press opens (a message
+        // box) must not hold up the screen reader that asked for it.
         if (actionName == pressAction())
-            clickable()->activate();
+            QMetaObject::invokeMethod(clickable(), &ClickableImage::activate, Qt::QueuedConnection);
         else
             QAccessibleWidget::doAction(actionName);
     }

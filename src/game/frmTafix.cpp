@@ -151,6 +151,8 @@ void frmTafix::bouwOefenzone()
     lblScore = Look::label(this, QStringLiteral("lblScore"), QStringLiteral("0"), QStringLiteral("#C00000"),
                            Look::font(27.75, true));
     Look::place(lblScore, 7800, 7560, 615, 615);
+    // A screen reader hears the score as "Je punten :".
+    lbl1->setBuddy(lblScore);
     lblScore->hide();
     imgControle = Look::image(this, QStringLiteral("imgControle"), QStringLiteral("goed of fout"), true);
     Look::place(imgControle, 8760, 7560, 735, 735);
