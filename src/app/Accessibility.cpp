@@ -211,7 +211,11 @@ QAccessibleInterface* factory(const QString& className, QObject* object)
         return new PressableAccessible(image);
     if (widget->property(kText).isValid())
         return new DrawnTextAccessible(widget);
-    if (widget->isWindow() && !qobject_cast<QDialog*>(widget)) {
+    // Only the program's own windows, made straight from QWidget: Qt's
+    // dialogs read well as they are, and a button made without a parent is
+    // a window only until it is put in place.
+    if (widget->isWindow() && widget->metaObject()->superClass() == &QWidget::staticMetaObject
+        && !qobject_cast<QDialog*>(widget)) {
         switch (widget->windowType()) {
         case Qt::Window:
         case Qt::Dialog:
