@@ -183,6 +183,7 @@ void TestAccessibility::namesFollowTheScreenThroughTwoSeries()
         QCOMPARE(spokenName(w.cmdGetal1[i]), w.cmdGetal1[i]->text());
         const int k = w.cmdGetal1[i]->text().section(' ', 0, 0).toInt();
         QCOMPARE(spokenName(w.lblVraag), QStringLiteral("%1 x 4 = ").arg(k));
+        QCOMPARE(spokenName(w.txtAntwoord1), QStringLiteral("%1 x 4 =").arg(k));
         g.answer(QString::number(4 * k));
         score += 2;
         // The score is heard as it is shown, after every answer.

@@ -471,6 +471,8 @@ void frmTafix::VolgendeOefening()
     cmdGetal1[intOefNr]->setEnabled(true);
     cmdGetal1[intOefNr]->setText(knopTekst(txtOefening, txtGetal2[intOefNr]));
     lblVraag->setText(vraagTekst(txtOefening, txtGetal2[intOefNr]));
+    // The box is read as the question it answers.
+    Look::rename(txtAntwoord1, lblVraag->text());
     Look::autoSize(lblVraag);
     txtOplossing[intOefNr] = getal(waarde(txtGetal2[intOefNr]) * waarde(txtOefening));
     lblGetal1[intOefNr]->setText(uitkomstTekst(txtOefening, txtGetal2[intOefNr], txtOplossing[intOefNr]));
