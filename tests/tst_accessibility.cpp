@@ -4,6 +4,7 @@
 #include "AccessibleTree.h"
 #include "Fixtures.h"
 #include "Keyboard.h"
+#include "ShownWindow.h"
 #include "TestServices.h"
 
 #include "anim/AnimGifPlayer.h"
@@ -67,16 +68,6 @@ struct Game {
         QTest::mouseClick(w->cmdControleer, Qt::LeftButton);
     }
 
-    template <typename Window>
-    Window* shown() const
-    {
-        for (QWidget* window : QApplication::topLevelWidgets()) {
-            if (auto* found = qobject_cast<Window*>(window); found && found->isVisible())
-                return found;
-        }
-        return nullptr;
-    }
-
     TestServices t;
     std::unique_ptr<TafixApp> app;
     frmTafix* w = nullptr;
@@ -123,7 +114,7 @@ void TestAccessibility::everyWindowIsAWindowUnderItsTitle()
     frmEinde einde(g.t.services);
     einde.show();
     QTest::mouseClick(g.w->imgInfo, Qt::LeftButton);
-    frmGebruik* info = g.shown<frmGebruik>();
+    frmGebruik* info = shownWindow<frmGebruik>();
     QVERIFY(info);
 
     struct Expected {
@@ -312,8 +303,8 @@ void TestAccessibility::toolbarIconsArePushButtonsThatPress()
     QCoreApplication::processEvents();
     if (icon == "imgInfo") {
         QVERIFY(!w.isVisible());
-        QVERIFY(g.shown<frmGebruik>());
-        g.shown<frmGebruik>()->cmdSluit_Click();
+        QVERIFY(shownWindow<frmGebruik>());
+        shownWindow<frmGebruik>()->cmdSluit_Click();
     } else if (icon == "imgMuziek") {
         QVERIFY(g.t.player.state != stateBefore);
     } else if (icon == "imgMuziek2") {
@@ -338,7 +329,7 @@ void TestAccessibility::infoLinksAreLinksReachedWithTab()
 {
     Game g;
     QTest::mouseClick(g.w->imgInfo, Qt::LeftButton);
-    frmGebruik* info = g.shown<frmGebruik>();
+    frmGebruik* info = shownWindow<frmGebruik>();
     QVERIFY(info);
     QVERIFY(QTest::qWaitForWindowActive(info));
     for (ClickableImage* link : {info->lblMail, info->lblURL}) {
@@ -408,7 +399,7 @@ void TestAccessibility::focusRingIsWideAndStandsOut()
     checkRing(w.txtAntwoord1);
 
     QTest::mouseClick(w.imgInfo, Qt::LeftButton);
-    frmGebruik* info = g.shown<frmGebruik>();
+    frmGebruik* info = shownWindow<frmGebruik>();
     QVERIFY(info);
     QVERIFY(QTest::qWaitForWindowActive(info));
     for (QWidget* control : std::initializer_list<QWidget*>{info->lblMail, info->lblURL, info->Text2, info->cmdSluit}) {

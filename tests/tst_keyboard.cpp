@@ -3,6 +3,7 @@
 
 #include "Fixtures.h"
 #include "Keyboard.h"
+#include "ShownWindow.h"
 #include "TestServices.h"
 
 #include "app/Algemeen.h"
@@ -23,17 +24,6 @@
 #include <QRadioButton>
 #include <QtTest>
 
-namespace {
-template <typename Window>
-Window* shown()
-{
-    for (QWidget* window : QApplication::topLevelWidgets()) {
-        if (auto* found = qobject_cast<Window*>(window); found && found->isVisible())
-            return found;
-    }
-    return nullptr;
-}
-} // namespace
 
 class TestKeyboard : public QObject {
     Q_OBJECT
@@ -164,7 +154,7 @@ void TestKeyboard::aSeriesAndEveryToolbarFunctionWithoutAMouse()
     // Info: both links, then Alt+A back to the game.
     QVERIFY(tabTo(w.imgInfo));
     pressKey(&w, Qt::Key_Space);
-    frmGebruik* info = shown<frmGebruik>();
+    frmGebruik* info = shownWindow<frmGebruik>();
     QVERIFY(info);
     QVERIFY(!w.isVisible());
     QVERIFY(QTest::qWaitForWindowActive(info));
