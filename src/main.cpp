@@ -2,6 +2,7 @@
 #include "app/LinkOpener.h"
 #include "app/RandomSource.h"
 #include "app/Services.h"
+#include "app/SingleInstance.h"
 #include "app/TafixApp.h"
 #include "media/AudioOut.h"
 #include "media/MediaPlayer.h"
@@ -21,6 +22,11 @@ int main(int argc, char* argv[])
     QApplication::setApplicationName(QStringLiteral("tafix"));
     // The program ends through its end screen, not when a window closes.
     QApplication::setQuitOnLastWindowClosed(false);
+
+    // A second start (a double click too many) brings the running game forward.
+    SingleInstance instance(SingleInstance::userFolder(), SingleInstance::displayKey());
+    if (!instance.claim())
+        return 0;
     // The windows were laid out for these fonts; these have the same metrics.
     QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
     QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
@@ -52,6 +58,7 @@ int main(int argc, char* argv[])
     };
 
     TafixApp tafix(services);
+    QObject::connect(&instance, &SingleInstance::anotherStart, &tafix, &TafixApp::naarVoren);
     tafix.start();
     // Set once the intro is on its way to the screen; decoding it can wait.
     QTimer::singleShot(40, [] { QApplication::setWindowIcon(QIcon(QStringLiteral(":/res/intro.png"))); });

@@ -10,6 +10,19 @@
 #include <QTimer>
 #include <QtTest>
 
+namespace {
+// Fake services with the game's own dice animation in place: start-up then
+// has no reason to show any message.
+struct StartServices : TestServices {
+    StartServices() { copyShipped("Beeld/dobbelstenen.gif"); }
+    ~StartServices()
+    {
+        for (const FakeDialogs::Message& m : dialogs.messages)
+            QTest::qFail(qPrintable("unexpected message box: " + m.title + " / " + m.text), __FILE__, __LINE__);
+    }
+};
+} // namespace
+
 class TestStartup : public QObject {
     Q_OBJECT
 private slots:
@@ -23,7 +36,7 @@ private slots:
 
 void TestStartup::introShowsTitleAndText()
 {
-    TestServices t;
+    StartServices t;
     TafixApp app(t.services);
     app.start();
     frmIntro* intro = app.intro();
@@ -48,7 +61,7 @@ void TestStartup::introShowsTitleAndText()
 
 void TestStartup::introTimerRunsTheSequenceAfterThreeSeconds()
 {
-    TestServices t;
+    StartServices t;
     TafixApp app(t.services);
     app.start();
     QVERIFY(!app.isTafixLoaded());
@@ -59,7 +72,7 @@ void TestStartup::introTimerRunsTheSequenceAfterThreeSeconds()
 
 void TestStartup::sequenceStartsMusicShowsTheGameAndAsksTheName()
 {
-    TestServices t;
+    StartServices t;
     TafixApp app(t.services);
     app.start();
     app.intro()->Timer1_Timer();
@@ -89,7 +102,7 @@ void TestStartup::nameIsStoredAsTyped()
 {
     QFETCH(QString, typed);
     QFETCH(QString, name);
-    TestServices t;
+    StartServices t;
     t.dialogs.names.enqueue(typed);
     TafixApp app(t.services);
     app.start();
@@ -99,15 +112,16 @@ void TestStartup::nameIsStoredAsTyped()
 
 void TestStartup::sequenceRunsOnceWhileThePromptIsOpen()
 {
-    TestServices t;
+    StartServices t;
     TafixApp app(t.services);
     app.start();
     QPointer<frmIntro> intro = app.intro();
-    // The prompt stays open for six seconds: the intro's timer must not start again.
+    // While the prompt is open the intro's timer is stopped, and asking for
+    // the sequence again does nothing.
     t.dialogs.whileOpen = [&] {
-        QTest::qWait(6500);
-        if (intro)
-            QVERIFY(!intro->Timer1->isActive());
+        QVERIFY(intro);
+        QVERIFY(!intro->Timer1->isActive());
+        app.startUp();
     };
     intro->Timer1_Timer();
     QCOMPARE(t.dialogs.prompts.size(), 1);

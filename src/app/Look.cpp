@@ -214,6 +214,8 @@ QPushButton* button(QWidget* parent, const QString& objectName, const QString& c
     name(b, objectName);
     b->setFont(font);
     setButtonColour(b, backColour);
+    // Enter presses the button that has the focus, as Space does.
+    b->setAutoDefault(true);
     return b;
 }
 

@@ -349,6 +349,7 @@ void frmTafix::Form_Load()
     txtAntwoord2->clear();
     lblOpdracht->show();
     VerbergOefeningen();
+    zetBedieningTerug();
     vGoedWav = Geluid::LaadGeluid(m_services.folders, QStringLiteral("goed.wav"));
     strFoutWav = Geluid::LaadGeluid(m_services.folders, QStringLiteral("fout.wav"));
     if (opt1->isChecked())
@@ -359,6 +360,17 @@ void frmTafix::Form_Load()
     intPrentNr = randomWhole(m_services.random->Rnd(), 14);
     cmdStarten->show();
     cmdStarten->setEnabled(true);
+    cmdStarten->setFocus();
+}
+
+void frmTafix::zetBedieningTerug()
+{
+    // Whatever the last series ended with (a finished easy series disables
+    // "Juist ?", a checked sum disables the second one), the hidden answer
+    // frames come back ready for the next exercise.
+    for (QWidget* control : std::initializer_list<QWidget*>{txtAntwoord1, cmdControleer, txtAntwoord2,
+                                                            cmdControleer2})
+        control->setEnabled(true);
 }
 
 void frmTafix::VerbergOefeningen()
@@ -417,6 +429,8 @@ void frmTafix::tmrTijd_Timer()
     tmrTijd->stop();
     ToonScore();
     VolgendeOefening();
+    // The next thing to do is to open the new exercise.
+    cmdGetal1[intOefNr]->setFocus();
 }
 
 void frmTafix::ToonScore()
@@ -574,6 +588,7 @@ void frmTafix::cmdControleer_Click()
         fraAntwoord->hide();
         cmdStarten->setEnabled(true);
         lblOpdracht->show();
+        cmdStarten->setFocus();
         return;
     }
     if (moeilijk()) {
@@ -593,6 +608,7 @@ void frmTafix::cmdControleer_Click()
         Dialogs::Information, QStringLiteral("EINDE VAN DE OEFENING !"));
     cmdOpnieuw->show();
     cmdOpnieuw->setEnabled(true);
+    cmdOpnieuw->setFocus();
     ScoretabelBijwerken();
 }
 
@@ -616,6 +632,7 @@ void frmTafix::cmdControleer2_Click()
     }
     cmdOpnieuw->show();
     cmdOpnieuw->setEnabled(true);
+    cmdOpnieuw->setFocus();
     ScoretabelBijwerken();
 }
 
@@ -774,7 +791,10 @@ void frmTafix::drukStandaardknop()
 bool frmTafix::filterToets(QLineEdit* box, QKeyEvent* event)
 {
     const QString text = event->text();
-    if (text.isEmpty() || event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
+    // Tab moves on as everywhere else, and Enter presses "Juist ?": neither is typed.
+    const int key = event->key();
+    if (text.isEmpty() || key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Tab
+        || key == Qt::Key_Backtab)
         return false;
     int code = text.at(0).unicode();
     if (box == txtAntwoord1)
@@ -802,7 +822,8 @@ void frmTafix::paintEvent(QPaintEvent* event)
 
 void frmTafix::keyPressEvent(QKeyEvent* event)
 {
-    // "Juist ?" is the window's default button: Enter presses it.
+    // "Juist ?" is the window's default button: Enter presses it, unless a
+    // button with the focus took the key itself.
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
         drukStandaardknop();
         return;

@@ -162,6 +162,8 @@ protected:
 
 private:
     void bouwOefenzone();
+    // Brings the controls inside the answer frames back to their start state.
+    void zetBedieningTerug();
     void bouwWerkbalk();
     QGroupBox* maakAntwoordKader(const QString& naam);
     QLineEdit* maakAntwoordVak(QGroupBox* kader, const QString& naam, const QString& omschrijving,
