@@ -53,8 +53,9 @@ bool isContainer(const QWidget* widget)
 bool belongsToTheWindow(const QWidget* widget, const QWidget* window)
 {
     for (const QWidget* p = widget->parentWidget(); p; p = p->parentWidget()) {
-        if (p == window)
-            return true;
+        // A window of its own (a help window over the main one) is read apart.
+        if (p->isWindow())
+            return p == window;
         if (!isContainer(p))
             return false;
     }
