@@ -7,6 +7,7 @@
 #include "media/AudioOut.h"
 #include "media/MediaPlayer.h"
 #include "media/SdlAudio.h"
+#include "parents/frmVoortgang.h"
 
 #include <QApplication>
 #include <QFont>
@@ -23,9 +24,11 @@ int main(int argc, char* argv[])
     // The program ends through its end screen, not when a window closes.
     QApplication::setQuitOnLastWindowClosed(false);
 
+    // The parents' window may be opened beside a running game.
+    const bool voortgangAlleen = QApplication::arguments().contains(QStringLiteral("--voortgang"));
     // A second start (a double click too many) brings the running game forward.
     SingleInstance instance(SingleInstance::userFolder(), SingleInstance::displayKey());
-    if (!instance.claim())
+    if (!voortgangAlleen && !instance.claim())
         return 0;
     // The windows were laid out for these fonts; these have the same metrics.
     QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
@@ -56,6 +59,14 @@ int main(int argc, char* argv[])
         SdlAudio::close();
         QApplication::exit(0);
     };
+
+    // The parents' window alone, without the game.
+    if (voortgangAlleen) {
+        QApplication::setQuitOnLastWindowClosed(true);
+        frmVoortgang voortgang(services);
+        voortgang.show();
+        return QApplication::exec();
+    }
 
     TafixApp tafix(services);
     QObject::connect(&instance, &SingleInstance::anotherStart, &tafix, &TafixApp::naarVoren);

@@ -9,6 +9,8 @@
 #include "app/Services.h"
 #include "app/TafixApp.h"
 #include "game/Oefening.h"
+#include "game/TableChoice.h"
+#include "history/HistoryFile.h"
 #include "media/AudioOut.h"
 #include "media/Geluid.h"
 #include "media/Muziek.h"
@@ -358,6 +360,9 @@ void frmTafix::Form_Load()
         intNiveau = 2;
     m_services.random->Randomize();
     intPrentNr = randomWhole(m_services.random->Rnd(), 14);
+    m_tafels = TableChoice::read();
+    txtAntwoord1->setMaxLength(m_tafels.contains(10) ? 3 : 2);
+    m_reeks = {};
     cmdStarten->show();
     cmdStarten->setEnabled(true);
     cmdStarten->setFocus();
@@ -418,7 +423,7 @@ void frmTafix::cmdStarten_Click()
 void frmTafix::tmrDobbelsteen1_Timer()
 {
     m_services.random->Randomize();
-    vDobbelsteen = float(Oefening::dobbelsteenWaarde(m_services.random->Rnd()));
+    vDobbelsteen = float(Oefening::dobbelsteenWaarde(m_services.random->Rnd(), m_tafels));
     // A missing face picture leaves the previous face showing.
     toonDobbelsteen(int(vDobbelsteen));
 }
@@ -564,6 +569,8 @@ void frmTafix::cmdControleer_Click()
     lblGetal1[intOefNr]->show();
     const bool juist = Oefening::isJuist(txtAntwoord1->text(), txtOplossing[intOefNr]);
     Look::rename(lblGetal1[intOefNr], Oefening::rijNaam(lblGetal1[intOefNr]->text(), juist));
+    m_reeks.exercises[intOefNr] = {int(Oefening::waarde(txtOefening)), int(Oefening::waarde(txtGetal2[intOefNr])),
+                                   txtAntwoord1->text(), juist};
     markeer(juist, moeilijk() ? 2 : 1);
     if (juist) {
         Look::setButtonColour(cmdGetal1[intOefNr], kGoedKleur);
@@ -616,6 +623,8 @@ void frmTafix::cmdControleer2_Click()
 {
     cmdControleer2->setEnabled(false);
     const bool juist = Oefening::isJuist(txtAntwoord2->text(), txtTotaal);
+    m_reeks.sumAnswer = txtAntwoord2->text();
+    m_reeks.sumRight = juist;
     markeer(juist, 10);
     if (juist) {
         vAntwoord = m_services.dialogs->MsgBox(
@@ -669,6 +678,17 @@ void frmTafix::ScoretabelBijwerken()
         SchrijfScores();
     }
     LeesScores();
+    BewaarGeschiedenis();
+}
+
+void frmTafix::BewaarGeschiedenis()
+{
+    m_reeks.time = QDateTime::currentDateTime();
+    m_reeks.name = Algemeen::strNaam;
+    m_reeks.level = intNiveau;
+    m_reeks.sum = intNiveau == 2 ? int(Oefening::waarde(txtTotaal)) : -1;
+    m_reeks.score = intScore;
+    HistoryFile::append(HistoryFile::path(m_services.folders), m_reeks);
 }
 
 // ---- toolbar and panels ----------------------------------------------------------------

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "history/SeriesRecord.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
@@ -182,10 +184,15 @@ private:
     QString dobbelsteenPrent(int value) const;
     // The face and what a screen reader says of it.
     void toonDobbelsteen(int value);
+    // Adds the finished series to the history of play.
+    void BewaarGeschiedenis();
 
     TafixApp& m_app;
     const Services& m_services;
     AnimGifPlayer* m_animatie = nullptr;
     std::unique_ptr<ScoreTable> m_scores;
     bool m_sluiten = false;
+    // The tables the die may land on in this series, and what was typed.
+    QList<int> m_tafels;
+    SeriesRecord m_reeks;
 };
