@@ -2,7 +2,7 @@
 // window shows, before, during and after series played with real clicks.
 
 #include "AccessibleTree.h"
-#include "Fixtures.h"
+#include "GameDriver.h"
 #include "Keyboard.h"
 #include "ShownWindow.h"
 #include "TestServices.h"
@@ -38,39 +38,17 @@ namespace {
 
 // The main window on fake services with the pictures the game ships; every
 // roll gives a 4.
-struct Game {
+struct Game : GameDriver {
     Game()
     {
-        t.random.values = {0.5};
-        t.writeFile("Geluid/goed.wav", Fixtures::wav(8000, 0.05, 880));
-        t.writeFile("Geluid/fout.wav", Fixtures::wav(8000, 0.05, 220));
         const QDir shipped(QStringLiteral(TAFIX_SOURCE_DIR "/data/Beeld"));
         for (const QString& file : shipped.entryList(QDir::Files))
             t.copyShipped("Beeld/" + file);
         t.copyShipped("Data/Help.txt");
-        app = std::make_unique<TafixApp>(t.services);
-        w = &app->tafix();
-        w->show();
+        // The start picture and the die face, now that they are there.
+        w->Form_Load();
         QVERIFY(QTest::qWaitForWindowExposed(w));
     }
-
-    void roll()
-    {
-        QTest::mouseClick(w->cmdStarten, Qt::LeftButton);
-        w->tmrDobbelsteen1_Timer();
-        w->tmrTijd_Timer();
-    }
-
-    void answer(const QString& text)
-    {
-        QTest::mouseClick(w->cmdGetal1[w->intOefNr], Qt::LeftButton);
-        QTest::keyClicks(w->txtAntwoord1, text);
-        QTest::mouseClick(w->cmdControleer, Qt::LeftButton);
-    }
-
-    TestServices t;
-    std::unique_ptr<TafixApp> app;
-    frmTafix* w = nullptr;
 };
 
 double luminance(const QColor& colour)
