@@ -1,5 +1,6 @@
 #include "help/frmHelp.h"
 
+#include "AccessibleTree.h"
 #include "TestServices.h"
 
 #include "app/Algemeen.h"
@@ -112,7 +113,7 @@ void TestFrmHelp::layout()
 
     QCOMPARE(form.cmdEinde->objectName(), QStringLiteral("cmdEinde"));
     QCOMPARE(form.cmdEinde->text(), QStringLiteral("Sluiten"));
-    QCOMPARE(form.cmdEinde->accessibleName(), QStringLiteral("Sluiten"));
+    QCOMPARE(spokenName(form.cmdEinde), QStringLiteral("Sluiten"));
     QCOMPARE(form.cmdEinde->geometry(), QRect(248, 288, 81, 33));
     QCOMPARE(form.cmdEinde->font().pointSizeF(), 15.75);
     QVERIFY(form.cmdEinde->isHidden());

@@ -1,6 +1,7 @@
 // The scores window: caption, layout, the listing read from the score file,
 // a list that takes no input yet reads normally, and "Sluiten".
 
+#include "AccessibleTree.h"
 #include "TestServices.h"
 
 #include "app/Algemeen.h"
@@ -128,7 +129,7 @@ void TestFrmScores1::layout()
     QVERIFY(control);
     QCOMPARE(control->geometry(), QRect(twips(twipsPlace.x()), twips(twipsPlace.y()),
                                         twips(twipsPlace.width()), twips(twipsPlace.height())));
-    QVERIFY(!control->accessibleName().isEmpty());
+    QVERIFY(!spokenName(control).isEmpty());
     if (auto* label = qobject_cast<QLabel*>(control))
         QCOMPARE(label->text(), text);
     if (auto* button = qobject_cast<QPushButton*>(control))

@@ -1,3 +1,4 @@
+#include "AccessibleTree.h"
 #include "TestServices.h"
 
 #include "app/Algemeen.h"
@@ -44,7 +45,7 @@ void TestStartup::introShowsTitleAndText()
     // The contents are filled in just after the window shows.
     QTRY_VERIFY(intro->FrameIntro->isVisible());
     QCOMPARE(intro->Label1->text(), QString("Tafix"));
-    QCOMPARE(intro->Label1->accessibleName(), QString("Tafix"));
+    QCOMPARE(spokenName(intro->Label1), QString("Tafix"));
     QCOMPARE(intro->lblVersion->text(), QString("Versie 1.0"));
     QCOMPARE(intro->lblIntro3->text(),
              QString("KLIK IN HET VOLGENDE SCHERM IN HET MENU OP DE KNOP \"INFO KLEMPO\" VOOR MEER UITLEG."));

@@ -1,6 +1,7 @@
 #include "anim/AnimGifPlayer.h"
 
 #include "anim/GifSplitter.h"
+#include "app/Accessibility.h"
 #include "app/Dialogs.h"
 #include "app/Look.h"
 #include "app/Zoom.h"
@@ -65,7 +66,8 @@ QLabel* AnimGifPlayer::addElement(int left, int top)
     const QLabel* model = imgAnimGif.front();
     auto* element = new QLabel(model->parentWidget());
     element->setObjectName(model->objectName());
-    element->setAccessibleName(model->accessibleName());
+    // The animation is one picture, element 0, to assistive technology.
+    Accessibility::leaveOut(element);
     element->setProperty("Index", int(imgAnimGif.size()));
     element->setScaledContents(model->hasScaledContents());
     element->setAlignment(model->alignment());

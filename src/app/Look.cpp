@@ -136,10 +136,19 @@ FillInAfterShow* collecting = nullptr;
 void name(QWidget* widget, const QString& objectName, const QString& accessibleName)
 {
     widget->setObjectName(objectName);
-    const QString spoken = accessibleName.trimmed().isEmpty() ? objectName : accessibleName.trimmed();
-    if (collecting)
+    if (!accessibleName.trimmed().isEmpty())
+        rename(widget, accessibleName);
+}
+
+void rename(QWidget* widget, const QString& accessibleName)
+{
+    const QString spoken = accessibleName.trimmed();
+    if (collecting) {
         collecting->m_names.append({widget, spoken});
-    else
+        return;
+    }
+    // Qt announces every call, also one that changes nothing.
+    if (widget->accessibleName() != spoken)
         widget->setAccessibleName(spoken);
 }
 
@@ -170,7 +179,7 @@ FillInAfterShow::~FillInAfterShow()
     }
     for (const auto& [widget, spoken] : std::as_const(m_names)) {
         if (widget)
-            widget->setAccessibleName(spoken);
+            rename(widget, spoken);
     }
     for (const auto& child : std::as_const(m_hidden)) {
         if (child)
@@ -211,7 +220,7 @@ QLabel* label(QWidget* parent, const QString& objectName, const QString& text,
         collecting->m_texts.append({l, text});
     else
         l->setText(text);
-    name(l, objectName, text);
+    name(l, objectName);
     l->setFont(font);
     l->setAttribute(Qt::WA_TranslucentBackground);
     l->setAutoFillBackground(false);
@@ -335,7 +344,7 @@ QPushButton* button(QWidget* parent, const QString& objectName, const QString& c
                     const QString& backColour, const QFont& font)
 {
     auto* b = new QPushButton(caption, parent);
-    name(b, objectName, QString(caption).remove(QLatin1Char('&')));
+    name(b, objectName);
     b->setFont(font);
     setButtonColour(b, backColour);
     // Enter presses the button that has the focus, as Space does.
@@ -347,7 +356,7 @@ QGroupBox* frame(QWidget* parent, const QString& objectName, const QString& capt
                  const QString& backColour, const QString& captionColour, const QFont& font)
 {
     auto* f = new QGroupBox(caption, parent);
-    name(f, objectName, caption);
+    name(f, objectName);
     f->setFont(font);
     const QString decoration = font.underline() ? QStringLiteral("underline") : QStringLiteral("none");
     f->setStyleSheet(QStringLiteral(

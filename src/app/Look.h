@@ -47,8 +47,15 @@ void place(QWidget* widget, int left, int top, int width, int height);
 // Moves a control to left,top in twips, keeping its size.
 void move(QWidget* widget, int left, int top);
 
-// Object name for tests, accessible name for assistive technology.
-void name(QWidget* widget, const QString& objectName, const QString& accessibleName);
+// Object name for tests and, where the control shows no text that says what
+// it is (a picture, an entry box), the name assistive technology reads out.
+// Labels, buttons and frames are read under their visible text, which Qt
+// keeps in step by itself.
+void name(QWidget* widget, const QString& objectName, const QString& accessibleName = {});
+// Gives a control a new spoken name when what it shows changes (a die face,
+// a right or wrong mark); the empty text hands it back to its visible text.
+// Assistive technology hears of the change.
+void rename(QWidget* widget, const QString& accessibleName);
 
 // Lets a window map at once and fills it in straight after, before its first
 // paint. The first caption, accessible name or shown control of a process
@@ -65,7 +72,7 @@ public:
     void endCollecting(QWidget* window);
 
 private:
-    friend void name(QWidget*, const QString&, const QString&);
+    friend void rename(QWidget*, const QString&);
     friend QLabel* label(QWidget*, const QString&, const QString&, const QString&, const QFont&);
     QList<QPair<QPointer<QLabel>, QString>> m_texts;
     QList<QPair<QPointer<QWidget>, QString>> m_names;

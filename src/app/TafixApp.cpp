@@ -1,5 +1,6 @@
 #include "app/TafixApp.h"
 
+#include "app/Accessibility.h"
 #include "app/Algemeen.h"
 #include "app/Dialogs.h"
 #include "app/frmEinde.h"
@@ -15,6 +16,8 @@
 TafixApp::TafixApp(Services services, QObject* parent)
     : QObject(parent), m_services(std::move(services))
 {
+    // Screen readers and the keyboard reach every window the same way.
+    Accessibility::install();
 }
 
 TafixApp::~TafixApp()

@@ -12,7 +12,7 @@
 frmEinde::frmEinde(const Services& services, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint), m_services(services)
 {
-    Look::name(this, QStringLiteral("frmEinde"), Algemeen::AppTitle);
+    Look::name(this, QStringLiteral("frmEinde"));
     Look::setBackground(this, QStringLiteral("#E0E0E0"));
     setGeometry(twips(60), twips(360), twips(15630), twips(10905));
     Look::centrePlayArea(this);
@@ -60,7 +60,6 @@ void frmEinde::Form_Load()
 {
     setWindowTitle(QStringLiteral("  ") + Algemeen::AppTitle + QStringLiteral("."));
     lblNaam->setText(Algemeen::strNaam.isEmpty() ? QStringLiteral("vriendje") : Algemeen::strNaam);
-    lblNaam->setAccessibleName(lblNaam->text());
     Look::autoSize(lblNaam);
     // Without the picture the thanks and the closing words still show.
     Look::showPicture(imgEinde, m_services.folders.inApplication(QStringLiteral("Beeld/hondje.gif")));

@@ -73,6 +73,21 @@ QString uitkomstTekst(const QString& k, const QString& d, const QString& product
     return vraagTekst(k, d) + product;
 }
 
+QString oordeel(bool juist)
+{
+    return juist ? QStringLiteral("goed") : QStringLiteral("fout");
+}
+
+QString dobbelsteenNaam(int waarde)
+{
+    return QStringLiteral("dobbelsteen: ") + getal(waarde);
+}
+
+QString rijNaam(const QString& uitkomst, bool juist)
+{
+    return uitkomst + QStringLiteral(", ") + oordeel(juist);
+}
+
 bool isJuist(const QString& typed, const QString& expected)
 {
     return typed == expected;

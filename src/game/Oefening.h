@@ -30,6 +30,12 @@ QString knopTekst(const QString& k, const QString& d);      // "k x d = ?"
 QString vraagTekst(const QString& k, const QString& d);     // "k x d = "
 QString uitkomstTekst(const QString& k, const QString& d, const QString& product);
 
+// What a screen reader says of the pictures and rows that show a result:
+// "goed" or "fout", "dobbelsteen: 4", "3 x 4 = 12, goed".
+QString oordeel(bool juist);
+QString dobbelsteenNaam(int waarde);
+QString rijNaam(const QString& uitkomst, bool juist);
+
 // Answers are compared as texts: "07" is not "7", and an empty box is wrong.
 bool isJuist(const QString& typed, const QString& expected);
 

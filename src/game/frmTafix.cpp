@@ -33,6 +33,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QShortcut>
 #include <QTimer>
 
 namespace {
@@ -153,6 +154,8 @@ void frmTafix::bouwOefenzone()
     lblScore = Look::label(this, QStringLiteral("lblScore"), QStringLiteral("0"), QStringLiteral("#C00000"),
                            Look::font(27.75, true));
     Look::place(lblScore, 7800, 7560, 615, 615);
+    // A screen reader hears the score as "Je punten :".
+    lbl1->setBuddy(lblScore);
     lblScore->hide();
     imgControle = Look::image(this, QStringLiteral("imgControle"), QStringLiteral("goed of fout"), true);
     Look::place(imgControle, 8760, 7560, 735, 735);
@@ -211,7 +214,8 @@ void frmTafix::bouwWerkbalk()
     };
     for (const Icon& icon : icons) {
         auto* image = new ClickableImage(this);
-        Look::name(image, QString::fromLatin1(icon.name), QString::fromLatin1(icon.tooltip));
+        // Read out under its tooltip.
+        Look::name(image, QString::fromLatin1(icon.name));
         image->setToolTip(QString::fromLatin1(icon.tooltip));
         image->setAlignment(Qt::AlignCenter);
         image->setCursor(Qt::PointingHandCursor);
@@ -220,6 +224,7 @@ void frmTafix::bouwWerkbalk()
         connect(image, &ClickableImage::clicked, this, icon.handler);
         *icon.control = image;
     }
+    new QShortcut(QKeySequence::HelpContents, this, this, &frmTafix::imgHelp_Click);
 }
 
 void frmTafix::bouwPanelen()
@@ -244,7 +249,7 @@ void frmTafix::bouwPanelen()
     const QFont sansSerif = Look::font(12, false, false, QStringLiteral("MS Sans Serif"));
     for (const Keuze& k : keuzes) {
         auto* option = new QRadioButton(QString::fromLatin1(k.caption), fraMuziek);
-        Look::name(option, QStringLiteral("optMuziek_%1").arg(k.index), QString::fromLatin1(k.caption));
+        Look::name(option, QStringLiteral("optMuziek_%1").arg(k.index));
         option->setProperty("Tag", QString::fromLatin1(k.tag));
         option->setFont(sansSerif);
         Look::setColours(option, kStrook, QStringLiteral("#000000"));
@@ -268,10 +273,10 @@ void frmTafix::bouwPanelen()
                                 QStringLiteral("#0000C0"), paneelKop);
     Look::place(fraInstellen2, 1800, 4560, 2895, 1335);
     opt1 = new QRadioButton(QStringLiteral("gemakkelijk"), fraInstellen2);
-    Look::name(opt1, QStringLiteral("opt1"), QStringLiteral("gemakkelijk"));
+    Look::name(opt1, QStringLiteral("opt1"));
     Look::place(opt1, 120, 360, 2535, 390);
     opt2 = new QRadioButton(QStringLiteral("moeilijk"), fraInstellen2);
-    Look::name(opt2, QStringLiteral("opt2"), QStringLiteral("moeilijk"));
+    Look::name(opt2, QStringLiteral("opt2"));
     Look::place(opt2, 120, 840, 2175, 390);
     for (QRadioButton* option : {opt1, opt2}) {
         option->setFont(keuzeLetter);
@@ -325,7 +330,7 @@ void frmTafix::Form_Load()
     toonPrent(img01, QStringLiteral("Beeld/hondje.gif"));
     img01->show();
     img02->hide();
-    toonPrent(imgDobbelsteen, dobbelsteenPrent(6));
+    toonDobbelsteen(6);
     txtAnimGif = QStringLiteral("Beeld/dobbelstenen.gif");
     LaadAnimGif();
     intGemaakt = 0;
@@ -421,7 +426,7 @@ void frmTafix::tmrDobbelsteen1_Timer()
     m_services.random->Randomize();
     vDobbelsteen = float(Oefening::dobbelsteenWaarde(m_services.random->Rnd(), m_tafels));
     // A missing face picture leaves the previous face showing.
-    toonPrent(imgDobbelsteen, dobbelsteenPrent(int(vDobbelsteen)));
+    toonDobbelsteen(int(vDobbelsteen));
 }
 
 void frmTafix::tmrTijd_Timer()
@@ -485,12 +490,14 @@ void frmTafix::VolgendeOefening()
     cmdGetal1[intOefNr]->show();
     cmdGetal1[intOefNr]->setEnabled(true);
     cmdGetal1[intOefNr]->setText(knopTekst(txtOefening, txtGetal2[intOefNr]));
-    cmdGetal1[intOefNr]->setAccessibleName(cmdGetal1[intOefNr]->text());
     lblVraag->setText(vraagTekst(txtOefening, txtGetal2[intOefNr]));
+    // The box is read as the question it answers.
+    Look::rename(txtAntwoord1, lblVraag->text());
     Look::autoSize(lblVraag);
     txtOplossing[intOefNr] = getal(waarde(txtGetal2[intOefNr]) * waarde(txtOefening));
     lblGetal1[intOefNr]->setText(uitkomstTekst(txtOefening, txtGetal2[intOefNr], txtOplossing[intOefNr]));
-    lblGetal1[intOefNr]->setAccessibleName(lblGetal1[intOefNr]->text());
+    // Read under its text again until it is checked.
+    Look::rename(lblGetal1[intOefNr], QString());
     Look::autoSize(lblGetal1[intOefNr]);
     long totaal = 0;
     for (const QString& oplossing : txtOplossing)
@@ -549,6 +556,7 @@ void frmTafix::markeer(bool juist, int punten)
     lblScore->setText(Oefening::getal(intScore));
     Look::showPixmap(imgControle,
                      QPixmap(juist ? QStringLiteral(":/res/goed.gif") : QStringLiteral(":/res/fout.gif")));
+    Look::rename(imgControle, Oefening::oordeel(juist));
     imgControle->show();
 }
 
@@ -562,6 +570,7 @@ void frmTafix::cmdControleer_Click()
     ++intGemaakt;
     lblGetal1[intOefNr]->show();
     const bool juist = Oefening::isJuist(txtAntwoord1->text(), txtOplossing[intOefNr]);
+    Look::rename(lblGetal1[intOefNr], Oefening::rijNaam(lblGetal1[intOefNr]->text(), juist));
     m_reeks.exercises[intOefNr] = {int(Oefening::waarde(txtOefening)), int(Oefening::waarde(txtGetal2[intOefNr])),
                                    txtAntwoord1->text(), juist};
     markeer(juist, moeilijk() ? 2 : 1);
@@ -772,6 +781,12 @@ void frmTafix::toonPrent(QLabel* image, const QString& relative)
 QString frmTafix::dobbelsteenPrent(int value) const
 {
     return QStringLiteral("Beeld/dobbelsteen%1.jpg").arg(value);
+}
+
+void frmTafix::toonDobbelsteen(int value)
+{
+    toonPrent(imgDobbelsteen, dobbelsteenPrent(value));
+    Look::rename(imgDobbelsteen, Oefening::dobbelsteenNaam(value));
 }
 
 void frmTafix::speel(const QByteArray& image)

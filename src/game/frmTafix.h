@@ -182,6 +182,8 @@ private:
     bool filterToets(QLineEdit* box, QKeyEvent* event);
     void drukStandaardknop();
     QString dobbelsteenPrent(int value) const;
+    // The face and what a screen reader says of it.
+    void toonDobbelsteen(int value);
     // Adds the finished series to the history of play.
     void BewaarGeschiedenis();
 

@@ -1,5 +1,6 @@
 #include "help/frmHelp.h"
 
+#include "app/Accessibility.h"
 #include "app/Algemeen.h"
 #include "app/Look.h"
 #include "app/Services.h"
@@ -41,12 +42,15 @@ frmHelp::frmHelp(const Services& services, QWidget* parent)
       m_font(Look::designFont(12, true))
 {
     setAttribute(Qt::WA_DeleteOnClose);
-    Look::name(this, QStringLiteral("frmHelp"), QStringLiteral("UITLEG"));
+    Look::name(this, QStringLiteral("frmHelp"));
     Look::setBackground(this, QStringLiteral("#E0E0E0"));
     setFixedSize(twips(8415), twips(4920));
 
     picEinde = new QWidget(this);
-    Look::name(picEinde, QStringLiteral("picEinde"), QStringLiteral("UITLEG"));
+    Look::name(picEinde, QStringLiteral("picEinde"));
+    // The scrolling text is drawn, not shown by a label: assistive technology
+    // reads it whole from here.
+    Accessibility::setText(picEinde, QString());
     Look::setBackground(picEinde, QStringLiteral("#000000"));
     Look::place(picEinde, 0, 0, 8415, 4215);
     picEinde->setAttribute(Qt::WA_OpaquePaintEvent);
@@ -91,6 +95,7 @@ void frmHelp::Form_Load()
     picBuffer.fill(QColor("#000000"));
 
     m_lines = HelpScroll::readHelpText(m_folders.inApplication(QStringLiteral("Data/Help.txt")));
+    Accessibility::setText(picEinde, m_lines.join(QLatin1Char('\n')));
     measureLines();
     m_offset = frameSize().height();
 

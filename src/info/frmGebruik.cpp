@@ -21,8 +21,8 @@ const QString kBlauw = QStringLiteral("#0000FF");
 
 ClickableImage* link(QWidget* parent, const QString& name, const QString& text)
 {
-    auto* l = new ClickableImage(text, parent);
-    Look::name(l, name, text);
+    auto* l = new ClickableImage(text, parent, ClickableImage::Kind::Link);
+    Look::name(l, name);
     l->setFont(Look::font(12, true, true));
     Look::setTextColour(l, kBlauw);
     l->setAttribute(Qt::WA_TranslucentBackground);
@@ -35,7 +35,7 @@ frmGebruik::frmGebruik(const Services& services, QWidget* mainWindow)
       m_services(services), m_mainWindow(mainWindow)
 {
     setAttribute(Qt::WA_DeleteOnClose);
-    Look::name(this, QStringLiteral("frmGebruik"), QStringLiteral("KLEMPO"));
+    Look::name(this, QStringLiteral("frmGebruik"));
     setWindowTitle(QStringLiteral("   KLEMPO - Uw partner in educatieve software"));
     Look::setBackground(this, QStringLiteral("#E0E0E0"));
     setGeometry(twips(60), twips(360), twips(16020), twips(10110));

@@ -19,7 +19,7 @@ frmScores1::frmScores1(const Services& services, QWidget* parent)
     : QWidget(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
       m_services(services)
 {
-    setObjectName(QStringLiteral("frmScores1"));
+    Look::name(this, QStringLiteral("frmScores1"));
     setFixedSize(twips(6435), twips(4305));
     Look::setBackground(this, QStringLiteral("#E0E0E0"));
 
@@ -35,14 +35,12 @@ frmScores1::frmScores1(const Services& services, QWidget* parent)
     // The list is for reading only: its disabled container keeps every click
     // and key away from it.
     picDisabled = new QWidget(this);
-    picDisabled->setObjectName(QStringLiteral("picDisabled"));
-    picDisabled->setAccessibleName(QStringLiteral("Top 10"));
+    Look::name(picDisabled, QStringLiteral("picDisabled"), QStringLiteral("Top 10"));
     Look::place(picDisabled, 240, 600, 5895, 2775);
     picDisabled->setEnabled(false);
 
     lstScores = new QListWidget(picDisabled);
-    lstScores->setObjectName(QStringLiteral("lstScores"));
-    lstScores->setAccessibleName(QStringLiteral("Gebruikers"));
+    Look::name(lstScores, QStringLiteral("lstScores"), QStringLiteral("Gebruikers"));
     Look::place(lstScores, 0, 0, 5895, 2760);
     QFont listFont = Look::font(12, true, false, QStringLiteral("Courier New"));
     listFont.setFixedPitch(true);
@@ -72,8 +70,7 @@ frmScores1::frmScores1(const Services& services, QWidget* parent)
                        black);
 
     cmdSluiten = new QPushButton(QStringLiteral("Sluiten"), this);
-    cmdSluiten->setObjectName(QStringLiteral("cmdSluiten"));
-    cmdSluiten->setAccessibleName(QStringLiteral("Sluiten"));
+    Look::name(cmdSluiten, QStringLiteral("cmdSluiten"));
     Look::place(cmdSluiten, 3240, 3600, 1455, 585);
     cmdSluiten->setFont(Look::font(18));
     QPalette buttonPalette = cmdSluiten->palette();
