@@ -17,6 +17,7 @@ class QLineEdit;
 class QPushButton;
 class QRadioButton;
 class QTimer;
+class ScoreSaver;
 class ScoreTable;
 class TafixApp;
 struct Services;
@@ -183,5 +184,6 @@ private:
     const Services& m_services;
     AnimGifPlayer* m_animatie = nullptr;
     std::unique_ptr<ScoreTable> m_scores;
+    ScoreSaver* m_opslag = nullptr;
     bool m_sluiten = false;
 };
