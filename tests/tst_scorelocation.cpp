@@ -71,6 +71,9 @@ private slots:
     void sharedCopyIsNeverWritten();
     void besideTheProgramLeavesTheUserFolderAlone();
     void scoresWindowReadsThePlayersFile();
+    void damagedPlaceBesideTheProgram_data();
+    void damagedPlaceBesideTheProgram();
+    void failedWriteSendsTheRestOfTheRunToTheUserFolder();
 
 private:
     // A player's score file as the environment of this test places it.
@@ -286,6 +289,77 @@ void TestScoreLocation::scoresWindowReadsThePlayersFile()
     QVERIFY(ScoreFile::write(expectedUserFile(), mine));
     frmScores1 later(ts.services);
     QVERIFY(later.lstScores->item(0)->text().startsWith(QStringLiteral("1. Mila ")));
+}
+
+void TestScoreLocation::damagedPlaceBesideTheProgram_data()
+{
+    QTest::addColumn<QString>("damage");
+    QTest::addColumn<bool>("inUserFolder");
+    QTest::addColumn<bool>("seeded"); // the user's file starts as a copy of the program's
+
+    QTest::newRow("no Data folder") << "no Data" << false << false;
+    QTest::newRow("read-only score file") << "read-only" << true << true;
+    QTest::newRow("folder in the file's place") << "folder" << true << false;
+    QTest::newRow("link at the score file") << "link at file" << true << false;
+    QTest::newRow("link at its lock") << "link at lock" << true << true;
+    QTest::newRow("Data is a link") << "Data link" << true << false;
+    QTest::newRow("empty lock left by a kill") << "empty lock" << false << false;
+}
+
+void TestScoreLocation::damagedPlaceBesideTheProgram()
+{
+    QFETCH(QString, damage);
+    QFETCH(bool, inUserFolder);
+    QFETCH(bool, seeded);
+
+    TestServices ts;
+    const QString beside = ts.path(QStringLiteral("Data/scores1.dat"));
+    const QString elsewhere = ts.path(QStringLiteral("elders/scores.dat"));
+    ts.writeFile(QStringLiteral("elders/scores.dat"), fixture("ten_records.dat"));
+    ts.writeFile(QStringLiteral("Data/scores1.dat"), fixture("three_records.dat"));
+    if (damage == QLatin1String("no Data")) {
+        QVERIFY(QDir(ts.path(QStringLiteral("Data"))).removeRecursively());
+    } else if (damage == QLatin1String("read-only")) {
+        QVERIFY(QFile::setPermissions(beside, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+    } else if (damage == QLatin1String("folder")) {
+        QVERIFY(QFile::remove(beside));
+        QVERIFY(QDir().mkpath(beside));
+    } else if (damage == QLatin1String("link at file")) {
+        QVERIFY(QFile::remove(beside));
+        QVERIFY(QFile::link(elsewhere, beside));
+    } else if (damage == QLatin1String("link at lock")) {
+        QVERIFY(QFile::link(elsewhere, beside + QStringLiteral(".lock")));
+    } else if (damage == QLatin1String("Data link")) {
+        QVERIFY(QDir(ts.path(QStringLiteral("Data"))).removeRecursively());
+        QVERIFY(QFile::link(ts.path(QStringLiteral("elders")), ts.path(QStringLiteral("Data"))));
+        QVERIFY(QFile::rename(elsewhere, ts.path(QStringLiteral("elders/scores1.dat"))));
+    } else if (damage == QLatin1String("empty lock")) {
+        ts.writeFile(QStringLiteral("Data/scores1.dat.lock"), QByteArray());
+    }
+    const QStringList before = snapshot(ts.path(QStringLiteral("elders")));
+
+    const QString path = ScoreFile::path(ts.services.folders);
+    QCOMPARE(path, inUserFolder ? expectedUserFile() : beside);
+    if (inUserFolder)
+        QCOMPARE(fileBytes(path), seeded ? fixture("three_records.dat") : QByteArray());
+    if (damage == QLatin1String("no Data"))
+        QVERIFY(QFileInfo(ts.path(QStringLiteral("Data"))).isDir());
+    // Links are left as they are, and so is what they point at.
+    QCOMPARE(snapshot(ts.path(QStringLiteral("elders"))), before);
+    if (damage.startsWith(QLatin1String("link")))
+        QVERIFY(QFileInfo(damage == QLatin1String("link at file") ? beside : beside + ".lock").isSymLink());
+}
+
+void TestScoreLocation::failedWriteSendsTheRestOfTheRunToTheUserFolder()
+{
+    TestServices ts;
+    ts.writeFile(QStringLiteral("Data/scores1.dat"), fixture("three_records.dat"));
+    const QString beside = ts.path(QStringLiteral("Data/scores1.dat"));
+    QCOMPARE(ScoreFile::path(ts.services.folders), beside);
+
+    ScoreFile::markUnwritable(beside);
+    QCOMPARE(ScoreFile::path(ts.services.folders), expectedUserFile());
+    QCOMPARE(fileBytes(expectedUserFile()), fixture("three_records.dat"));
 }
 
 QTEST_MAIN(TestScoreLocation)
