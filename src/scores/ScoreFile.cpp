@@ -126,12 +126,9 @@ double numberField(const QString& field)
 void seed(const QString& shipped, const QString& own)
 {
     const QFileInfo ownInfo(own);
+    // A folder that cannot be made shows when the score is saved.
     ScoreFolder folder(ownInfo.path(), true);
-    if (!folder.isOpen()) {
-        qWarning().noquote() << "Tafix: cannot make the folder for" << own;
-        return;
-    }
-    if (folder.kind(ownInfo.fileName()) != ScoreFolder::Kind::Missing)
+    if (!folder.isOpen() || folder.kind(ownInfo.fileName()) != ScoreFolder::Kind::Missing)
         return;
     const QFileInfo shippedInfo(shipped);
     const std::optional<QByteArray> bytes

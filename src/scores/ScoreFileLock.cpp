@@ -44,6 +44,9 @@ ScoreFileLock::ScoreFileLock(const QString& scoreFilePath, int timeoutMs)
         m_folder.removeLeftovers(QFileInfo(scoreFilePath).fileName());
         return;
     }
+    // A lock found busy by a single try without waiting is no news.
+    if (m_state == State::Busy && timeoutMs <= 0)
+        return;
     qWarning().noquote() << "Tafix: cannot lock" << scoreFilePath
                          << (m_state == State::Busy ? "- another copy of the game holds the lock"
                                                     : "- the lock cannot be made there");
