@@ -1,10 +1,14 @@
 // Splitting the shipped dice animation into its frames: the bytes and the
-// decoding alone, and the whole load into the main window's image array.
+// decoding alone, and the whole load into the main window's image array. Also
+// the whole load of damaged animations (refused) and of the heaviest one the
+// limits let through: none may hold up the window for more than 50 ms.
+#include "GifBytes.h"
 #include "ShippedData.h"
 
 #include "anim/AnimGifPlayer.h"
 #include "anim/GifSplitter.h"
 
+#include <QFile>
 #include <QLabel>
 #include <QWidget>
 
@@ -42,5 +46,38 @@ void BM_LaadAnimGif(benchmark::State& state)
         state.SkipWithError("the shipped animation did not load");
 }
 BENCHMARK(BM_LaadAnimGif)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// 64 frames filling a screen twice the element's size each way: the most
+// decoding a file may ask for.
+QByteArray heaviestAllowed()
+{
+    const QList<GifBytes::Image> frames(GifSplitter::MaxFrames, GifBytes::Image{0, 0, 142, 92, 5});
+    return GifBytes::gif(142, 92, frames);
+}
+
+// fixture: a file in tests/fixtures/anim, or empty for heaviestAllowed().
+void BM_LaadAnimGifFile(benchmark::State& state, const char* fixture)
+{
+    ShippedData data;
+    QByteArray bytes = heaviestAllowed();
+    if (*fixture) {
+        QFile file(QStringLiteral(TAFIX_FIXTURE_DIR "/anim/") + QLatin1String(fixture));
+        bytes = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+    data.writeFile(kAnimation, bytes);
+    QWidget window;
+    auto* element0 = new QLabel(&window);
+    element0->setGeometry(16, 40, 71, 46);
+    AnimGifPlayer player(element0, *data.services().dialogs, data.services().folders);
+    for (auto _ : state)
+        player.LaadAnimGif(kAnimation);
+    if (bytes.isEmpty() || (!*fixture && player.lngLaatsteBeeld() != GifSplitter::MaxFrames - 1))
+        state.SkipWithError("the animation is missing, or the heaviest allowed one did not load");
+}
+BENCHMARK_CAPTURE(BM_LaadAnimGifFile, heaviest_allowed, "")->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(BM_LaadAnimGifFile, fuzz_slowest, "fuzz_slowest.gif")->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(BM_LaadAnimGifFile, huge_screen, "huge_screen.gif")->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(BM_LaadAnimGifFile, many_frames, "many_frames.gif")->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(BM_LaadAnimGifFile, lzw_bomb, "lzw_bomb.gif")->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace

@@ -146,7 +146,8 @@ bool ScoreFolder::writeTemporary(const QString& name, const QByteArray& bytes, m
     const int fd = openTemporary(name, temporaryName, error);
     if (fd < 0)
         return false;
-    const bool written = (mode == 0 || ::fchmod(fd, mode) == 0) && writeAll(fd, bytes) && ::fsync(fd) == 0;
+    // Synced before the rename, so that a power cut never leaves an empty file.
+    const bool written = (mode == 0 || ::fchmod(fd, mode) == 0) && writeAll(fd, bytes) && ::fdatasync(fd) == 0;
     if (!written)
         setError(error, errno == 0 ? QStringLiteral("short write") : lastError());
     const bool closed = ::close(fd) == 0;
@@ -198,7 +199,6 @@ bool ScoreFolder::replace(const QString& name, const QByteArray& bytes, QString*
         ::unlinkat(m_fd, temporaryName.constData(), 0);
         return false;
     }
-    ::fsync(m_fd);
     return true;
 }
 
@@ -217,7 +217,6 @@ bool ScoreFolder::create(const QString& name, const QByteArray& bytes, QString* 
     if (!linked)
         setError(error, lastError());
     ::unlinkat(m_fd, temporaryName.constData(), 0);
-    ::fsync(m_fd);
     return linked;
 }
 
