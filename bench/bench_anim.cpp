@@ -33,16 +33,23 @@ void BM_GifSplit(benchmark::State& state)
 }
 BENCHMARK(BM_GifSplit)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-void BM_LaadAnimGif(benchmark::State& state)
+// Loads the copy's animation into a stand-in for the main window again and
+// again; the index of the last element made.
+int loadRepeatedly(benchmark::State& state, const ShippedData& data)
 {
-    ShippedData data;
     QWidget window;
     auto* element0 = new QLabel(&window);
-    element0->setGeometry(16, 40, 50, 46);
+    element0->setGeometry(16, 40, 71, 46);
     AnimGifPlayer player(element0, *data.services().dialogs, data.services().folders);
     for (auto _ : state)
         player.LaadAnimGif(kAnimation);
-    if (player.lngLaatsteBeeld() < 1)
+    return player.lngLaatsteBeeld();
+}
+
+void BM_LaadAnimGif(benchmark::State& state)
+{
+    ShippedData data;
+    if (loadRepeatedly(state, data) < 1)
         state.SkipWithError("the shipped animation did not load");
 }
 BENCHMARK(BM_LaadAnimGif)->Unit(benchmark::kMillisecond)->UseRealTime();
@@ -65,13 +72,8 @@ void BM_LaadAnimGifFile(benchmark::State& state, const char* fixture)
         bytes = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }
     data.writeFile(kAnimation, bytes);
-    QWidget window;
-    auto* element0 = new QLabel(&window);
-    element0->setGeometry(16, 40, 71, 46);
-    AnimGifPlayer player(element0, *data.services().dialogs, data.services().folders);
-    for (auto _ : state)
-        player.LaadAnimGif(kAnimation);
-    if (bytes.isEmpty() || (!*fixture && player.lngLaatsteBeeld() != GifSplitter::MaxFrames - 1))
+    const int last = loadRepeatedly(state, data);
+    if (bytes.isEmpty() || (!*fixture && last != GifSplitter::MaxFrames - 1))
         state.SkipWithError("the animation is missing, or the heaviest allowed one did not load");
 }
 BENCHMARK_CAPTURE(BM_LaadAnimGifFile, heaviest_allowed, "")->Unit(benchmark::kMillisecond)->UseRealTime();

@@ -3,7 +3,9 @@
 // from the shipped first score file, which never overwrites a player's file.
 // HOME and XDG_DATA_HOME point into a fresh temporary folder for each test.
 
+#include "ScoreDamage.h"
 #include "TestServices.h"
+#include "UserHome.h"
 
 #include "app/Folders.h"
 #include "scores/ScoreFile.h"
@@ -55,10 +57,8 @@ class TestScoreLocation : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase();
     void init();
     void cleanup();
-    void cleanupTestCase();
 
     void place_data();
     void place();
@@ -79,39 +79,18 @@ private:
     // A player's score file as the environment of this test places it.
     QString expectedUserFile() const;
 
-    QByteArray m_oldHome;
-    QByteArray m_oldXdgDataHome;
-    bool m_hadXdgDataHome = false;
-    std::unique_ptr<QTemporaryDir> m_home;
+    std::unique_ptr<UserHome> m_home;
 };
-
-void TestScoreLocation::initTestCase()
-{
-    m_oldHome = qgetenv("HOME");
-    m_hadXdgDataHome = qEnvironmentVariableIsSet("XDG_DATA_HOME");
-    m_oldXdgDataHome = qgetenv("XDG_DATA_HOME");
-}
 
 void TestScoreLocation::init()
 {
-    m_home = std::make_unique<QTemporaryDir>();
+    m_home = std::make_unique<UserHome>();
     QVERIFY(m_home->isValid());
-    qputenv("HOME", QFile::encodeName(m_home->path()));
-    qputenv("XDG_DATA_HOME", QFile::encodeName(m_home->filePath(QStringLiteral("xdg-data"))));
 }
 
 void TestScoreLocation::cleanup()
 {
     m_home.reset();
-}
-
-void TestScoreLocation::cleanupTestCase()
-{
-    qputenv("HOME", m_oldHome);
-    if (m_hadXdgDataHome)
-        qputenv("XDG_DATA_HOME", m_oldXdgDataHome);
-    else
-        qunsetenv("XDG_DATA_HOME");
 }
 
 QString TestScoreLocation::expectedUserFile() const
@@ -303,7 +282,7 @@ void TestScoreLocation::damagedPlaceBesideTheProgram_data()
     QTest::newRow("link at the score file") << "link at file" << true << false;
     QTest::newRow("link at its lock") << "link at lock" << true << true;
     QTest::newRow("Data is a link") << "Data link" << true << false;
-    QTest::newRow("empty lock left by a kill") << "empty lock" << false << false;
+    QTest::newRow("lock files left by a kill") << "killed" << false << false;
 }
 
 void TestScoreLocation::damagedPlaceBesideTheProgram()
@@ -317,25 +296,9 @@ void TestScoreLocation::damagedPlaceBesideTheProgram()
     const QString elsewhere = ts.path(QStringLiteral("elders/scores.dat"));
     ts.writeFile(QStringLiteral("elders/scores.dat"), fixture("ten_records.dat"));
     ts.writeFile(QStringLiteral("Data/scores1.dat"), fixture("three_records.dat"));
-    if (damage == QLatin1String("no Data")) {
-        QVERIFY(QDir(ts.path(QStringLiteral("Data"))).removeRecursively());
-    } else if (damage == QLatin1String("read-only")) {
-        QVERIFY(QFile::setPermissions(beside, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
-    } else if (damage == QLatin1String("folder")) {
-        QVERIFY(QFile::remove(beside));
-        QVERIFY(QDir().mkpath(beside));
-    } else if (damage == QLatin1String("link at file")) {
-        QVERIFY(QFile::remove(beside));
-        QVERIFY(QFile::link(elsewhere, beside));
-    } else if (damage == QLatin1String("link at lock")) {
-        QVERIFY(QFile::link(elsewhere, beside + QStringLiteral(".lock")));
-    } else if (damage == QLatin1String("Data link")) {
-        QVERIFY(QDir(ts.path(QStringLiteral("Data"))).removeRecursively());
-        QVERIFY(QFile::link(ts.path(QStringLiteral("elders")), ts.path(QStringLiteral("Data"))));
+    QVERIFY(ScoreDamage::apply(ts, damage, elsewhere));
+    if (damage == QLatin1String("Data link")) // a score file to be found through the link
         QVERIFY(QFile::rename(elsewhere, ts.path(QStringLiteral("elders/scores1.dat"))));
-    } else if (damage == QLatin1String("empty lock")) {
-        ts.writeFile(QStringLiteral("Data/scores1.dat.lock"), QByteArray());
-    }
     const QStringList before = snapshot(ts.path(QStringLiteral("elders")));
 
     const QString path = ScoreFile::path(ts.services.folders);

@@ -5,7 +5,9 @@
 // HOME and XDG_DATA_HOME point into a fresh temporary folder for each test.
 
 #include "Fixtures.h"
+#include "ScoreDamage.h"
 #include "TestServices.h"
+#include "UserHome.h"
 
 #include "app/Algemeen.h"
 #include "app/TafixApp.h"
@@ -119,54 +121,31 @@ class TestScoreSaving : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase();
     void init();
     void cleanup();
-    void cleanupTestCase();
 
     void damagedFolder_data();
     void damagedFolder();
     void nowhereToSave_playerIsToldAndListShowsTheDisk();
-    void lockHeldByAnotherCopy_savedWhenItLets_go();
-    void lockHeldTooLong_playerIsToldAndNextSeriesSavesBoth();
+    void lockHeldByAnotherCopy_data();
+    void lockHeldByAnotherCopy();
 
 private:
-    QString userFile() const { return m_home->filePath(QStringLiteral("xdg-data/tafix/Data/scores1.dat")); }
+    QString userFile() const { return m_home->scoreFile(); }
 
-    QByteArray m_oldHome;
-    QByteArray m_oldXdgDataHome;
-    bool m_hadXdgDataHome = false;
-    std::unique_ptr<QTemporaryDir> m_home;
+    std::unique_ptr<UserHome> m_home;
 };
-
-void TestScoreSaving::initTestCase()
-{
-    m_oldHome = qgetenv("HOME");
-    m_hadXdgDataHome = qEnvironmentVariableIsSet("XDG_DATA_HOME");
-    m_oldXdgDataHome = qgetenv("XDG_DATA_HOME");
-}
 
 void TestScoreSaving::init()
 {
-    m_home = std::make_unique<QTemporaryDir>();
+    m_home = std::make_unique<UserHome>();
     QVERIFY(m_home->isValid());
-    qputenv("HOME", QFile::encodeName(m_home->path()));
-    qputenv("XDG_DATA_HOME", QFile::encodeName(m_home->filePath(QStringLiteral("xdg-data"))));
     Algemeen::strNaam = QStringLiteral("Lotte");
 }
 
 void TestScoreSaving::cleanup()
 {
     m_home.reset();
-}
-
-void TestScoreSaving::cleanupTestCase()
-{
-    qputenv("HOME", m_oldHome);
-    if (m_hadXdgDataHome)
-        qputenv("XDG_DATA_HOME", m_oldXdgDataHome);
-    else
-        qunsetenv("XDG_DATA_HOME");
 }
 
 void TestScoreSaving::damagedFolder_data()
@@ -196,23 +175,7 @@ void TestScoreSaving::damagedFolder()
     const QString victim = t.path(QStringLiteral("elders/eigen.txt"));
     t.writeFile(QStringLiteral("elders/eigen.txt"), "van iemand anders\n");
     t.writeFile(kScoreFile, kOldScores);
-    if (damage == QLatin1String("no Data")) {
-        QVERIFY(QDir(t.path(QStringLiteral("Data"))).removeRecursively());
-    } else if (damage == QLatin1String("read-only")) {
-        QVERIFY(QFile::setPermissions(beside, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
-    } else if (damage == QLatin1String("folder")) {
-        QVERIFY(QFile::remove(beside));
-        QVERIFY(QDir().mkpath(beside));
-    } else if (damage == QLatin1String("link at file")) {
-        QVERIFY(QFile::remove(beside));
-        QVERIFY(QFile::link(victim, beside));
-    } else if (damage == QLatin1String("link at lock")) {
-        QVERIFY(QFile::link(victim, beside + QStringLiteral(".lock")));
-    } else if (damage == QLatin1String("killed")) {
-        t.writeFile(kScoreFile + QStringLiteral(".lock"), QByteArray());
-        t.writeFile(kScoreFile + QStringLiteral(".lock.rmlock"), QByteArray());
-        t.writeFile(kScoreFile + QStringLiteral(".k1LL3d"), "\"half");
-    }
+    QVERIFY(ScoreDamage::apply(t, damage, victim));
 
     Player player(t);
     player.playSeries();
@@ -243,7 +206,7 @@ void TestScoreSaving::nowhereToSave_playerIsToldAndListShowsTheDisk()
     TestServices t;
     t.writeFile(kScoreFile + QStringLiteral("/nietsnut"), "a folder where the file belongs");
     // The user's folder cannot be made: a file stands where it should be.
-    QFile blocker(m_home->filePath(QStringLiteral("xdg-data")));
+    QFile blocker(m_home->dataHome());
     QVERIFY(blocker.open(QIODevice::WriteOnly));
     blocker.close();
 
@@ -265,12 +228,21 @@ void TestScoreSaving::nowhereToSave_playerIsToldAndListShowsTheDisk()
     QVERIFY(QFileInfo(t.path(kScoreFile)).isDir());
 }
 
-void TestScoreSaving::lockHeldByAnotherCopy_savedWhenItLets_go()
+void TestScoreSaving::lockHeldByAnotherCopy_data()
 {
+    QTest::addColumn<bool>("tooLong");
+    QTest::newRow("lets go after a while") << false;
+    QTest::newRow("holds it past the retries") << true;
+}
+
+void TestScoreSaving::lockHeldByAnotherCopy()
+{
+    QFETCH(bool, tooLong);
     TestServices t;
+    const QString path = t.path(kScoreFile);
     t.writeFile(kScoreFile, kOldScores);
     QProcess other;
-    other.start(kScoreWriter, {QStringLiteral("hold"), t.path(kScoreFile)});
+    other.start(kScoreWriter, {QStringLiteral("hold"), path});
     QVERIFY(other.waitForReadyRead(10000));
 
     Player player(t);
@@ -278,42 +250,28 @@ void TestScoreSaving::lockHeldByAnotherCopy_savedWhenItLets_go()
     player.playSeries();
 
     // Never written without the lock; the game goes on meanwhile.
-    QCOMPARE(fileBytes(t.path(kScoreFile)), kOldScores);
+    QCOMPARE(fileBytes(path), kOldScores);
     QCOMPARE(player.listed().filter(QStringLiteral("Lotte")), QStringList());
     QVERIFY(player.window().cmdOpnieuw->isEnabled());
     QCOMPARE(player.messages().filter(kNotSaved), QStringList());
+    if (tooLong) {
+        QTRY_COMPARE_WITH_TIMEOUT(player.messages().filter(kNotSaved).size(), 1, ScoreSaver::RetryLimitMs + 5000);
+        QCOMPARE(fileBytes(path), kOldScores);
+    }
 
     other.kill();
     QVERIFY(other.waitForFinished(10000));
-    QTRY_VERIFY(fileBytes(t.path(kScoreFile)).startsWith("\"Lotte\",30,2\r\n\"Anna\",12,1\r\n\"Bo\",3,1\r\n"));
-    QTRY_COMPARE(player.listed().filter(QStringLiteral("Lotte")).size(), 1);
+    if (!tooLong) {
+        QTRY_VERIFY(fileBytes(path).startsWith("\"Lotte\",30,2\r\n\"Anna\",12,1\r\n\"Bo\",3,1\r\n"));
+        QTRY_COMPARE(player.listed().filter(QStringLiteral("Lotte")).size(), 1);
+    }
 
+    // The next series brings along what was kept.
     player.playSeries();
-    QVERIFY(fileBytes(t.path(kScoreFile)).startsWith("\"Lotte\",30,2\r\n\"Lotte\",30,2\r\n\"Anna\",12,1\r\n"));
-    QCOMPARE(topTen(t.path(kScoreFile)).size(), 10);
-    QCOMPARE(player.messages().filter(kNotSaved), QStringList());
-}
-
-void TestScoreSaving::lockHeldTooLong_playerIsToldAndNextSeriesSavesBoth()
-{
-    TestServices t;
-    t.writeFile(kScoreFile, kOldScores);
-    QProcess other;
-    other.start(kScoreWriter, {QStringLiteral("hold"), t.path(kScoreFile)});
-    QVERIFY(other.waitForReadyRead(10000));
-
-    Player player(t);
-    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Tafix: cannot lock ")));
-    player.playSeries();
-    QTRY_COMPARE_WITH_TIMEOUT(player.messages().filter(kNotSaved).size(), 1, ScoreSaver::RetryLimitMs + 5000);
-    QCOMPARE(fileBytes(t.path(kScoreFile)), kOldScores);
-
-    other.kill();
-    QVERIFY(other.waitForFinished(10000));
-    player.playSeries();
-    QVERIFY(fileBytes(t.path(kScoreFile)).startsWith("\"Lotte\",30,2\r\n\"Lotte\",30,2\r\n\"Anna\",12,1\r\n"));
+    QVERIFY(fileBytes(path).startsWith("\"Lotte\",30,2\r\n\"Lotte\",30,2\r\n\"Anna\",12,1\r\n"));
+    QCOMPARE(topTen(path).size(), 10);
     QCOMPARE(player.listed().filter(QStringLiteral("Lotte")).size(), 2);
-    QCOMPARE(player.messages().filter(kNotSaved).size(), 1);
+    QCOMPARE(player.messages().filter(kNotSaved).size(), tooLong ? 1 : 0);
 }
 
 QTEST_MAIN(TestScoreSaving)

@@ -15,23 +15,14 @@ import os
 import struct
 import sys
 
-MARKER = b"\x00\x21\xf9"
+from gifwriter import MARKER, sub_blocks
+
 PALETTE = bytes([0, 0, 0, 255, 0, 0, 0, 255, 0, 0, 0, 255])  # 4 colours
 
 
 def head(width, height):
     return (b"GIF89a" + struct.pack("<HH", width, height) + b"\x81\x00\x00" + PALETTE
             + b"\x21\xff\x0bNETSCAPE2.0\x03\x01\x00\x00\x00")
-
-
-def sub_blocks(data):
-    out = bytearray()
-    for i in range(0, len(data), 255):
-        part = data[i:i + 255]
-        out.append(len(part))
-        out += part
-    out.append(0)
-    return bytes(out)
 
 
 def pack(codes_and_widths):

@@ -92,19 +92,10 @@ ScoreFileLock::State ScoreFileLock::tryOnce()
 
 ScoreFileLock::State ScoreFileLock::lockFile()
 {
-    if (!m_folder.isOpen())
-        return State::Unusable;
-    // O_NOFOLLOW: a link at the lock's name is never followed; O_NONBLOCK: a
-    // FIFO there cannot hold up the game.
-    const int fd = ::openat(m_folder.fd(), QFile::encodeName(m_name).constData(),
-                            O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0644);
+    // Never through a link, never stuck on a FIFO, never anything but a file.
+    const int fd = m_folder.openFile(m_name, O_RDWR | O_CREAT);
     if (fd < 0)
         return State::Unusable;
-    struct stat st {};
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        ::close(fd);
-        return State::Unusable;
-    }
     if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
         const int error = errno;
         ::close(fd);

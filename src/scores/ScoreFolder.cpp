@@ -86,19 +86,26 @@ bool ScoreFolder::isWritableFile(const QString& name) const
            && ::faccessat(m_fd, file.constData(), W_OK, 0) == 0;
 }
 
-std::optional<QByteArray> ScoreFolder::read(const QString& name, qsizetype maxBytes) const
+int ScoreFolder::openFile(const QString& name, int flags, mode_t mode) const
 {
     if (m_fd < 0)
-        return std::nullopt;
-    // Non-blocking, so that a FIFO planted at the name cannot hold up the game.
-    const int fd = ::openat(m_fd, encoded(name).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+        return -1;
+    const int fd = ::openat(m_fd, encoded(name).constData(), flags | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, mode);
     if (fd < 0)
-        return std::nullopt;
+        return -1;
     struct stat st {};
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
         ::close(fd);
-        return std::nullopt;
+        return -1;
     }
+    return fd;
+}
+
+std::optional<QByteArray> ScoreFolder::read(const QString& name, qsizetype maxBytes) const
+{
+    const int fd = openFile(name, O_RDONLY);
+    if (fd < 0)
+        return std::nullopt;
     QByteArray bytes(maxBytes, Qt::Uninitialized);
     qsizetype done = 0;
     while (done < maxBytes) {

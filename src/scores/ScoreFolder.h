@@ -33,6 +33,11 @@ public:
     // taken as read-only on purpose, even by an account that could override it.
     bool isWritableFile(const QString& name) const;
 
+    // Opens a regular file of the folder with open()'s flags (O_NOFOLLOW and
+    // O_NONBLOCK added: never through a link, never stuck on a FIFO); -1 for
+    // anything but a regular file, or when it cannot be opened.
+    int openFile(const QString& name, int flags, mode_t mode = 0644) const;
+
     // The first maxBytes bytes of a regular file; nothing for a link, a folder,
     // a FIFO or a file that cannot be opened.
     std::optional<QByteArray> read(const QString& name, qsizetype maxBytes) const;
