@@ -135,7 +135,7 @@ void seed(const QString& shipped, const QString& own)
         = ScoreFolder(shippedInfo.path()).read(shippedInfo.fileName(), ScoreFile::MaxFileBytes);
     if (!bytes)
         return;
-    const ScoreFileLock lock(own, 200);
+    const ScoreFileLock lock(own, 0);
     if (lock.isLocked())
         folder.create(ownInfo.fileName(), *bytes);
 }
