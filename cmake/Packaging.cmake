@@ -42,6 +42,20 @@ install(DIRECTORY "${TAFIX_PACKAGING_SOURCE}/icons/"
 install(FILES src/res/tafix.svg DESTINATION "${TAFIX_INSTALL_DATAROOT}/icons/hicolor/scalable/apps")
 install(FILES "${TAFIX_PACKAGING_SOURCE}/copyright" DESTINATION "${TAFIX_INSTALL_DATAROOT}/doc/tafix")
 
+# ---- the changelog and the manual pages, compressed as Debian wants them ----------------
+# gzip -n keeps names and times out, so the same sources give the same package.
+function(tafix_gzip source target)
+    execute_process(COMMAND gzip -9nc "${source}" OUTPUT_FILE "${target}" COMMAND_ERROR_IS_FATAL ANY)
+    set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS "${source}")
+endfunction()
+file(MAKE_DIRECTORY "${TAFIX_PACKAGING_BINARY}/man/nl")
+tafix_gzip("${TAFIX_PACKAGING_SOURCE}/changelog" "${TAFIX_PACKAGING_BINARY}/changelog.gz")
+tafix_gzip("${TAFIX_PACKAGING_SOURCE}/tafix.6" "${TAFIX_PACKAGING_BINARY}/man/tafix.6.gz")
+tafix_gzip("${TAFIX_PACKAGING_SOURCE}/tafix.nl.6" "${TAFIX_PACKAGING_BINARY}/man/nl/tafix.6.gz")
+install(FILES "${TAFIX_PACKAGING_BINARY}/changelog.gz" DESTINATION "${TAFIX_INSTALL_DATAROOT}/doc/tafix")
+install(FILES "${TAFIX_PACKAGING_BINARY}/man/tafix.6.gz" DESTINATION "${TAFIX_INSTALL_DATAROOT}/man/man6")
+install(FILES "${TAFIX_PACKAGING_BINARY}/man/nl/tafix.6.gz" DESTINATION "${TAFIX_INSTALL_DATAROOT}/man/nl/man6")
+
 # ---- the Debian package ---------------------------------------------------------------
 set(CPACK_GENERATOR "DEB")
 set(CPACK_PACKAGE_NAME "tafix")
@@ -57,7 +71,8 @@ string(JOIN "\n" CPACK_PACKAGE_DESCRIPTION
 set(CPACK_PACKAGING_INSTALL_PREFIX "/usr")
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME "DEB-DEFAULT")
-set(CPACK_DEBIAN_PACKAGE_SECTION "games")
+# An educational program in /usr/bin: games would belong in /usr/games.
+set(CPACK_DEBIAN_PACKAGE_SECTION "education")
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${TAFIX_WEBSITE}")
 # dpkg-shlibdeps lists the libraries the program links, among them
 # libqt6gui6, which also holds the xcb platform and the GIF and JPEG image
@@ -65,7 +80,10 @@ set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${TAFIX_WEBSITE}")
 # windows were laid out for.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # SDL2_mixer and FluidSynth are opened at run time, so shlibdeps cannot see them.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "libsdl2-mixer-2.0-0, libfluidsynth3, timgm6mb-soundfont, fonts-liberation2")
+# Qt's own Dutch texts (the name prompt's "Annuleren") would otherwise come only
+# through a Recommends of libqt6core6.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS
+    "libsdl2-mixer-2.0-0, libfluidsynth3, timgm6mb-soundfont, fonts-liberation2, qt6-translations-l10n, libqt6charts6")
 # A source package is not made here; keep build folders out if one is asked for.
 set(CPACK_SOURCE_IGNORE_FILES "/\\\\.git/" "/build[^/]*/")
 include(CPack)

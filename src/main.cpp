@@ -2,10 +2,12 @@
 #include "app/LinkOpener.h"
 #include "app/RandomSource.h"
 #include "app/Services.h"
+#include "app/SingleInstance.h"
 #include "app/TafixApp.h"
 #include "media/AudioOut.h"
 #include "media/MediaPlayer.h"
 #include "media/SdlAudio.h"
+#include "parents/frmVoortgang.h"
 
 #include <QApplication>
 #include <QFont>
@@ -21,6 +23,13 @@ int main(int argc, char* argv[])
     QApplication::setApplicationName(QStringLiteral("tafix"));
     // The program ends through its end screen, not when a window closes.
     QApplication::setQuitOnLastWindowClosed(false);
+
+    // The parents' window may be opened beside a running game.
+    const bool voortgangAlleen = QApplication::arguments().contains(QStringLiteral("--voortgang"));
+    // A second start (a double click too many) brings the running game forward.
+    SingleInstance instance(SingleInstance::userFolder(), SingleInstance::displayKey());
+    if (!voortgangAlleen && !instance.claim())
+        return 0;
     // The windows were laid out for these fonts; these have the same metrics.
     QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
     QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
@@ -51,7 +60,16 @@ int main(int argc, char* argv[])
         QApplication::exit(0);
     };
 
+    // The parents' window alone, without the game.
+    if (voortgangAlleen) {
+        QApplication::setQuitOnLastWindowClosed(true);
+        frmVoortgang voortgang(services);
+        voortgang.show();
+        return QApplication::exec();
+    }
+
     TafixApp tafix(services);
+    QObject::connect(&instance, &SingleInstance::anotherStart, &tafix, &TafixApp::naarVoren);
     tafix.start();
     // Set once the intro is on its way to the screen; decoding it can wait.
     QTimer::singleShot(40, [] { QApplication::setWindowIcon(QIcon(QStringLiteral(":/res/intro.png"))); });

@@ -8,6 +8,7 @@
 #include <QFontMetrics>
 #include <QImage>
 #include <QImageReader>
+#include <QRegularExpression>
 #include <QStringDecoder>
 #include <QtTest>
 
@@ -78,6 +79,8 @@ struct MidiInfo {
     double seconds = 0.0;
     std::set<int> noteChannels;
     int programChanges = 0;
+    // Each track's name and the pitches of its notes in the order they start.
+    std::map<QByteArray, QList<int>> trackNotes;
 };
 
 quint32 readVlq(const QByteArray& d, qsizetype& pos, qsizetype end, bool& ok)
@@ -138,6 +141,8 @@ MidiInfo readMidi(const QByteArray& d)
         int status = 0;
         bool ended = false;
         bool ok = true;
+        QByteArray trackName;
+        QList<int> notes;
         while (p < end && !ended) {
             tick += readVlq(d, p, end, ok);
             if (!ok || p >= end) {
@@ -159,6 +164,8 @@ MidiInfo readMidi(const QByteArray& d)
                 }
                 if (type == 0x51 && len == 3)
                     tempos[tick] = (byteAt(d, p) << 16) | (byteAt(d, p + 1) << 8) | byteAt(d, p + 2);
+                if (type == 0x03)
+                    trackName = d.mid(p, len);
                 if (type == 0x2F)
                     ended = true;
                 p += len;
@@ -187,8 +194,10 @@ MidiInfo readMidi(const QByteArray& d)
                 info.error = "truncated channel event";
                 return info;
             }
-            if (kind == 0x90 && byteAt(d, p + 1) > 0)
+            if (kind == 0x90 && byteAt(d, p + 1) > 0) {
                 info.noteChannels.insert(status & 0x0F);
+                notes.append(byteAt(d, p));
+            }
             if (kind == 0xC0)
                 ++info.programChanges;
             p += dataBytes;
@@ -198,6 +207,7 @@ MidiInfo readMidi(const QByteArray& d)
             return info;
         }
         lastTick = std::max(lastTick, tick);
+        info.trackNotes[trackName] = notes;
     }
     if (info.tracks != declaredTracks) {
         info.error = QStringLiteral("header says %1 tracks, file has %2").arg(declaredTracks).arg(info.tracks);
@@ -218,6 +228,13 @@ MidiInfo readMidi(const QByteArray& d)
     return info;
 }
 
+// "C4" is middle C (MIDI 60); black keys are written as sharps.
+QString noteName(int pitch)
+{
+    static const char* const names[] = {"C", "C#", "D", "D#", "E", "F", "F#", "G", "G#", "A", "A#", "B"};
+    return QString::fromLatin1(names[pitch % 12]) + QString::number(pitch / 12 - 1);
+}
+
 // Positions of the 00 21 F9 marker that separates the frames of an animation.
 QList<qsizetype> markerPositions(const QByteArray& d)
 {
@@ -226,6 +243,28 @@ QList<qsizetype> markerPositions(const QByteArray& d)
     for (qsizetype at = d.indexOf(marker); at >= 0; at = d.indexOf(marker, at + 1))
         found.append(at);
     return found;
+}
+
+// The game cuts the file at each 00 21 F9: the header is everything up to and
+// including the first marker's 00 21, frame i is the header + F9... up to the
+// next marker's 00 21 (the last one up to the trailer).
+QByteArray framePiece(const QByteArray& d, const QList<qsizetype>& markers, int i)
+{
+    const qsizetype from = markers[i] + 2;
+    const qsizetype to = (i + 1 < markers.size()) ? markers[i + 1] + 2 : d.size() - 1;
+    return d.left(markers.first() + 2) + d.mid(from, to - from);
+}
+
+// Decodes one piece as the picture loader sees it; errorText says why not.
+QImage decodePiece(QByteArray piece, QString* errorText = nullptr)
+{
+    QBuffer buffer(&piece);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer, "gif");
+    QImage image;
+    if (!reader.read(&image) && errorText)
+        *errorText = reader.errorString();
+    return image;
 }
 
 int darkBlobs(const QImage& image, const QRect& area)
@@ -275,15 +314,19 @@ private slots:
     void dieFacesShowTheirPips();
     void diceAnimationHasTheSplitterLayout();
     void diceAnimationFramesDecodeOnTheirOwn();
+    void diceAnimationIsSeeThroughAroundTheSameTray();
     void sounds_data();
     void sounds();
     void tunes_data();
     void tunes();
+    void tunesPlayTheirWrittenMelodies_data();
+    void tunesPlayTheirWrittenMelodies();
     void texts_data();
     void texts();
     void helpTextFitsTheScroller();
     void helpTextExplainsTheControls_data();
     void helpTextExplainsTheControls();
+    void helpTextPromisesOnlyTheDiesTables();
     void agreementHasItsShape();
     void scoreFileHoldsTenEmptyRecords();
     void handCursor();
@@ -434,32 +477,57 @@ void TestDataFiles::diceAnimationHasTheSplitterLayout()
     QCOMPARE(first.size(), QSize(71, 46));
 }
 
-// The game cuts the file at each 00 21 F9: the header is everything up to and
-// including the first marker's 00 21, a frame is header + F9... up to the next
-// marker's 00 21 (the last one up to the trailer). Each piece must decode.
+// Each piece the game cuts from the animation must decode.
 void TestDataFiles::diceAnimationFramesDecodeOnTheirOwn()
 {
     const QByteArray d = readAll(sourcePath("data/Beeld/dobbelstenen.gif"));
     const QList<qsizetype> markers = markerPositions(d);
     QVERIFY(markers.size() >= 6);
-    const QByteArray header = d.left(markers.first() + 2);
     QImage previous;
     int different = 0;
     for (int i = 0; i < markers.size(); ++i) {
-        const qsizetype from = markers[i] + 2;
-        const qsizetype to = (i + 1 < markers.size()) ? markers[i + 1] + 2 : d.size() - 1;
-        QByteArray frame = header + d.mid(from, to - from);
-        QBuffer buffer(&frame);
-        QVERIFY(buffer.open(QIODevice::ReadOnly));
-        QImageReader reader(&buffer, "gif");
-        QImage image;
-        QVERIFY2(reader.read(&image), qPrintable(QStringLiteral("frame %1: %2").arg(i + 1).arg(reader.errorString())));
-        QVERIFY(!image.isNull());
+        QString error;
+        const QImage image = decodePiece(framePiece(d, markers, i), &error);
+        QVERIFY2(!image.isNull(), qPrintable(QStringLiteral("frame %1: %2").arg(i + 1).arg(error)));
         if (!previous.isNull() && image != previous)
             ++different;
         previous = image;
     }
     QVERIFY2(different >= markers.size() / 2, "the dice move from frame to frame");
+}
+
+// The animation stands on the start picture and on the window, so it is
+// see-through around its tray. The game leaves every frame of a cycle on screen
+// under the later ones: each frame must cover the same pixels, or the dice of
+// earlier frames would show through as a trail.
+void TestDataFiles::diceAnimationIsSeeThroughAroundTheSameTray()
+{
+    const QByteArray d = readAll(sourcePath("data/Beeld/dobbelstenen.gif"));
+    const QList<qsizetype> markers = markerPositions(d);
+    QVERIFY(markers.size() >= 6);
+    QImage tray;
+    for (int i = 0; i < markers.size(); ++i) {
+        QVERIFY2(byteAt(d, markers[i] + 4) & 0x01, "the frame has a see-through colour");
+        QImage frame = decodePiece(framePiece(d, markers, i)).convertToFormat(QImage::Format_ARGB32);
+        QVERIFY(!frame.isNull());
+        const QPoint offset(le16(d, markers[i] + 10), le16(d, markers[i] + 12));
+        const QSize size(le16(d, markers[i] + 14), le16(d, markers[i] + 16));
+        // Qt hands a frame over on the whole logical screen; the game keeps its own rectangle.
+        if (frame.size() != size)
+            frame = frame.copy(QRect(offset, size));
+        if (i == 0) {
+            tray = frame;
+            for (const QPoint corner : {QPoint(0, 0), QPoint(70, 0), QPoint(0, 45), QPoint(70, 45)})
+                QCOMPARE(qAlpha(tray.pixel(corner)), 0);
+            QCOMPARE(qAlpha(tray.pixel(35, 23)), 255);
+            continue;
+        }
+        for (int y = 0; y < frame.height(); ++y)
+            for (int x = 0; x < frame.width(); ++x)
+                QVERIFY2(qAlpha(frame.pixel(x, y)) == qAlpha(tray.pixel(offset + QPoint(x, y))),
+                         qPrintable(QStringLiteral("frame %1 differs from the tray at %2,%3")
+                                        .arg(i + 1).arg(offset.x() + x).arg(offset.y() + y)));
+    }
 }
 
 void TestDataFiles::sounds_data()
@@ -518,7 +586,8 @@ void TestDataFiles::sounds()
     int loudest = 0;
     for (qsizetype at = dataStart; at + 1 < dataStart + dataSize; at += 2)
         loudest = std::max(loudest, qAbs(int(qint16(le16(d, at)))));
-    QVERIFY2(loudest > 8000, "the sound is clearly audible");
+    // Their loudness is set by tools/make_sounds.py, below the music: peaks stay above -22 dBFS.
+    QVERIFY2(loudest > 2600, "the sound is clearly audible");
     QVERIFY2(loudest < 32767, "the sound does not clip");
 }
 
@@ -540,6 +609,68 @@ void TestDataFiles::tunes()
     QVERIFY2(info.seconds >= 30.0 && info.seconds <= 120.0, qPrintable(QString::number(info.seconds)));
     QVERIFY2(info.noteChannels.size() >= 2, "melody and accompaniment");
     QVERIFY2(info.programChanges >= 1, "General MIDI instruments are chosen");
+}
+
+// The opening bars of every melody, written out note by note from the tunes
+// as they are known (the traditional tunes, Beethoven's score) or as they were
+// composed for the game, so that a slip in the generator's notation shows.
+void TestDataFiles::tunesPlayTheirWrittenMelodies_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QByteArray>("track");
+    QTest::addColumn<QString>("melody");
+
+    const auto row = [](const char* file, const char* track, const char* melody) {
+        QTest::newRow(qPrintable(QStringLiteral("%1 %2").arg(QLatin1String(file), QLatin1String(track))))
+            << sourcePath(qPrintable(QStringLiteral("data/Geluid/%1.mid").arg(QLatin1String(file))))
+            << QByteArray(track) << QString::fromLatin1(melody);
+    };
+    // Cooley's reel: a pick-up D, then the A part in E dorian.
+    row("cooleys", "Melodie",
+        "D4 | E4 B4 B4 A4 B4 E4 B4 | B4 A4 B4 D5 B4 A4 G4 | F#4 D4 A4 D4 B4 D4 A4 D4 | F#4 D4 A4 D4 D5 A4 F#4 D4");
+    row("cooleys", "Tweede stem", "E4 B4 B4 A4 B4 E4 B4 | B4 A4 B4 D5 B4 A4 G4 | F#4 D4 A4 D4 B4 D4 A4 D4");
+    // The Irish Washerwoman in G.
+    row("wilucome", "Melodie",
+        "D5 C5 | B4 G4 G4 D4 G4 G4 | B4 G4 B4 D5 C5 B4 | C5 A4 A4 E4 A4 A4 | C5 B4 C5 E5 D5 C5");
+    row("wilucome", "Tweede stem", "B4 G4 G4 D4 G4 G4 | B4 G4 B4 D5 C5 B4 | C5 A4 A4 E4 A4 A4");
+    // The Kesh in G.
+    row("pipeswed", "Melodie",
+        "D4 | G4 A4 G4 G4 A4 B4 | A4 B4 A4 A4 B4 D5 | E5 D5 D5 G5 D5 D5 | E5 D5 B4 D5 B4 A4");
+    row("pipeswed", "Tweede stem", "G4 A4 G4 G4 A4 B4 | A4 B4 A4 A4 B4 D5 | E5 D5 D5 G5 D5 D5");
+    // The Wind That Shakes the Barley in D.
+    row("highreel", "Melodie", "F#4 G4 | A4 A4 B4 A4 F#4 E4 D4 | B4 B4 A4 B4 C#5 D5 B4 | A4 A4 B4 A4 F#4 E4 D4");
+    row("highreel", "Tweede stem", "A4 A4 B4 A4 F#4 E4 D4 | B4 B4 A4 B4 C#5 D5 B4");
+    // Fur Elise: the fifth note after the trill figure is D natural.
+    row("furelise2", "Rechterhand",
+        "E5 D#5 | E5 D#5 E5 B4 D5 C5 | A4 C4 E4 A4 | B4 E4 G#4 B4 | C5 E4 E5 D#5 | E5 D#5 E5 B4 D5 C5 | A4 C4 E4 A4 "
+        "| B4 E4 C5 B4 | A4 E5 D#5 | E5 D#5 E5 B4 D5 C5");
+    row("furelise2", "Linkerhand", "A2 E3 A3 | E2 E3 G#3 | A2 E3 A3 | A2 E3 A3 | E2 E3 G#3 | A2 E3 A3");
+    // Our own tunes, as composed.
+    row("ballet", "Fluit", "C5 E5 G5 | C6 B5 A5 G5 | A5 F5 A5 | G5 E5 | F5 D5 F5 | E5 C5 E5 | D5 G5 B4 | C5");
+    row("ballet", "Hobo", "B4 D5 G5 | F5 E5 D5 C5 | E5 G5 C6 | B5 G5 | A5 F#5 A5 | G5 D5 B4 | C5 A4 F#4 | G4");
+    row("duits", "Accordeon", "A4 C5 F5 | A5 G5 F5 | G5 E5 C5 | A#4 G4 E4 | F4 A4 C5 | F5 E5 D5 | C5 A#4 G4 | F4");
+    row("duits", "Klarinet", "A3 C4 F4 | A4 G4 F4 | G4 E4 C4 | A#3 G3 E3");
+    row("singingrain", "Marimba", "G5 G5 E5 G5 G5 E5 | A5 G5 F5 E5 D5 | F5 F5 D5 F5 F5 D5 | E5 D5 C5 B4 C5");
+    row("singingrain", "Speeldoos", "G6 G6 E6 G6 G6 E6 | A6 G6 F6 E6 D6");
+}
+
+void TestDataFiles::tunesPlayTheirWrittenMelodies()
+{
+    QFETCH(QString, path);
+    QFETCH(QByteArray, track);
+    QFETCH(QString, melody);
+
+    const MidiInfo info = readMidi(readAll(path));
+    QVERIFY2(info.error.isEmpty(), qPrintable(info.error));
+    const auto found = info.trackNotes.find(track);
+    QVERIFY2(found != info.trackNotes.end(), "the tune has this track");
+    // The bar lines only help the reader.
+    QStringList expected = melody.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    expected.removeAll(QStringLiteral("|"));
+    QStringList played;
+    for (int pitch : found->second.mid(0, expected.size()))
+        played << noteName(pitch);
+    QCOMPARE(played.join(QLatin1Char(' ')), expected.join(QLatin1Char(' ')));
 }
 
 void TestDataFiles::texts_data()
@@ -612,7 +743,8 @@ void TestDataFiles::helpTextExplainsTheControls_data()
     QTest::addColumn<QString>("words");
     for (const char* words : {"Rollen", "blauwe knop", "cijfers", "Juist ?", "Gemakkelijk", "Moeilijk",
                               "1 punt", "2 punten", "10 punten extra", "TOP 10", "luidspreker", "muzieknoten",
-                              "O.K.", "INSTELLINGEN", "Sluiten", "Nog eens", "AFSLUITEN"})
+                              "O.K.", "INSTELLINGEN", "Sluiten", "Nog eens", "AFSLUITEN",
+                              "van 1 tot en met 6", "1 x tot en met 10 x"})
         QTest::newRow(words) << QString::fromLatin1(words);
 }
 
@@ -623,6 +755,14 @@ void TestDataFiles::helpTextExplainsTheControls()
     QVERIFY2(text.contains(words), qPrintable(words));
 }
 
+// The die chooses the table, so the tables run from 1 to 6 only.
+void TestDataFiles::helpTextPromisesOnlyTheDiesTables()
+{
+    const QString text = QStringDecoder(QStringDecoder::Latin1)(readAll(sourcePath("data/Data/Help.txt")));
+    QVERIFY(!text.contains(QLatin1String("tafels van 1 tot en met 10")));
+    QVERIFY(!text.contains(QLatin1String("tafel van 7")));
+}
+
 void TestDataFiles::agreementHasItsShape()
 {
     const QByteArray d = readAll(sourcePath("src/res/Gebruik.txt"));
@@ -630,10 +770,20 @@ void TestDataFiles::agreementHasItsShape()
     QCOMPARE(lines.size(), qsizetype(50));
     int empty = 0;
     qsizetype longest = 0;
-    for (const QByteArray& line : lines) {
+    int sections = 0;
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        const QByteArray& line = lines[i];
         empty += line.isEmpty() ? 1 : 0;
         longest = std::max(longest, line.size());
+        // every numbered section stands apart by one empty line, like the others
+        if (QRegularExpression(QStringLiteral("^\\d+\\. ")).match(QString::fromLatin1(line)).hasMatch()) {
+            ++sections;
+            QVERIFY2(i > 0 && lines[i - 1].isEmpty(), line.constData());
+        }
+        if (line.isEmpty())
+            QVERIFY2(i + 1 < lines.size() && !lines[i + 1].isEmpty(), "one empty line between parts, not two");
     }
+    QVERIFY(sections >= 5);
     QCOMPARE(empty, 9);
     QVERIFY2(longest >= 150 && longest <= 170, qPrintable(QString::number(longest)));
     QVERIFY2(d.size() >= 5150 && d.size() <= 5250, qPrintable(QString::number(d.size())));

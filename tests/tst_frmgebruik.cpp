@@ -18,6 +18,8 @@ private slots:
     void agreeingBringsTheMainWindowBackUnchanged_data();
     void agreeingBringsTheMainWindowBackUnchanged();
     void linksOpenMailAndWebsite();
+    void linkThatNothingCanOpenShowsItsAddress_data();
+    void linkThatNothingCanOpenShowsItsAddress();
     void handPointerOnlyOverTheLinks();
     void agreementIsReadOnlyAndScrolls();
 };
@@ -100,6 +102,31 @@ void TestFrmGebruik::linksOpenMailAndWebsite()
     QCOMPARE(t.links.opened, QStringList({mail, mail, info.lblURL->text()}));
     QVERIFY(info.lblMail->text().contains('@'));
     QVERIFY(info.lblURL->text().startsWith("http"));
+    QVERIFY(t.dialogs.messages.isEmpty());
+}
+
+void TestFrmGebruik::linkThatNothingCanOpenShowsItsAddress_data()
+{
+    QTest::addColumn<QString>("link");
+    QTest::newRow("e-mail") << "lblMail";
+    QTest::newRow("website") << "lblURL";
+}
+
+void TestFrmGebruik::linkThatNothingCanOpenShowsItsAddress()
+{
+    QFETCH(QString, link);
+    TestServices t;
+    t.links.opens = false;
+    QWidget main;
+    frmGebruik info(t.services, &main);
+    auto* label = info.findChild<QLabel*>(link);
+    QTest::mouseClick(label, Qt::LeftButton);
+    QCOMPARE(t.dialogs.messages.size(), 1);
+    const FakeDialogs::Message message = t.dialogs.messages.first();
+    QCOMPARE(message.title, QString("LINK OPENEN"));
+    QCOMPARE(message.style, 48);
+    QCOMPARE(message.text, "Er is op deze computer geen programma dat deze link kan openen.\r\n\r\n"
+                           "Het adres is :\r\n" + label->text());
 }
 
 void TestFrmGebruik::handPointerOnlyOverTheLinks()

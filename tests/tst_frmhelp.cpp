@@ -81,7 +81,7 @@ private slots:
     void step_centresLines();
     void pass_endsOnItsStep_data();
     void pass_endsOnItsStep();
-    void pass_endReloadsChangedFileAndMovesBack();
+    void pass_endReloadsChangedFileAndKeepsItsPlace();
     void noText_showsOnlyGradient_data();
     void noText_showsOnlyGradient();
     void longText_keepsFirst3000Lines();
@@ -218,6 +218,7 @@ void TestFrmHelp::pass_endsOnItsStep()
     // The last line now lies at -25: not yet.
     QCOMPARE(w.form->offset(), -(18 * lines + 26));
     QVERIFY(w.form->cmdEinde->isHidden());
+    const QImage lastOfThePass = w.form->currentFrame();
 
     w.steps(1);
     QVERIFY(!w.form->cmdEinde->isHidden());
@@ -225,8 +226,10 @@ void TestFrmHelp::pass_endsOnItsStep()
     QCOMPARE(w.form->tmrVeld->interval(), 100);
     // The load step reset the offset; the step then took its pixel off it.
     QCOMPARE(w.form->offset(), kInnerHeight - 1);
-    // Reloading gave the text buffer its black background again.
-    QVERIFY(!inkBounds(w.form->currentFrame(), [](QColor c) { return c != Qt::black; }).isValid());
+    // No black frame between two passes: the last picture stays until the next step.
+    QCOMPARE(w.form->currentFrame(), lastOfThePass);
+    w.steps(1);
+    QCOMPARE(w.form->currentFrame().pixelColor(0, 0), w.form->background().pixelColor(0, 0));
 
     // "Sluiten" stays from now on, and the text starts again from the bottom.
     w.steps(stepsToLine1At(150) - 1);
@@ -234,7 +237,7 @@ void TestFrmHelp::pass_endsOnItsStep()
     QVERIFY(inkBounds(w.form->currentFrame(), isText).top() >= 150);
 }
 
-void TestFrmHelp::pass_endReloadsChangedFileAndMovesBack()
+void TestFrmHelp::pass_endReloadsChangedFileAndKeepsItsPlace()
 {
     const QByteArray text = helpText({"een"});
     Window w(&text);
@@ -246,7 +249,8 @@ void TestFrmHelp::pass_endReloadsChangedFileAndMovesBack()
     w.steps(1);
     QCOMPARE(w.form->lineCount(), 3);
     QCOMPARE(w.form->lines().last(), QStringLiteral("drie"));
-    QCOMPARE(w.form->pos(), QPoint(200, 160));
+    // A window the child moved stays where it was put.
+    QCOMPARE(w.form->pos(), QPoint(20, 30));
 
     // The next pass runs on the new text: it lasts 36 steps longer.
     w.steps(18 * 3 + kInnerHeight + 26 - 1);
@@ -269,12 +273,14 @@ void TestFrmHelp::noText_showsOnlyGradient()
     const QByteArray empty;
     Window w(fileExists ? &empty : nullptr);
     QCOMPARE(w.form->lineCount(), 0);
+    // No pass will ever end, so the window can be closed at once.
+    QVERIFY(!w.form->cmdEinde->isHidden());
 
     // Longer than a pass of a one-line text would take.
     for (int k = 0; k < 18 + kInnerHeight + 27 + 20; ++k) {
         w.form->tmrVeld_Timer();
         QCOMPARE(w.form->currentFrame(), w.form->background());
-        QVERIFY(w.form->cmdEinde->isHidden());
+        QVERIFY(!w.form->cmdEinde->isHidden());
     }
     QVERIFY(w.form->tmrVeld->isActive());
 }

@@ -1,5 +1,5 @@
 #include "Fixtures.h"
-#include "TestServices.h"
+#include "GameDriver.h"
 
 #include "app/Algemeen.h"
 #include "app/ClickableImage.h"
@@ -25,40 +25,7 @@ const QString kFout = "Je hebt het antwoord NIET JUIST ingetikt.\r\n\r\nKijk het
                       "Probeer de volgende oefening eens.\r\nKlik op de knop 'Rollen'.";
 
 // One main window on fake services. Every die roll gives r = 0.5, a 4.
-struct Game {
-    Game()
-    {
-        t.random.values = {0.5};
-        t.writeFile("Geluid/goed.wav", Fixtures::wav(8000, 0.05, 880));
-        t.writeFile("Geluid/fout.wav", Fixtures::wav(8000, 0.05, 220));
-        t.copyShipped("Beeld/dobbelstenen.gif");
-        app = std::make_unique<TafixApp>(t.services);
-        w = &app->tafix();
-        w->show();
-    }
-
-    void roll()
-    {
-        QTest::mouseClick(w->cmdStarten, Qt::LeftButton);
-        w->tmrDobbelsteen1_Timer();
-        w->tmrDobbelsteen1_Timer();
-        w->tmrTijd_Timer();
-    }
-
-    void answer(const QString& text)
-    {
-        QTest::mouseClick(w->cmdGetal1[w->intOefNr], Qt::LeftButton);
-        w->txtAntwoord1->clear();
-        QTest::keyClicks(w->txtAntwoord1, text);
-        QTest::mouseClick(w->cmdControleer, Qt::LeftButton);
-    }
-
-    int multiplier(int slot) const { return w->cmdGetal1[slot]->text().section(' ', 0, 0).toInt(); }
-
-    TestServices t;
-    std::unique_ptr<TafixApp> app;
-    frmTafix* w = nullptr;
-};
+using Game = GameDriver;
 } // namespace
 
 class TestFrmTafix : public QObject {

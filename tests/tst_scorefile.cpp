@@ -2,6 +2,8 @@
 // round trip, failing writes, a writer killed half-way, and two processes
 // updating one file at the same time.
 
+#include "FileSizeLimit.h"
+
 #include "app/Folders.h"
 #include "scores/ScoreFile.h"
 #include "scores/ScoreFileLock.h"
@@ -72,28 +74,6 @@ QList<QByteArray> records(const QByteArray& bytes)
     }
     return lines;
 }
-
-// Restores the file-size limit when it goes out of scope.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes)
-    {
-        getrlimit(RLIMIT_FSIZE, &m_old);
-        m_oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limit = m_old;
-        limit.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit()
-    {
-        setrlimit(RLIMIT_FSIZE, &m_old);
-        std::signal(SIGXFSZ, m_oldHandler);
-    }
-
-private:
-    rlimit m_old{};
-    void (*m_oldHandler)(int) = nullptr;
-};
 
 } // namespace
 

@@ -9,6 +9,19 @@
 #include <QTimer>
 #include <QtTest>
 
+namespace {
+// Fake services with the game's own dice animation in place: start-up then
+// has no reason to show any message.
+struct StartServices : TestServices {
+    StartServices() { copyShipped("Beeld/dobbelstenen.gif"); }
+    ~StartServices()
+    {
+        for (const FakeDialogs::Message& m : dialogs.messages)
+            QTest::qFail(qPrintable("unexpected message box: " + m.title + " / " + m.text), __FILE__, __LINE__);
+    }
+};
+} // namespace
+
 class TestStartup : public QObject {
     Q_OBJECT
 private slots:
@@ -22,7 +35,7 @@ private slots:
 
 void TestStartup::introShowsTitleAndText()
 {
-    TestServices t;
+    StartServices t;
     TafixApp app(t.services);
     app.start();
     frmIntro* intro = app.intro();
@@ -47,7 +60,7 @@ void TestStartup::introShowsTitleAndText()
 
 void TestStartup::introTimerRunsTheSequenceAfterThreeSeconds()
 {
-    TestServices t;
+    StartServices t;
     TafixApp app(t.services);
     app.start();
     QVERIFY(!app.isTafixLoaded());
@@ -58,7 +71,7 @@ void TestStartup::introTimerRunsTheSequenceAfterThreeSeconds()
 
 void TestStartup::sequenceStartsMusicShowsTheGameAndAsksTheName()
 {
-    TestServices t;
+    StartServices t;
     TafixApp app(t.services);
     app.start();
     app.intro()->Timer1_Timer();
@@ -88,7 +101,7 @@ void TestStartup::nameIsStoredAsTyped()
 {
     QFETCH(QString, typed);
     QFETCH(QString, name);
-    TestServices t;
+    StartServices t;
     t.dialogs.names.enqueue(typed);
     TafixApp app(t.services);
     app.start();
@@ -98,15 +111,16 @@ void TestStartup::nameIsStoredAsTyped()
 
 void TestStartup::sequenceRunsOnceWhileThePromptIsOpen()
 {
-    TestServices t;
+    StartServices t;
     TafixApp app(t.services);
     app.start();
     QPointer<frmIntro> intro = app.intro();
-    // The prompt stays open for six seconds: the intro's timer must not start again.
+    // While the prompt is open the intro's timer is stopped, and asking for
+    // the sequence again does nothing.
     t.dialogs.whileOpen = [&] {
-        QTest::qWait(6500);
-        if (intro)
-            QVERIFY(!intro->Timer1->isActive());
+        QVERIFY(intro);
+        QVERIFY(!intro->Timer1->isActive());
+        app.startUp();
     };
     intro->Timer1_Timer();
     QCOMPARE(t.dialogs.prompts.size(), 1);

@@ -76,16 +76,20 @@ def sub_blocks(data):
     return bytes(out)
 
 
-def frame_bytes(frame, min_size, clear_every):
+def frame_bytes(frame, min_size, clear_every, transparent=None):
     x, y, w, h, delay, pixels = frame
-    gce = b"\x21\xf9\x04" + bytes([0x04]) + struct.pack("<H", delay) + b"\x00\x00"
+    # disposal 1 (leave the frame in place); bit 0 marks a transparent index
+    packed = 0x04 | (0x01 if transparent is not None else 0x00)
+    gce = (b"\x21\xf9\x04" + bytes([packed]) + struct.pack("<H", delay)
+           + bytes([transparent or 0]) + b"\x00")
     desc = b"\x2c" + struct.pack("<HHHH", x, y, w, h) + b"\x00"
     return gce + desc + bytes([min_size]) + sub_blocks(lzw_encode(pixels, min_size, clear_every))
 
 
-def write_gif(path, width, height, palette, frames, loops=0):
+def write_gif(path, width, height, palette, frames, loops=0, transparent=None):
     """palette: list of (r,g,b), padded to a power of two (2..256).
-    frames: list of (x, y, w, h, delay in 1/100 s, list of colour indices)."""
+    frames: list of (x, y, w, h, delay in 1/100 s, list of colour indices).
+    transparent: the colour index that every frame leaves see-through."""
     n = 2
     while n < len(palette):
         n *= 2
@@ -100,7 +104,7 @@ def write_gif(path, width, height, palette, frames, loops=0):
     body = bytearray()
     for frame in frames:
         for cadence in (None, 4000, 3000, 2000, 1500, 1000, 700, 500, 300):
-            data = frame_bytes(frame, min_size, cadence)
+            data = frame_bytes(frame, min_size, cadence, transparent)
             if MARKER not in data:
                 break
         else:

@@ -4,7 +4,7 @@
 Melodies are written in a small ABC-like notation:
   C D E F G A B   = the octave from middle C (MIDI 60) upwards
   c d e f g a b   = one octave higher, ' raises and , lowers an octave more
-  ^ sharp, _ flat, = natural (valid until the next bar line |)
+  ^ sharp, _ flat, = natural (valid until the next bar line |, as in print)
   a number after a note multiplies the unit length, /2 or / halves it
   z is a rest; spaces and other characters are ignored.
 Chords are written one symbol per accompaniment step: C, Am, D7, Bb, F#m...
@@ -371,7 +371,7 @@ def fur_elise():
     u = 120  # a sixteenth note
     key = "Am"
     up_rh, up_lh = "e^d|", "z2|"
-    theme_rh = "e^de Bdc|A2z CEA|B2z E^GB|c2z Ee^d|e^de Bdc|A2z CEA|B2z EcB|"
+    theme_rh = "e^de B=dc|A2z CEA|B2z E^GB|c2z Ee^d|e^de B=dc|A2z CEA|B2z EcB|"
     theme_lh = "z6|A,,E,A, z3|E,,E,^G, z3|A,,E,A, z3|z6|A,,E,A, z3|E,,E,^G, z3|"
     again_rh, again_lh = "A2z2 e^d|", "A,,E,A, z3|"
     episode_rh = "A2z Bcd|e3 Gfe|d3 Fed|c3 Edc|B2z Eez|ze e'z z^d|ez z^de^d|"

@@ -9,20 +9,22 @@ All three use CR LF line endings and Windows-1252 encoding.
 Usage: make_texts.py REPO_ROOT
 """
 import os
+import re
 import sys
 
 HELP = """\
 TAFIX
 
-Oefen de tafels van 1 tot en met 10
+Oefen de tafels van 1 tot en met 6
 en verdien zoveel mogelijk punten!
 
 HOE BEGIN JE?
 
 Klik op de knop "Rollen".
 De dobbelsteen rolt drie tellen lang.
-Het getal waarop hij stopt,
+Het getal waarop hij stopt, van 1 tot en met 6,
 kiest de tafel van je oefening.
+Je rekent 1 x tot en met 10 x dat getal.
 
 Dan wordt een blauwe knop zichtbaar.
 Klik op de blauwe knop
@@ -111,33 +113,33 @@ U mag het programma op zoveel computers installeren als u wilt: thuis, op school
 Er is geen registratie nodig en het programma bevat geen reclame. Er zijn ook geen betaalde uitbreidingen: wat u hebt, is het volledige programma.
 Wij vragen u alleen om het programma te gebruiken waarvoor het bedoeld is: kinderen helpen om met plezier en zelfvertrouwen de tafels te leren.
 
-3. Kopiëren en verspreiden. U mag het programma kopiëren en aan anderen doorgeven, op voorwaarde dat u het volledig en ongewijzigd doorgeeft.
+3. Kopiëren, verspreiden en wijzigen. U mag het programma kopiëren en aan anderen doorgeven, op voorwaarde dat u het volledig en ongewijzigd doorgeeft.
 Geef deze overeenkomst altijd mee met het programma, zodat ook de volgende gebruiker weet welke voorwaarden gelden en wie het programma heeft gemaakt.
 Scholen, leerkrachten, bibliotheken en verenigingen mogen het programma vrij kopiëren en onder hun leerlingen, ouders en leden verspreiden.
 Het is niet toegestaan het programma of een deel ervan te verkopen, te verhuren of tegen betaling aan te bieden, ook niet als onderdeel van een pakket.
 Een redelijke vergoeding voor de kosten van een gegevensdrager of van de verzending mag wel worden gevraagd, mits duidelijk is dat het programma gratis is.
-
-4. Wijzigingen. Het is niet toegestaan het programma, de afbeeldingen, de geluiden of de teksten te wijzigen en een gewijzigde versie te verspreiden.
+Het is niet toegestaan het programma, de afbeeldingen, de geluiden of de teksten te wijzigen en een gewijzigde versie te verspreiden.
 De naam KLEMPO, het logo en de naam Tafix blijven eigendom van KLEMPO en mogen niet worden gebruikt op een manier die de indruk wekt dat KLEMPO een product aanbeveelt.
 
-5. Geen garantie. Het programma wordt geleverd zoals het is, zonder enige garantie, uitdrukkelijk of stilzwijgend, ook niet over de geschiktheid voor een doel.
+4. Geen garantie, geen aansprakelijkheid. Het programma wordt geleverd zoals het is, zonder enige uitdrukkelijke of stilzwijgende garantie.
+Er is ook geen garantie dat het programma geschikt is voor een bepaald doel.
 KLEMPO heeft het programma met zorg gemaakt en getest, maar kan niet garanderen dat het zonder fouten werkt of dat het op elke computer werkt.
-Het gebruik van het programma is geheel voor uw eigen risico.
-Maak daarom, zoals altijd, regelmatig een reservekopie van uw belangrijke bestanden.
-6. Aansprakelijkheid. KLEMPO is niet aansprakelijk voor schade die ontstaat door het gebruik of door het niet kunnen gebruiken van het programma.
+Het gebruik van het programma is geheel voor uw eigen risico. Maak daarom, zoals altijd, regelmatig een reservekopie van uw belangrijke bestanden.
+KLEMPO is niet aansprakelijk voor schade die ontstaat door het gebruik of door het niet kunnen gebruiken van het programma.
 Dit geldt onder meer voor verlies van gegevens, schade aan apparatuur of programmatuur, gederfde winst en alle andere directe of indirecte schade.
 
-7. Privacy. Het programma verzamelt geen persoonlijke gegevens en stuurt niets via internet.
+5. Privacy. Het programma verzamelt geen persoonlijke gegevens en stuurt niets via internet.
 Namen en scores in de lijst van de beste spelers blijven op uw computer.
 U kunt de lijst met scores op elk moment wissen door het scorebestand te verwijderen; bij de volgende start maakt het programma een lege lijst aan.
-8. Ouders en leerkrachten. Het programma is een aanvulling op het onderwijs en vervangt de uitleg van een ouder of leerkracht niet.
+
+6. Ouders en leerkrachten. Het programma is een aanvulling op het onderwijs en vervangt de uitleg van een ouder of leerkracht niet.
 Oefen samen en help waar nodig.
 Wij raden aan het kind niet te lang achter elkaar te laten spelen. Korte oefenmomenten, verspreid over de week, geven de beste resultaten.
 
-9. Beëindiging. Deze overeenkomst geldt zolang u het programma gebruikt.
+7. Beëindiging en slotbepalingen. Deze overeenkomst geldt zolang u het programma gebruikt.
 Houdt u zich niet aan de voorwaarden, dan vervalt uw recht om het te gebruiken.
-In dat geval moet u het programma en alle kopieën ervan verwijderen. De punten 5 en 6 van deze overeenkomst blijven ook daarna van kracht.
-10. Slotbepalingen. Op deze overeenkomst is het Nederlandse recht van toepassing. Is een bepaling ongeldig, dan blijven de andere bepalingen van kracht.
+In dat geval moet u het programma en alle kopieën ervan verwijderen. Punt 4 van deze overeenkomst blijft ook daarna van kracht.
+Op deze overeenkomst is het Nederlandse recht van toepassing. Is een bepaling ongeldig, dan blijven de andere bepalingen van kracht.
 KLEMPO mag deze overeenkomst voor nieuwe versies van het programma aanpassen; voor de versie die u al hebt, blijft deze overeenkomst gelden.
 Deze overeenkomst is de volledige afspraak tussen u en KLEMPO over het programma en gaat voor alle eerdere mondelinge of schriftelijke afspraken.
 
@@ -178,6 +180,12 @@ def main():
     assert empty == 9, empty
     assert 160 <= longest <= 170, longest
     assert 5150 <= len(data) <= 5250, len(data)
+    # One empty line before every numbered section, and never two in a row.
+    for i, line in enumerate(lines):
+        if re.match(r"\d+\. ", line):
+            assert i > 0 and lines[i - 1] == "", line
+        if not line:
+            assert lines[i + 1], "two empty lines at line %d" % (i + 1)
     write(os.path.join(root, "src/res/Gebruik.txt"), data)
 
 

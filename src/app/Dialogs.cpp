@@ -1,11 +1,28 @@
 #include "app/Dialogs.h"
 
 #include <QApplication>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPushButton>
 
 namespace {
+// A message box sizes itself to its text; a window manager then cuts a longer
+// title short. A spacer keeps the box as wide as its title needs.
+void widenForTitle(QMessageBox& box, const QString& title)
+{
+    auto* grid = qobject_cast<QGridLayout*>(box.layout());
+    if (!grid)
+        return;
+    QFont titleFont = box.font();
+    titleFont.setBold(true);
+    // Room for the window manager's buttons at both ends of the title bar.
+    const int width = QFontMetrics(titleFont).horizontalAdvance(title) + 160;
+    grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Minimum, QSizePolicy::Expanding), grid->rowCount(), 0, 1,
+                  grid->columnCount());
+}
+
 // Lines are joined with CR LF; a label wants plain line breaks.
 QString displayed(QString text)
 {
@@ -19,6 +36,9 @@ int QtDialogs::MsgBox(const QString& text, int style, const QString& title)
     box.setWindowTitle(title);
     box.setText(displayed(text));
     box.setTextFormat(Qt::PlainText);
+    // An address in a message can be selected and copied.
+    box.setTextInteractionFlags(Qt::TextSelectableByMouse);
+    widenForTitle(box, title);
     const int icon = style & 0x70;
     box.setIcon(icon == Exclamation ? QMessageBox::Warning
                 : icon == Information ? QMessageBox::Information

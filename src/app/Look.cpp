@@ -205,6 +205,8 @@ QPushButton* button(QWidget* parent, const QString& objectName, const QString& c
     name(b, objectName, QString(caption).remove(QLatin1Char('&')));
     b->setFont(font);
     setButtonColour(b, backColour);
+    // Enter presses the button that has the focus, as Space does.
+    b->setAutoDefault(true);
     return b;
 }
 

@@ -10,6 +10,8 @@
 #include "media/Muziek.h"
 #include "media/frmMuziek.h"
 
+#include <QApplication>
+
 TafixApp::TafixApp(Services services, QObject* parent)
     : QObject(parent), m_services(std::move(services))
 {
@@ -100,7 +102,9 @@ void TafixApp::toonScores()
 
 frmHelp* TafixApp::openHelp()
 {
-    auto* help = new frmHelp(m_services);
+    // Belonging to the main window, a help window stays above it while the
+    // child plays on, instead of vanishing behind it.
+    auto* help = new frmHelp(m_services, m_tafix.data());
     m_help.append(help);
     help->show();
     return help;
@@ -128,6 +132,26 @@ void TafixApp::toonEinde()
     if (!m_einde)
         m_einde = new frmEinde(m_services);
     m_einde->showMaximized();
+}
+
+void TafixApp::naarVoren()
+{
+    QWidget* target = QApplication::activeModalWidget();
+    if (!target && m_tafix && m_tafix->isVisible())
+        target = m_tafix;
+    if (!target) {
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            if (window->isVisible() && window->windowType() != Qt::Tool) {
+                target = window;
+                break;
+            }
+        }
+    }
+    if (!target)
+        return;
+    target->setWindowState(target->windowState() & ~Qt::WindowMinimized);
+    target->raise();
+    target->activateWindow();
 }
 
 void TafixApp::sluitTafix()

@@ -49,6 +49,9 @@ public:
     void toonEinde();
     // Closes (unloads) the main window at the end of the closing flow.
     void sluitTafix();
+    // Brings the window the player should look at to the front: an open
+    // message or prompt first, then the main window or whatever is showing.
+    void naarVoren();
 
 private:
     Services m_services;

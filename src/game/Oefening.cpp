@@ -44,10 +44,18 @@ QStringList VulLijstMoeilijk(RandomSource& random)
 
 int dobbelsteenWaarde(double r)
 {
+    return dobbelsteenWaarde(r, {1, 2, 3, 4, 5, 6});
+}
+
+int dobbelsteenWaarde(double r, const QList<int>& tafels)
+{
+    if (tafels.isEmpty())
+        return dobbelsteenWaarde(r);
     const float single = static_cast<float>(r);
-    const int value = static_cast<int>(std::floor(single * 6.0f + 1.0f));
+    const int faces = int(tafels.size());
+    const int value = static_cast<int>(std::floor(single * float(faces) + 1.0f));
     // A value just below 1 can round up to 1.0 in single precision.
-    return std::clamp(value, 1, 6);
+    return tafels.at(std::clamp(value, 1, faces) - 1);
 }
 
 QString knopTekst(const QString& k, const QString& d)

@@ -22,6 +22,8 @@ QStringList VulLijstMoeilijk(RandomSource& random);
 
 // A die value 1..6 from r in [0, 1), computed in single precision.
 int dobbelsteenWaarde(double r);
+// The same die with the given faces, each as likely: with 1..6 it is the one above.
+int dobbelsteenWaarde(double r, const QList<int>& tafels);
 
 // The three texts of exercise k x d.
 QString knopTekst(const QString& k, const QString& d);      // "k x d = ?"

@@ -9,6 +9,8 @@
 #include "app/Services.h"
 #include "app/TafixApp.h"
 #include "game/Oefening.h"
+#include "game/TableChoice.h"
+#include "history/HistoryFile.h"
 #include "media/AudioOut.h"
 #include "media/Geluid.h"
 #include "media/Muziek.h"
@@ -346,6 +348,7 @@ void frmTafix::Form_Load()
     txtAntwoord2->clear();
     lblOpdracht->show();
     VerbergOefeningen();
+    zetBedieningTerug();
     vGoedWav = Geluid::LaadGeluid(m_services.folders, QStringLiteral("goed.wav"));
     strFoutWav = Geluid::LaadGeluid(m_services.folders, QStringLiteral("fout.wav"));
     if (opt1->isChecked())
@@ -354,8 +357,22 @@ void frmTafix::Form_Load()
         intNiveau = 2;
     m_services.random->Randomize();
     intPrentNr = randomWhole(m_services.random->Rnd(), 14);
+    m_tafels = TableChoice::read();
+    txtAntwoord1->setMaxLength(m_tafels.contains(10) ? 3 : 2);
+    m_reeks = {};
     cmdStarten->show();
     cmdStarten->setEnabled(true);
+    cmdStarten->setFocus();
+}
+
+void frmTafix::zetBedieningTerug()
+{
+    // Whatever the last series ended with (a finished easy series disables
+    // "Juist ?", a checked sum disables the second one), the hidden answer
+    // frames come back ready for the next exercise.
+    for (QWidget* control : std::initializer_list<QWidget*>{txtAntwoord1, cmdControleer, txtAntwoord2,
+                                                            cmdControleer2})
+        control->setEnabled(true);
 }
 
 void frmTafix::VerbergOefeningen()
@@ -403,7 +420,7 @@ void frmTafix::cmdStarten_Click()
 void frmTafix::tmrDobbelsteen1_Timer()
 {
     m_services.random->Randomize();
-    vDobbelsteen = float(Oefening::dobbelsteenWaarde(m_services.random->Rnd()));
+    vDobbelsteen = float(Oefening::dobbelsteenWaarde(m_services.random->Rnd(), m_tafels));
     // A missing face picture leaves the previous face showing.
     toonPrent(imgDobbelsteen, dobbelsteenPrent(int(vDobbelsteen)));
 }
@@ -414,6 +431,8 @@ void frmTafix::tmrTijd_Timer()
     tmrTijd->stop();
     ToonScore();
     VolgendeOefening();
+    // The next thing to do is to open the new exercise.
+    cmdGetal1[intOefNr]->setFocus();
 }
 
 void frmTafix::ToonScore()
@@ -543,6 +562,8 @@ void frmTafix::cmdControleer_Click()
     ++intGemaakt;
     lblGetal1[intOefNr]->show();
     const bool juist = Oefening::isJuist(txtAntwoord1->text(), txtOplossing[intOefNr]);
+    m_reeks.exercises[intOefNr] = {int(Oefening::waarde(txtOefening)), int(Oefening::waarde(txtGetal2[intOefNr])),
+                                   txtAntwoord1->text(), juist};
     markeer(juist, moeilijk() ? 2 : 1);
     if (juist) {
         Look::setButtonColour(cmdGetal1[intOefNr], kGoedKleur);
@@ -567,6 +588,7 @@ void frmTafix::cmdControleer_Click()
         fraAntwoord->hide();
         cmdStarten->setEnabled(true);
         lblOpdracht->show();
+        cmdStarten->setFocus();
         return;
     }
     if (moeilijk()) {
@@ -586,6 +608,7 @@ void frmTafix::cmdControleer_Click()
         Dialogs::Information, QStringLiteral("EINDE VAN DE OEFENING !"));
     cmdOpnieuw->show();
     cmdOpnieuw->setEnabled(true);
+    cmdOpnieuw->setFocus();
     ScoretabelBijwerken();
 }
 
@@ -593,6 +616,8 @@ void frmTafix::cmdControleer2_Click()
 {
     cmdControleer2->setEnabled(false);
     const bool juist = Oefening::isJuist(txtAntwoord2->text(), txtTotaal);
+    m_reeks.sumAnswer = txtAntwoord2->text();
+    m_reeks.sumRight = juist;
     markeer(juist, 10);
     if (juist) {
         vAntwoord = m_services.dialogs->MsgBox(
@@ -609,6 +634,7 @@ void frmTafix::cmdControleer2_Click()
     }
     cmdOpnieuw->show();
     cmdOpnieuw->setEnabled(true);
+    cmdOpnieuw->setFocus();
     ScoretabelBijwerken();
 }
 
@@ -647,6 +673,17 @@ void frmTafix::ScoretabelBijwerken()
     VoegScoreToe();
     SchrijfScores();
     LeesScores();
+    BewaarGeschiedenis();
+}
+
+void frmTafix::BewaarGeschiedenis()
+{
+    m_reeks.time = QDateTime::currentDateTime();
+    m_reeks.name = Algemeen::strNaam;
+    m_reeks.level = intNiveau;
+    m_reeks.sum = intNiveau == 2 ? int(Oefening::waarde(txtTotaal)) : -1;
+    m_reeks.score = intScore;
+    HistoryFile::append(HistoryFile::path(m_services.folders), m_reeks);
 }
 
 // ---- toolbar and panels ----------------------------------------------------------------
@@ -763,7 +800,10 @@ void frmTafix::drukStandaardknop()
 bool frmTafix::filterToets(QLineEdit* box, QKeyEvent* event)
 {
     const QString text = event->text();
-    if (text.isEmpty() || event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
+    // Tab moves on as everywhere else, and Enter presses "Juist ?": neither is typed.
+    const int key = event->key();
+    if (text.isEmpty() || key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Tab
+        || key == Qt::Key_Backtab)
         return false;
     int code = text.at(0).unicode();
     if (box == txtAntwoord1)
@@ -791,7 +831,8 @@ void frmTafix::paintEvent(QPaintEvent* event)
 
 void frmTafix::keyPressEvent(QKeyEvent* event)
 {
-    // "Juist ?" is the window's default button: Enter presses it.
+    // "Juist ?" is the window's default button: Enter presses it, unless a
+    // button with the focus took the key itself.
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
         drukStandaardknop();
         return;

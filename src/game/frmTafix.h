@@ -1,5 +1,7 @@
 #pragma once
 
+#include "history/SeriesRecord.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
@@ -163,6 +165,8 @@ protected:
 
 private:
     void bouwOefenzone();
+    // Brings the controls inside the answer frames back to their start state.
+    void zetBedieningTerug();
     void bouwWerkbalk();
     QGroupBox* maakAntwoordKader(const QString& naam);
     QLineEdit* maakAntwoordVak(QGroupBox* kader, const QString& naam, const QString& omschrijving,
@@ -179,6 +183,8 @@ private:
     bool filterToets(QLineEdit* box, QKeyEvent* event);
     void drukStandaardknop();
     QString dobbelsteenPrent(int value) const;
+    // Adds the finished series to the history of play.
+    void BewaarGeschiedenis();
 
     TafixApp& m_app;
     const Services& m_services;
@@ -186,4 +192,7 @@ private:
     std::unique_ptr<ScoreTable> m_scores;
     ScoreSaver* m_opslag = nullptr;
     bool m_sluiten = false;
+    // The tables the die may land on in this series, and what was typed.
+    QList<int> m_tafels;
+    SeriesRecord m_reeks;
 };

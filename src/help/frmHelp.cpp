@@ -62,6 +62,8 @@ frmHelp::frmHelp(const Services& services, QWidget* parent)
     tmrVeld->setObjectName(QStringLiteral("tmrVeld"));
     connect(tmrVeld, &QTimer::timeout, this, &frmHelp::tmrVeld_Timer);
 
+    // Placed once: a window the child moved stays where it was put.
+    move(twips(3000), twips(2400));
     Form_Load();
 }
 
@@ -73,7 +75,6 @@ int frmHelp::lineSpacing() const
 void frmHelp::Form_Load()
 {
     setWindowTitle(QStringLiteral("  UITLEG  bij  ") + Algemeen::AppTitle + QStringLiteral("."));
-    move(twips(3000), twips(2400));
 
     // Giving the text buffer its black background wipes it.
     picBuffer.fill(QColor("#000000"));
@@ -86,7 +87,8 @@ void frmHelp::Form_Load()
 
     tmrVeld->setInterval(kStepMs);
     tmrVeld->start();
-    cmdEinde->hide();
+    // Without a text no pass ever ends: the window can be closed at once.
+    cmdEinde->setVisible(m_lines.isEmpty());
 }
 
 void frmHelp::measureLines()
@@ -128,12 +130,14 @@ void frmHelp::tmrVeld_Timer()
     }
 
     // The last line comes last, with the end of the pass checked just before it.
+    bool passEnded = false;
     if (count > 0) {
         const int y = HelpScroll::lineY(fontSize, count, m_offset);
         const QColor colour = HelpScroll::textColour(y);
         QString text = m_lines[count - 1];
         qreal width = m_widths[count - 1];
         if (HelpScroll::passEnds(y, count, count)) {
+            passEnded = true;
             tmrVeld->stop();
             Form_Load();
             cmdEinde->show();
@@ -147,8 +151,12 @@ void frmHelp::tmrVeld_Timer()
             drawLine(text, width, y, colour);
     }
 
-    m_shown = picBuffer;
-    picEinde->update();
+    // The frame that ends a pass lies on the reloaded, still black buffer:
+    // the window keeps its last picture until the new pass begins.
+    if (!passEnded) {
+        m_shown = picBuffer;
+        picEinde->update();
+    }
     --m_offset;
 }
 

@@ -3,6 +3,7 @@
 #include "app/Algemeen.h"
 #include "app/ClickableImage.h"
 #include "app/Cp1252.h"
+#include "app/Dialogs.h"
 #include "app/LinkOpener.h"
 #include "app/Look.h"
 #include "app/Services.h"
@@ -106,12 +107,23 @@ void frmGebruik::Form_Load()
 
 void frmGebruik::lblMail_Click()
 {
-    m_services.links->openLink(mailLink());
+    openen(mailLink(), kContactEmail);
 }
 
 void frmGebruik::lblURL_Click()
 {
-    m_services.links->openLink(kWebsite);
+    openen(kWebsite, kWebsite);
+}
+
+void frmGebruik::openen(const QString& link, const QString& adres)
+{
+    // The dialogs outlive this window; the answer may come after it closed.
+    Dialogs* dialogs = m_services.dialogs;
+    m_services.links->openLink(link, [dialogs, adres] {
+        dialogs->MsgBox(QStringLiteral("Er is op deze computer geen programma dat deze link kan openen.")
+                            + QStringLiteral("\r\n\r\nHet adres is :\r\n") + adres,
+                        Dialogs::Exclamation, QStringLiteral("LINK OPENEN"));
+    });
 }
 
 void frmGebruik::cmdSluit_Click()

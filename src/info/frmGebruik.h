@@ -38,6 +38,9 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    // Opens a link; when nothing can, a message shows its address to copy.
+    void openen(const QString& link, const QString& adres);
+
     const Services& m_services;
     QPointer<QWidget> m_mainWindow;
     bool m_akkoord = false;

@@ -83,6 +83,13 @@ public:
 
 class RecordingLinkOpener : public LinkOpener {
 public:
-    void openLink(const QString& url) override { opened << url; }
+    void openLink(const QString& url, std::function<void()> failed) override
+    {
+        opened << url;
+        if (!opens)
+            failed();
+    }
     QStringList opened;
+    // Whether some program on the "computer" takes the links.
+    bool opens = true;
 };

@@ -16,6 +16,8 @@ TestServices::TestServices()
     services.links = &links;
     services.folders = Folders(dir.path(), dir.path());
     services.endProgram = [this] { ++endProgramCalls; };
+    // The parents' choices (which tables) come from here, not from the account running the tests.
+    qputenv("XDG_CONFIG_HOME", path(QStringLiteral("config")).toUtf8());
 }
 
 QString TestServices::path(const QString& relative) const

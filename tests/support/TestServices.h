@@ -8,6 +8,7 @@
 
 // A full set of fake services around a temporary application folder with the
 // subfolders Beeld, Geluid and Data. The current folder is the same folder.
+// The user's settings folder ($XDG_CONFIG_HOME) is its subfolder config.
 class TestServices {
 public:
     TestServices();

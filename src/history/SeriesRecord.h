@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QDateTime>
+#include <QString>
+
+#include <array>
+
+// One finished series as the history keeps it.
+struct SeriesRecord {
+    // One exercise k x d with what the child typed.
+    struct Exercise {
+        int k = 0;
+        int d = 0;
+        QString answer;
+        bool right = false;
+
+        bool operator==(const Exercise&) const = default;
+    };
+
+    QDateTime time;
+    QString name;
+    int level = 1; // 1 easy, 2 hard
+    std::array<Exercise, 10> exercises{};
+    // The closing sum of a hard series; sum is -1 at the easy level.
+    int sum = -1;
+    QString sumAnswer;
+    bool sumRight = false;
+    int score = 0;
+
+    bool operator==(const SeriesRecord&) const = default;
+};

@@ -1,0 +1,166 @@
+#include "parents/frmVoortgang.h"
+
+#include "app/Dialogs.h"
+#include "app/Look.h"
+#include "app/Services.h"
+#include "game/TableChoice.h"
+#include "history/HistoryFile.h"
+#include "history/Progress.h"
+#include "parents/ProgressPage.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QFileDialog>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+frmVoortgang::frmVoortgang(const Services& services, QWidget* parent)
+    : QWidget(parent), m_services(services)
+{
+    setObjectName(QStringLiteral("frmVoortgang"));
+    setWindowTitle(QStringLiteral("Voortgang"));
+    setAttribute(Qt::WA_DeleteOnClose, false);
+    resize(1180, 700);
+
+    auto* layout = new QHBoxLayout(this);
+    auto* side = new QVBoxLayout;
+    auto* namen = new QLabel(QStringLiteral("Kies een kind:"), this);
+    namen->setFont(Look::font(11, true));
+    side->addWidget(namen);
+    lstNamen = new QListWidget(this);
+    Look::name(lstNamen, QStringLiteral("lstNamen"), QStringLiteral("namen"));
+    lstNamen->setFont(Look::font(11));
+    side->addWidget(lstNamen, 1);
+
+    auto* fraTafels = new QGroupBox(QStringLiteral("Tafels voor de dobbelsteen"), this);
+    fraTafels->setObjectName(QStringLiteral("fraTafels"));
+    auto* grid = new QGridLayout(fraTafels);
+    const QList<int> gekozen = TableChoice::read();
+    for (int i = 0; i < 10; ++i) {
+        chkTafel[i] = new QCheckBox(QStringLiteral("tafel van %1").arg(i + 1), fraTafels);
+        Look::name(chkTafel[i], QStringLiteral("chkTafel%1").arg(i + 1), QStringLiteral("tafel van %1").arg(i + 1));
+        chkTafel[i]->setChecked(gekozen.contains(i + 1));
+        grid->addWidget(chkTafel[i], i % 5, i / 5);
+        connect(chkTafel[i], &QCheckBox::clicked, this, [this, i] { chkTafel_Click(i); });
+    }
+    lblTafelsUitleg = new QLabel(QStringLiteral("Geldt vanaf de volgende reeks."), fraTafels);
+    lblTafelsUitleg->setObjectName(QStringLiteral("lblTafelsUitleg"));
+    lblTafelsUitleg->setWordWrap(true);
+    grid->addWidget(lblTafelsUitleg, 5, 0, 1, 2);
+    side->addWidget(fraTafels);
+
+    cmdPdf = new QPushButton(QStringLiteral("Bewaren als PDF ..."), this);
+    Look::name(cmdPdf, QStringLiteral("cmdPdf"), QStringLiteral("bewaren als PDF"));
+    side->addWidget(cmdPdf);
+    cmdSluiten = new QPushButton(QStringLiteral("Sluiten"), this);
+    Look::name(cmdSluiten, QStringLiteral("cmdSluiten"), QStringLiteral("sluiten"));
+    side->addWidget(cmdSluiten);
+    layout->addLayout(side);
+
+    auto* scroll = new QScrollArea(this);
+    scroll->setObjectName(QStringLiteral("scrPagina"));
+    pagina = new ProgressPage;
+    pagina->setFixedWidth(800);
+    pagina->setMinimumHeight(1000);
+    scroll->setWidget(pagina);
+    scroll->setWidgetResizable(true);
+    layout->addWidget(scroll, 1);
+
+    vraagPdfPad = [this](const QString& suggestion) {
+        return QFileDialog::getSaveFileName(this, QStringLiteral("Bewaren als PDF"), suggestion,
+                                            QStringLiteral("PDF-bestanden (*.pdf)"));
+    };
+    connect(lstNamen, &QListWidget::itemSelectionChanged, this, &frmVoortgang::lstNamen_Click);
+    connect(cmdPdf, &QPushButton::clicked, this, &frmVoortgang::cmdPdf_Click);
+    connect(cmdSluiten, &QPushButton::clicked, this, &QWidget::close);
+
+    LeesGeschiedenis();
+}
+
+void frmVoortgang::LeesGeschiedenis()
+{
+    const QString gekozen = lstNamen->currentItem() ? lstNamen->currentItem()->text() : QString();
+    m_reeksen = HistoryFile::read(HistoryFile::path(m_services.folders)).records;
+    const QSignalBlocker blocker(lstNamen);
+    lstNamen->clear();
+    lstNamen->addItems(Progress::names(m_reeksen));
+    const QList<QListWidgetItem*> terug = lstNamen->findItems(gekozen, Qt::MatchExactly);
+    if (!terug.isEmpty())
+        lstNamen->setCurrentItem(terug.first());
+    else if (lstNamen->count() > 0)
+        lstNamen->setCurrentRow(0);
+    cmdPdf->setEnabled(lstNamen->count() > 0);
+    toonKind();
+}
+
+void frmVoortgang::lstNamen_Click()
+{
+    toonKind();
+}
+
+void frmVoortgang::chkTafel_Click(int Index)
+{
+    QList<int> tafels = gekozenTafels();
+    if (tafels.isEmpty()) {
+        // The die needs at least one face.
+        chkTafel[Index]->setChecked(true);
+        lblTafelsUitleg->setText(QStringLiteral("Kies minstens één tafel."));
+        return;
+    }
+    if (TableChoice::write(tafels))
+        lblTafelsUitleg->setText(QStringLiteral("Geldt vanaf de volgende reeks."));
+    else
+        lblTafelsUitleg->setText(QStringLiteral("De keuze kon niet bewaard worden."));
+    toonKind();
+}
+
+void frmVoortgang::cmdPdf_Click()
+{
+    QListWidgetItem* item = lstNamen->currentItem();
+    if (!item)
+        return;
+    const QString naam = item->text();
+    const QString pad = vraagPdfPad(QDir::home().filePath(QStringLiteral("Voortgang %1.pdf").arg(naam)));
+    if (pad.isEmpty())
+        return;
+    if (pagina->saveAsPdf(pad, QStringLiteral("Voortgang van ") + naam))
+        m_services.dialogs->MsgBox(QStringLiteral("De voortgang van %1 is bewaard in\r\n%2").arg(naam, pad),
+                                   Dialogs::Information, QStringLiteral("Voortgang"));
+    else
+        m_services.dialogs->MsgBox(QStringLiteral("Het bestand\r\n%1\r\nkon niet gemaakt worden.").arg(pad),
+                                   Dialogs::Exclamation, QStringLiteral("Voortgang"));
+}
+
+QList<int> frmVoortgang::gekozenTafels() const
+{
+    QList<int> tafels;
+    for (int i = 0; i < 10; ++i) {
+        if (chkTafel[i]->isChecked())
+            tafels << i + 1;
+    }
+    return tafels;
+}
+
+void frmVoortgang::toonKind()
+{
+    QListWidgetItem* item = lstNamen->currentItem();
+    if (!item) {
+        pagina->showNobody();
+        return;
+    }
+    const Progress progress(m_reeksen, item->text());
+    // The columns: the tables chosen now and every table this child has had.
+    QList<int> tafels = gekozenTafels();
+    for (int d : progress.tablesSeen()) {
+        if (!tafels.contains(d))
+            tafels << d;
+    }
+    std::sort(tafels.begin(), tafels.end());
+    pagina->showProgress(item->text(), progress, tafels);
+}

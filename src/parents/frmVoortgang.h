@@ -1,0 +1,50 @@
+#pragma once
+
+#include "history/SeriesRecord.h"
+
+#include <QList>
+#include <QWidget>
+
+#include <array>
+#include <functional>
+
+class ProgressPage;
+class QCheckBox;
+class QLabel;
+class QListWidget;
+class QPushButton;
+struct Services;
+
+// The parents' window: what each child got right and wrong, and which tables
+// the die may land on. Started with "tafix --voortgang".
+class frmVoortgang : public QWidget {
+    Q_OBJECT
+public:
+    explicit frmVoortgang(const Services& services, QWidget* parent = nullptr);
+
+    // Reads the history again and shows the chosen child (the first one when
+    // none is chosen yet).
+    void LeesGeschiedenis();
+
+    void lstNamen_Click();
+    void chkTafel_Click(int Index);
+    void cmdPdf_Click();
+
+    // Asks where the PDF goes; the empty text means cancelled. A file dialog
+    // unless a test puts something else here.
+    std::function<QString(const QString& suggestion)> vraagPdfPad;
+
+    QListWidget* lstNamen = nullptr;
+    std::array<QCheckBox*, 10> chkTafel{};
+    QLabel* lblTafelsUitleg = nullptr;
+    QPushButton* cmdPdf = nullptr;
+    QPushButton* cmdSluiten = nullptr;
+    ProgressPage* pagina = nullptr;
+
+private:
+    QList<int> gekozenTafels() const;
+    void toonKind();
+
+    const Services& m_services;
+    QList<SeriesRecord> m_reeksen;
+};

@@ -1,0 +1,42 @@
+// Child process for the history tests.
+//
+//   historywriter add <file> <name> <n> <maxBytes> <trimmedBytes>
+//       after a line on stdin, appends n series of <name>, scored 0, 1, ..., n-1
+//
+// Prints "ready" once it waits for the line on stdin.
+
+#include "history/HistoryFile.h"
+
+#include <QCoreApplication>
+#include <QThread>
+
+#include <cstdio>
+#include <iostream>
+#include <string>
+
+int main(int argc, char* argv[])
+{
+    QCoreApplication app(argc, argv);
+    const QStringList args = app.arguments();
+    if (args.size() < 7 || args[1] != QLatin1String("add")) {
+        std::fprintf(stderr, "usage: historywriter add <file> <name> <n> <maxBytes> <trimmedBytes>\n");
+        return 2;
+    }
+    std::printf("ready\n");
+    std::fflush(stdout);
+    std::string go;
+    std::getline(std::cin, go);
+    SeriesRecord record;
+    record.name = args[3];
+    for (int i = 0; i < 10; ++i)
+        record.exercises[i] = {i + 1, 3, QString::number(3 * (i + 1)), true};
+    for (int n = 0; n < args[4].toInt(); ++n) {
+        record.time = QDateTime::currentDateTime();
+        record.score = n;
+        if (!HistoryFile::append(args[2], record, args[5].toLongLong(), args[6].toLongLong()))
+            return 4;
+        // A pause, so that the two writers take turns rather than one after the other.
+        QThread::usleep(300);
+    }
+    return 0;
+}

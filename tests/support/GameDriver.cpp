@@ -1,0 +1,64 @@
+#include "GameDriver.h"
+
+#include "Fixtures.h"
+
+#include "app/TafixApp.h"
+#include "game/frmTafix.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+GameDriver::GameDriver(QList<double> dieNumbers)
+{
+    t.random.values = std::move(dieNumbers);
+    t.writeFile("Geluid/goed.wav", Fixtures::wav(8000, 0.05, 880));
+    t.writeFile("Geluid/fout.wav", Fixtures::wav(8000, 0.05, 220));
+    t.copyShipped("Beeld/dobbelstenen.gif");
+    app = std::make_unique<TafixApp>(t.services);
+    w = &app->tafix();
+    w->show();
+}
+
+GameDriver::~GameDriver() = default;
+
+void GameDriver::roll()
+{
+    QTest::mouseClick(w->cmdStarten, Qt::LeftButton);
+    w->tmrDobbelsteen1_Timer();
+    w->tmrDobbelsteen1_Timer();
+    w->tmrTijd_Timer();
+}
+
+void GameDriver::answer(const QString& text)
+{
+    QTest::mouseClick(w->cmdGetal1[w->intOefNr], Qt::LeftButton);
+    w->txtAntwoord1->clear();
+    QTest::keyClicks(w->txtAntwoord1, text);
+    QTest::mouseClick(w->cmdControleer, Qt::LeftButton);
+}
+
+int GameDriver::multiplier(int row) const
+{
+    return w->cmdGetal1[row]->text().section(QLatin1Char(' '), 0, 0).toInt();
+}
+
+int GameDriver::dieValue(int row) const
+{
+    return w->cmdGetal1[row]->text().section(QLatin1Char(' '), 2, 2).toInt();
+}
+
+void GameDriver::playSeries(const QList<int>& wrongRows, bool sumRight)
+{
+    int sum = 0;
+    for (int row = 0; row < 10; ++row) {
+        roll();
+        const int product = multiplier(row) * dieValue(row);
+        sum += product;
+        answer(QString::number(wrongRows.contains(row) ? product + 1 : product));
+    }
+    if (w->cmdControleer2->isEnabled()) {
+        QTest::keyClicks(w->txtAntwoord2, QString::number(sumRight ? sum : sum + 1));
+        QTest::mouseClick(w->cmdControleer2, Qt::LeftButton);
+    }
+}

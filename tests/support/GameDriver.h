@@ -1,0 +1,31 @@
+#pragma once
+
+#include "TestServices.h"
+
+#include <QString>
+
+#include <memory>
+
+class TafixApp;
+class frmTafix;
+
+// The main window on fake services, played as a child plays it: click
+// "Rollen", let the die turn, click the exercise, type, click "Juist ?".
+struct GameDriver {
+    // Every die step takes the next of these numbers.
+    explicit GameDriver(QList<double> dieNumbers = {0.5});
+    ~GameDriver();
+
+    void roll();
+    void answer(const QString& text);
+    // k and d of the exercise in a row, from its button.
+    int multiplier(int row) const;
+    int dieValue(int row) const;
+    // Rolls and answers ten exercises, right unless the row is in wrongRows,
+    // then the sum at the hard level.
+    void playSeries(const QList<int>& wrongRows = {}, bool sumRight = true);
+
+    TestServices t;
+    std::unique_ptr<TafixApp> app;
+    frmTafix* w = nullptr;
+};

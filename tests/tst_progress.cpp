@@ -1,0 +1,117 @@
+// What the progress window makes of a history: the names, the colour of each
+// fact from its latest answers, the facts most often wrong and the scores.
+
+#include "history/HistoryFile.h"
+#include "history/Progress.h"
+
+#include <QTest>
+
+Q_DECLARE_METATYPE(Progress::Colour)
+
+namespace {
+// Six easy series of Lotte (the 7 x 8 wrong in three of its last five, the
+// 3 x 4 wrong only in the first of six, ...) and one hard series of Mo.
+const QString kFixture = QStringLiteral(TAFIX_SOURCE_DIR "/tests/fixtures/history/progress.csv");
+} // namespace
+
+class TestProgress : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void namesAreListedOnceSorted();
+    void factColoursFollowTheLatestFiveAnswers_data();
+    void factColoursFollowTheLatestFiveAnswers();
+    void mostWrongFactsInWords();
+    void scoresPerLevelInOrder();
+    void tablesSeenAreTheDieValuesOfThatChild();
+
+private:
+    QList<SeriesRecord> m_records;
+};
+
+void TestProgress::initTestCase()
+{
+    const HistoryFile::Contents contents = HistoryFile::read(kFixture);
+    QCOMPARE(contents.skipped, 0);
+    m_records = contents.records;
+    QCOMPARE(m_records.size(), 7);
+}
+
+void TestProgress::namesAreListedOnceSorted()
+{
+    QCOMPARE(Progress::names(m_records), (QStringList{"Lotte", "Mo de Vries, jr."}));
+    QCOMPARE(Progress(m_records, "Lotte").seriesCount(), 6);
+    QCOMPARE(Progress(m_records, "Mo de Vries, jr.").seriesCount(), 1);
+    QCOMPARE(Progress(m_records, "Niemand").seriesCount(), 0);
+    QVERIFY(Progress::names({}).isEmpty());
+}
+
+void TestProgress::factColoursFollowTheLatestFiveAnswers_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("k");
+    QTest::addColumn<int>("d");
+    QTest::addColumn<int>("asked");
+    QTest::addColumn<int>("wrong");
+    QTest::addColumn<Progress::Colour>("colour");
+    using C = Progress::Colour;
+    QTest::newRow("always right") << "Lotte" << 10 << 10 << 5 << 0 << C::AllRight;
+    QTest::newRow("wrong long ago, right the last five") << "Lotte" << 3 << 4 << 5 << 0 << C::AllRight;
+    QTest::newRow("wrong 3 of the last 5") << "Lotte" << 7 << 8 << 5 << 3 << C::MostlyWrong;
+    QTest::newRow("wrong 1 of 4") << "Lotte" << 2 << 5 << 4 << 1 << C::SomeWrong;
+    QTest::newRow("wrong 1 of 2") << "Lotte" << 9 << 9 << 2 << 1 << C::SomeWrong;
+    QTest::newRow("wrong the only time") << "Lotte" << 6 << 6 << 1 << 1 << C::MostlyWrong;
+    QTest::newRow("never asked") << "Lotte" << 1 << 1 << 0 << 0 << C::NeverAsked;
+    QTest::newRow("k x d is not d x k") << "Lotte" << 8 << 7 << 0 << 0 << C::NeverAsked;
+    QTest::newRow("another child's answers do not count") << "Lotte" << 4 << 3 << 5 << 0 << C::AllRight;
+    QTest::newRow("the other child") << "Mo de Vries, jr." << 4 << 3 << 1 << 1 << C::MostlyWrong;
+}
+
+void TestProgress::factColoursFollowTheLatestFiveAnswers()
+{
+    QFETCH(QString, name);
+    QFETCH(int, k);
+    QFETCH(int, d);
+    QFETCH(int, asked);
+    QFETCH(int, wrong);
+    QFETCH(Progress::Colour, colour);
+    const Progress::Fact fact = Progress(m_records, name).fact(k, d);
+    QCOMPARE(fact.asked, asked);
+    QCOMPARE(fact.wrong, wrong);
+    QCOMPARE(Progress::colour(fact), colour);
+}
+
+void TestProgress::mostWrongFactsInWords()
+{
+    QStringList lines;
+    for (const Progress::Fact& fact : Progress(m_records, "Lotte").mostWrong())
+        lines << Progress::describe(fact);
+    QCOMPARE(lines, (QStringList{"7 x 8: 3 van de laatste 5 fout", "6 x 6: de enige keer fout",
+                                 "9 x 9: 1 van de laatste 2 fout", "2 x 5: 1 van de laatste 4 fout"}));
+    QCOMPARE(Progress(m_records, "Lotte").mostWrong(2).size(), 2);
+    QVERIFY(Progress(m_records, "Niemand").mostWrong().isEmpty());
+}
+
+void TestProgress::scoresPerLevelInOrder()
+{
+    const Progress lotte(m_records, "Lotte");
+    QList<int> easy;
+    for (const Progress::Point& point : lotte.scores(1))
+        easy << point.score;
+    QCOMPARE(easy, (QList<int>{9, 8, 10, 9, 9, 8}));
+    QCOMPARE(lotte.scores(1).first().time, QDateTime(QDate(2026, 12, 1), QTime(16, 11)));
+    QVERIFY(lotte.scores(2).isEmpty());
+    const Progress mo(m_records, "Mo de Vries, jr.");
+    QVERIFY(mo.scores(1).isEmpty());
+    QCOMPARE(mo.scores(2).size(), 1);
+    QCOMPARE(mo.scores(2).first().score, 28);
+}
+
+void TestProgress::tablesSeenAreTheDieValuesOfThatChild()
+{
+    QCOMPARE(Progress(m_records, "Lotte").tablesSeen(), (QList<int>{1, 2, 3, 4, 5, 6, 8, 9, 10}));
+    QCOMPARE(Progress(m_records, "Mo de Vries, jr.").tablesSeen(), (QList<int>{3}));
+}
+
+QTEST_GUILESS_MAIN(TestProgress)
+#include "tst_progress.moc"
