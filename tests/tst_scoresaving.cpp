@@ -4,7 +4,7 @@
 // way are left alone, and the game never saves without the lock.
 // HOME and XDG_DATA_HOME point into a fresh temporary folder for each test.
 
-#include "Fixtures.h"
+#include "GameDriver.h"
 #include "ScoreDamage.h"
 #include "TestServices.h"
 #include "UserHome.h"
@@ -20,11 +20,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QLineEdit>
 #include <QListWidget>
 #include <QProcess>
 #include <QPushButton>
-#include <QRadioButton>
 #include <QRegularExpression>
 #include <QtTest>
 
@@ -56,64 +54,33 @@ QList<QByteArray> topTen(const QString& path)
     return lines;
 }
 
-// The game on fake services, the dice always showing 4, played at the hard
-// level with every answer right: 30 points a series.
-class Player {
-public:
-    explicit Player(TestServices& t) : m_t(t)
-    {
-        t.random.values = {0.5};
-        t.writeFile(QStringLiteral("Geluid/goed.wav"), Fixtures::wav(8000, 0.05, 880));
-        t.writeFile(QStringLiteral("Geluid/fout.wav"), Fixtures::wav(8000, 0.05, 220));
-        t.copyShipped(QStringLiteral("Beeld/dobbelstenen.gif"));
-        m_app = std::make_unique<TafixApp>(t.services);
-        frmTafix& w = m_app->tafix();
-        w.show();
-        w.opt2->setChecked(true);
-        w.cmdInstellen_Click();
-    }
+// What the scores window lists.
+QStringList listed(const GameDriver& g)
+{
+    QStringList lines;
+    const QListWidget* list = g.app->scores1().lstScores;
+    for (int i = 0; i < list->count(); ++i)
+        lines << list->item(i)->text();
+    return lines;
+}
 
-    frmTafix& window() const { return m_app->tafix(); }
-    QStringList listed() const
-    {
-        QStringList lines;
-        const QListWidget* list = m_app->scores1().lstScores;
-        for (int i = 0; i < list->count(); ++i)
-            lines << list->item(i)->text();
-        return lines;
-    }
-    QStringList messages() const
-    {
-        QStringList texts;
-        for (const FakeDialogs::Message& m : m_t.dialogs.messages)
-            texts << m.text;
-        return texts;
-    }
+// The texts of every message box so far.
+QStringList messages(const GameDriver& g)
+{
+    QStringList texts;
+    for (const FakeDialogs::Message& m : g.t.dialogs.messages)
+        texts << m.text;
+    return texts;
+}
 
-    // Ten rolls, ten right answers and the right sum; "Nog eens" first when a
-    // series was played before.
-    void playSeries()
-    {
-        frmTafix& w = window();
-        if (w.cmdOpnieuw->isVisible())
-            QTest::mouseClick(w.cmdOpnieuw, Qt::LeftButton);
-        for (int slot = 0; slot < 10; ++slot) {
-            QTest::mouseClick(w.cmdStarten, Qt::LeftButton);
-            w.tmrDobbelsteen1_Timer();
-            w.tmrTijd_Timer();
-            QTest::mouseClick(w.cmdGetal1[slot], Qt::LeftButton);
-            const int multiplier = w.cmdGetal1[slot]->text().section(QLatin1Char(' '), 0, 0).toInt();
-            QTest::keyClicks(w.txtAntwoord1, QString::number(4 * multiplier));
-            QTest::keyClick(w.txtAntwoord1, Qt::Key_Return);
-        }
-        QTest::keyClicks(w.txtAntwoord2, QStringLiteral("220"));
-        QTest::mouseClick(w.cmdControleer2, Qt::LeftButton);
-    }
-
-private:
-    TestServices& m_t;
-    std::unique_ptr<TafixApp> m_app;
-};
+// A series at the easy level, every answer right: 10 points. "Nog eens"
+// first when a series was played before.
+void playSeries(GameDriver& g)
+{
+    if (g.w->cmdOpnieuw->isVisible())
+        QTest::mouseClick(g.w->cmdOpnieuw, Qt::LeftButton);
+    g.playSeries();
+}
 
 } // namespace
 
@@ -154,8 +121,8 @@ void TestScoreSaving::damagedFolder_data()
     QTest::addColumn<bool>("inUserFolder");
     QTest::addColumn<QByteArray>("firstRecords"); // of the file that holds the scores at the end
 
-    const QByteArray mine("\"Lotte\",30,2\r\n\"Lotte\",30,2\r\n");
-    const QByteArray withOld = mine + kOldScores;
+    const QByteArray mine("\"Lotte\",10,1\r\n\"Lotte\",10,1\r\n");
+    const QByteArray withOld = "\"Anna\",12,1\r\n" + mine + "\"Bo\",3,1\r\n";
     QTest::newRow("no Data folder") << "no Data" << false << mine;
     QTest::newRow("read-only score file") << "read-only" << true << withOld;
     QTest::newRow("folder in the file's place") << "folder" << true << mine;
@@ -170,23 +137,23 @@ void TestScoreSaving::damagedFolder()
     QFETCH(bool, inUserFolder);
     QFETCH(QByteArray, firstRecords);
 
-    TestServices t;
+    GameDriver g;
+    const TestServices& t = g.t;
     const QString beside = t.path(kScoreFile);
     const QString victim = t.path(QStringLiteral("elders/eigen.txt"));
     t.writeFile(QStringLiteral("elders/eigen.txt"), "van iemand anders\n");
     t.writeFile(kScoreFile, kOldScores);
     QVERIFY(ScoreDamage::apply(t, damage, victim));
 
-    Player player(t);
-    player.playSeries();
-    player.playSeries();
+    playSeries(g);
+    playSeries(g);
 
-    QCOMPARE(player.messages().filter(kNotSaved), QStringList());
+    QCOMPARE(messages(g).filter(kNotSaved), QStringList());
     const QString saved = inUserFolder ? userFile() : beside;
     const QList<QByteArray> records = topTen(saved);
     QCOMPARE(records.size(), 10);
     QVERIFY2(fileBytes(saved).startsWith(firstRecords), fileBytes(saved).constData());
-    QCOMPARE(player.listed().filter(QStringLiteral("Lotte")).size(), 2);
+    QCOMPARE(listed(g).filter(QStringLiteral("Lotte")).size(), 2);
     // Nothing outside the game's own files changed; links stay links.
     QCOMPARE(fileBytes(victim), QByteArray("van iemand anders\n"));
     if (damage == QLatin1String("link at file"))
@@ -203,28 +170,28 @@ void TestScoreSaving::damagedFolder()
 
 void TestScoreSaving::nowhereToSave_playerIsToldAndListShowsTheDisk()
 {
-    TestServices t;
+    GameDriver g;
+    const TestServices& t = g.t;
     t.writeFile(kScoreFile + QStringLiteral("/nietsnut"), "a folder where the file belongs");
     // The user's folder cannot be made: a file stands where it should be.
     QFile blocker(m_home->dataHome());
     QVERIFY(blocker.open(QIODevice::WriteOnly));
     blocker.close();
 
-    Player player(t);
-    player.playSeries();
+    playSeries(g);
 
-    QCOMPARE(player.messages().filter(kNotSaved).size(), 1);
+    QCOMPARE(messages(g).filter(kNotSaved).size(), 1);
     const FakeDialogs::Message told = t.dialogs.messages.last();
     QCOMPARE(told.title, QStringLiteral("OEPS ! EEN FOUT !"));
     QCOMPARE(told.style, 48);
     // Only what is on disk: ten empty lines, not the score that was not saved.
-    QCOMPARE(player.listed().size(), 10);
-    QCOMPARE(player.listed().filter(QStringLiteral("Lotte")), QStringList());
-    QCOMPARE(player.window().scoreTabel(), ScoreTable());
+    QCOMPARE(listed(g).size(), 10);
+    QCOMPARE(listed(g).filter(QStringLiteral("Lotte")), QStringList());
+    QCOMPARE(g.w->scoreTabel(), ScoreTable());
 
     // The next series tries again, and says so again.
-    player.playSeries();
-    QCOMPARE(player.messages().filter(kNotSaved).size(), 2);
+    playSeries(g);
+    QCOMPARE(messages(g).filter(kNotSaved).size(), 2);
     QVERIFY(QFileInfo(t.path(kScoreFile)).isDir());
 }
 
@@ -238,40 +205,39 @@ void TestScoreSaving::lockHeldByAnotherCopy_data()
 void TestScoreSaving::lockHeldByAnotherCopy()
 {
     QFETCH(bool, tooLong);
-    TestServices t;
-    const QString path = t.path(kScoreFile);
-    t.writeFile(kScoreFile, kOldScores);
+    GameDriver g;
+    const QString path = g.t.path(kScoreFile);
+    g.t.writeFile(kScoreFile, kOldScores);
     QProcess other;
     other.start(kScoreWriter, {QStringLiteral("hold"), path});
     QVERIFY(other.waitForReadyRead(10000));
 
-    Player player(t);
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Tafix: cannot lock ")));
-    player.playSeries();
+    playSeries(g);
 
     // Never written without the lock; the game goes on meanwhile.
     QCOMPARE(fileBytes(path), kOldScores);
-    QCOMPARE(player.listed().filter(QStringLiteral("Lotte")), QStringList());
-    QVERIFY(player.window().cmdOpnieuw->isEnabled());
-    QCOMPARE(player.messages().filter(kNotSaved), QStringList());
+    QCOMPARE(listed(g).filter(QStringLiteral("Lotte")), QStringList());
+    QVERIFY(g.w->cmdOpnieuw->isEnabled());
+    QCOMPARE(messages(g).filter(kNotSaved), QStringList());
     if (tooLong) {
-        QTRY_COMPARE_WITH_TIMEOUT(player.messages().filter(kNotSaved).size(), 1, ScoreSaver::RetryLimitMs + 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(messages(g).filter(kNotSaved).size(), 1, ScoreSaver::RetryLimitMs + 5000);
         QCOMPARE(fileBytes(path), kOldScores);
     }
 
     other.kill();
     QVERIFY(other.waitForFinished(10000));
     if (!tooLong) {
-        QTRY_VERIFY(fileBytes(path).startsWith("\"Lotte\",30,2\r\n\"Anna\",12,1\r\n\"Bo\",3,1\r\n"));
-        QTRY_COMPARE(player.listed().filter(QStringLiteral("Lotte")).size(), 1);
+        QTRY_VERIFY(fileBytes(path).startsWith("\"Anna\",12,1\r\n\"Lotte\",10,1\r\n\"Bo\",3,1\r\n"));
+        QTRY_COMPARE(listed(g).filter(QStringLiteral("Lotte")).size(), 1);
     }
 
     // The next series brings along what was kept.
-    player.playSeries();
-    QVERIFY(fileBytes(path).startsWith("\"Lotte\",30,2\r\n\"Lotte\",30,2\r\n\"Anna\",12,1\r\n"));
+    playSeries(g);
+    QVERIFY(fileBytes(path).startsWith("\"Anna\",12,1\r\n\"Lotte\",10,1\r\n\"Lotte\",10,1\r\n\"Bo\",3,1\r\n"));
     QCOMPARE(topTen(path).size(), 10);
-    QCOMPARE(player.listed().filter(QStringLiteral("Lotte")).size(), 2);
-    QCOMPARE(player.messages().filter(kNotSaved).size(), tooLong ? 1 : 0);
+    QCOMPARE(listed(g).filter(QStringLiteral("Lotte")).size(), 2);
+    QCOMPARE(messages(g).filter(kNotSaved).size(), tooLong ? 1 : 0);
 }
 
 QTEST_MAIN(TestScoreSaving)
