@@ -15,7 +15,7 @@
 // a regular file at the lock's name is left alone: that place cannot be used.
 class ScoreFileLock {
 public:
-    static constexpr int DefaultTimeoutMs = 1000;
+    static constexpr int DefaultTimeoutMs = 5000;
     enum class State { Locked, Busy, Unusable };
 
     explicit ScoreFileLock(const QString& scoreFilePath, int timeoutMs = DefaultTimeoutMs);
