@@ -1,10 +1,14 @@
 // Splitting the shipped dice animation into its frames: the bytes and the
-// decoding alone, and the whole load into the main window's image array.
+// decoding alone, and the whole load into the main window's image array. Also
+// the whole load of damaged animations (refused) and of the heaviest one the
+// limits let through: none may hold up the window for more than 50 ms.
+#include "GifBytes.h"
 #include "ShippedData.h"
 
 #include "anim/AnimGifPlayer.h"
 #include "anim/GifSplitter.h"
 
+#include <QFile>
 #include <QLabel>
 #include <QWidget>
 
@@ -29,18 +33,53 @@ void BM_GifSplit(benchmark::State& state)
 }
 BENCHMARK(BM_GifSplit)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-void BM_LaadAnimGif(benchmark::State& state)
+// Loads the copy's animation into a stand-in for the main window again and
+// again; the index of the last element made.
+int loadRepeatedly(benchmark::State& state, const ShippedData& data)
 {
-    ShippedData data;
     QWidget window;
     auto* element0 = new QLabel(&window);
-    element0->setGeometry(16, 40, 50, 46);
+    element0->setGeometry(16, 40, 71, 46);
     AnimGifPlayer player(element0, *data.services().dialogs, data.services().folders);
     for (auto _ : state)
         player.LaadAnimGif(kAnimation);
-    if (player.lngLaatsteBeeld() < 1)
+    return player.lngLaatsteBeeld();
+}
+
+void BM_LaadAnimGif(benchmark::State& state)
+{
+    ShippedData data;
+    if (loadRepeatedly(state, data) < 1)
         state.SkipWithError("the shipped animation did not load");
 }
 BENCHMARK(BM_LaadAnimGif)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// 64 frames filling a screen three times the element's design size each way:
+// the most decoding a file may ask for.
+QByteArray heaviestAllowed()
+{
+    const QList<GifBytes::Image> frames(GifSplitter::MaxFrames, GifBytes::Image{0, 0, 213, 138, 5});
+    return GifBytes::gif(213, 138, frames);
+}
+
+// fixture: a file in tests/fixtures/anim, or empty for heaviestAllowed().
+void BM_LaadAnimGifFile(benchmark::State& state, const char* fixture)
+{
+    ShippedData data;
+    QByteArray bytes = heaviestAllowed();
+    if (*fixture) {
+        QFile file(QStringLiteral(TAFIX_FIXTURE_DIR "/anim/") + QLatin1String(fixture));
+        bytes = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+    data.writeFile(kAnimation, bytes);
+    const int last = loadRepeatedly(state, data);
+    if (bytes.isEmpty() || (!*fixture && last != GifSplitter::MaxFrames - 1))
+        state.SkipWithError("the animation is missing, or the heaviest allowed one did not load");
+}
+BENCHMARK_CAPTURE(BM_LaadAnimGifFile, heaviest_allowed, "")->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(BM_LaadAnimGifFile, fuzz_slowest, "fuzz_slowest.gif")->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(BM_LaadAnimGifFile, huge_screen, "huge_screen.gif")->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(BM_LaadAnimGifFile, many_frames, "many_frames.gif")->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(BM_LaadAnimGifFile, lzw_bomb, "lzw_bomb.gif")->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace

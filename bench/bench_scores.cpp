@@ -1,11 +1,16 @@
 // The top-10 update at the end of a series, as the main window does it: under
 // the lock, read the file, insert the score, write the file; then read it again
-// for the list.
+// for the list. Also the same update while another copy of the game holds the
+// lock: the game may wait for it, but not for more than a second.
 #include "ShippedData.h"
 
+#include "app/TafixApp.h"
+#include "game/frmTafix.h"
 #include "scores/ScoreFile.h"
 #include "scores/ScoreFileLock.h"
 #include "scores/ScoreTable.h"
+
+#include <optional>
 
 #include <benchmark/benchmark.h>
 
@@ -39,5 +44,25 @@ void BM_ScoreTableUpdate(benchmark::State& state)
     }
 }
 BENCHMARK(BM_ScoreTableUpdate)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_ScoreTableUpdate_LockHeld(benchmark::State& state)
+{
+    ShippedData data;
+    TafixApp app(data.services());
+    frmTafix& form = app.tafix();
+    const QString path = ScoreFile::path(data.services().folders);
+    // A lock of its own is as good as another process's: flock() locks
+    // exclude each other per open file, not per process.
+    std::optional<ScoreFileLock> other(std::in_place, path);
+    if (!other->isLocked()) {
+        state.SkipWithError("cannot take the lock");
+        return;
+    }
+    for (auto _ : state)
+        form.ScoretabelBijwerken();
+    // Let go, so that the kept scores reach the file when the window goes.
+    other.reset();
+}
+BENCHMARK(BM_ScoreTableUpdate_LockHeld)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "anim/AnimGifPlayer.h"
+#include "anim/GifSplitter.h"
 
 #include "GifBytes.h"
 #include "TestServices.h"
@@ -59,6 +60,12 @@ QByteArray twoFrames()
     return GifBytes::gif(6, 6, {Image{0, 0, 6, 6, 4}, Image{2, 1, 2, 2, 6}});
 }
 
+QByteArray animFixture(const char* name)
+{
+    QFile file(QStringLiteral(TAFIX_SOURCE_DIR "/tests/fixtures/anim/") + QLatin1String(name));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
 } // namespace
 
 class TestAnimGifPlayer : public QObject {
@@ -76,6 +83,8 @@ private slots:
     void missingFile_laterRunBuildsNormally();
     void failure_stopsAndKeepsPlayerState_data();
     void failure_stopsAndKeepsPlayerState();
+    void refusedFile_gamePlaysOnWithTheNextGoodOne();
+    void limitsFollowElement0sDesignSize();
     void interval_data();
     void interval();
     void strayTickAfterFailure_staysInRange();
@@ -279,6 +288,40 @@ void TestAnimGifPlayer::failure_stopsAndKeepsPlayerState_data()
                                            << QSize(4, 3);
     QTest::newRow("not a GIF") << QByteArray("just some text, no picture") << 1 << QSize(4, 3);
     QTest::newRow("empty file") << QByteArray() << 1 << QSize(4, 3);
+    // Far beyond what the element can show: refused before any frame is made.
+    QTest::newRow("screen of 65535x100") << animFixture("huge_screen.gif") << 1 << QSize(4, 3);
+    QTest::newRow("200 frames") << animFixture("many_frames.gif") << 1 << QSize(4, 3);
+    QTest::newRow("LZW data of millions of pixels") << animFixture("lzw_bomb.gif") << 1 << QSize(4, 3);
+    QTest::newRow("larger than 1 MiB")
+        << threeFrames() + QByteArray(GifSplitter::MaxBytes, char(0x3B)) << 1 << QSize(4, 3);
+}
+
+void TestAnimGifPlayer::refusedFile_gamePlaysOnWithTheNextGoodOne()
+{
+    Stage stage;
+    stage.load(animFixture("huge_screen.gif"));
+    QCOMPARE(stage.services.dialogs.messages.size(), 1);
+    QVERIFY(!stage.player->tmrAnimGif->isActive());
+
+    // As when the settings panel closes with the file mended.
+    stage.load(threeFrames());
+    QCOMPARE(stage.services.dialogs.messages.size(), 1);
+    QCOMPARE(stage.elementCount(), 3);
+    QVERIFY(stage.player->tmrAnimGif->isActive());
+}
+
+void TestAnimGifPlayer::limitsFollowElement0sDesignSize()
+{
+    // Three times the element's 71x46 each way is accepted, one pixel more is not,
+    // and the element's size once a picture has resized it does not count.
+    Stage stage;
+    stage.load(GifBytes::gif(213, 138, {Image{0, 0, 2, 2, 4}}));
+    QCOMPARE(stage.services.dialogs.messages.size(), 0);
+    QCOMPARE(stage.element(0)->size(), QSize(2, 2));
+    stage.load(GifBytes::gif(213, 138, {Image{0, 0, 213, 138, 4}}));
+    QCOMPARE(stage.services.dialogs.messages.size(), 0);
+    stage.load(GifBytes::gif(214, 138, {Image{0, 0, 2, 2, 4}}));
+    QCOMPARE(stage.services.dialogs.messages.size(), 1);
 }
 
 void TestAnimGifPlayer::failure_stopsAndKeepsPlayerState()

@@ -27,6 +27,18 @@ QByteArray withMarkersAt(qsizetype length, const QList<qsizetype>& positions)
     return data;
 }
 
+QByteArray animFixture(const char* name)
+{
+    QFile file(QStringLiteral(TAFIX_SOURCE_DIR "/tests/fixtures/anim/") + QLatin1String(name));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// The limits of the game's own element, 71x46 pixels.
+GifSplitter::Limits gameLimits()
+{
+    return GifSplitter::limitsFor(QSize(71, 46));
+}
+
 QList<Image> threeFrames()
 {
     return {Image{0, 0, 4, 3, 7, -1, {}},
@@ -55,6 +67,10 @@ private slots:
     void firstImageRect_data();
     void firstImageRect();
     void split_gameAnimation();
+    void limits_data();
+    void limits();
+    void firstImage_pixels_data();
+    void firstImage_pixels();
 };
 
 void TestGifSplitter::cut_workedExample()
@@ -284,6 +300,12 @@ void TestGifSplitter::split_gameAnimation()
     QVERIFY(!split.failed);
     QVERIFY(split.frames.size() >= 2);
     QCOMPARE(split.frames.size(), cut.frames.size());
+    QCOMPARE(GifSplitter::split(data, gameLimits()).frames.size(), split.frames.size());
+    // The data of every frame spells out exactly the frame's pixels.
+    for (const GifSplitter::Frame& frame : cut.frames) {
+        const GifSplitter::ImageInfo image = GifSplitter::firstImage(frame.bytes);
+        QCOMPARE(image.pixels, qint64(image.rect.width()) * image.rect.height());
+    }
     // Every frame stays inside the element's design size of 71x46, drawn at three times.
     for (const GifSplitter::Frame& frame : split.frames) {
         QVERIFY(!frame.image.isNull());
@@ -291,6 +313,70 @@ void TestGifSplitter::split_gameAnimation()
         QVERIFY(QRect(0, 0, 3 * 71, 3 * 46).contains(QRect(QPoint(frame.left, frame.top), frame.image.size())));
     }
     QCOMPARE(split.frames.front().image.size(), QSize(3 * 71, 3 * 46));
+}
+
+void TestGifSplitter::limits_data()
+{
+    QTest::addColumn<QByteArray>("data");
+    QTest::addColumn<int>("frames"); // -1: refused
+
+    const QList<Image> sixtyFour(64, Image{0, 0, 1, 1, 5});
+    QList<Image> sixtyFive = sixtyFour;
+    sixtyFive << Image{0, 0, 1, 1, 5};
+    QTest::newRow("64 frames") << GifBytes::gif(71, 46, sixtyFour) << 64;
+    QTest::newRow("65 frames") << GifBytes::gif(71, 46, sixtyFive) << -1;
+    QTest::newRow("screen 213x138") << GifBytes::gif(213, 138, {Image{0, 0, 213, 138, 5}}) << 1;
+    QTest::newRow("screen 214x138") << GifBytes::gif(214, 138, {Image{0, 0, 1, 1, 5}}) << -1;
+    QTest::newRow("screen 213x139") << GifBytes::gif(213, 139, {Image{0, 0, 1, 1, 5}}) << -1;
+    // An empty screen lets no wider image through.
+    QTest::newRow("image beyond an empty screen") << GifBytes::gif(0, 0, {Image{0, 0, 214, 1, 5}}) << -1;
+    QTest::newRow("image placed beyond the screen") << GifBytes::gif(71, 46, {Image{200, 0, 14, 1, 5}}) << -1;
+    // A long header is handed to the picture loader once per frame.
+    const QByteArray comment = QByteArray("\x21\xFE", 2) + QByteArray(255, 'c').prepend(char(255)).repeated(70)
+                               + QByteArray(1, char(0));
+    QByteArray longHeader = GifBytes::head(71, 46) + comment;
+    for (int k = 0; k < 60; ++k)
+        longHeader += GifBytes::frame(Image{0, 0, 1, 1, 5});
+    QTest::newRow("header of 18 KB, 60 times") << longHeader + QByteArray(1, char(0x3B)) << -1;
+    QTest::newRow("huge screen") << animFixture("huge_screen.gif") << -1;
+    QTest::newRow("200 frames") << animFixture("many_frames.gif") << -1;
+    QTest::newRow("LZW bomb") << animFixture("lzw_bomb.gif") << -1;
+}
+
+void TestGifSplitter::limits()
+{
+    QFETCH(QByteArray, data);
+    QFETCH(int, frames);
+    QVERIFY(!data.isEmpty());
+
+    const GifSplitter::Result result = GifSplitter::split(data, gameLimits());
+    QCOMPARE(result.failed, frames < 0);
+    QCOMPARE(int(result.frames.size()), std::max(frames, 0));
+}
+
+void TestGifSplitter::firstImage_pixels_data()
+{
+    QTest::addColumn<QByteArray>("gif");
+    QTest::addColumn<qint64>("pixels");
+
+    QTest::newRow("one pixel") << GifBytes::gif(4, 4, {Image{0, 0, 1, 1, 0}}) << qint64(1);
+    QTest::newRow("4x3") << GifBytes::gif(4, 3, threeFrames()) << qint64(12);
+    QTest::newRow("LZW bomb") << animFixture("lzw_bomb.gif") << qint64(8370186);
+    QByteArray unknownCode = GifBytes::gif(4, 4, {Image{0, 0, 1, 1, 0}});
+    // The first code after the clear code names a string the table does not hold yet.
+    const qsizetype data = unknownCode.indexOf(QByteArray("\x00\x02\x02", 3)) + 3;
+    unknownCode[data] = char(0x3C); // clear (4), then code 7
+    QTest::newRow("code beyond the table") << unknownCode << qint64(-1);
+    QByteArray badMinimum = GifBytes::gif(4, 4, {Image{0, 0, 1, 1, 0}});
+    badMinimum[data - 2] = char(0x0F);
+    QTest::newRow("minimum code size 15") << badMinimum << qint64(-1);
+}
+
+void TestGifSplitter::firstImage_pixels()
+{
+    QFETCH(QByteArray, gif);
+    QFETCH(qint64, pixels);
+    QCOMPARE(GifSplitter::firstImage(gif).pixels, pixels);
 }
 
 QTEST_MAIN(TestGifSplitter)

@@ -9,7 +9,9 @@
 #include "scores/ScoreFileLock.h"
 #include "scores/ScoreTable.h"
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QFile>
 #include <QProcess>
 #include <QRandomGenerator>
@@ -19,6 +21,7 @@
 #include <QThread>
 
 #include <csignal>
+#include <sys/stat.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -94,10 +97,17 @@ private slots:
     void failedWrite_data();
     void failedWrite();
 
+    void readNeverFollowsALink();
+
     void killedWriterLeavesAValidFile();
     void concurrentUpdatesLoseNothing();
     void lockHeldByAnotherProcess();
     void lockInUnwritableFolder();
+    void lockLeftByAKill_data();
+    void lockLeftByAKill();
+    void lockNeverFollowsALink_data();
+    void lockNeverFollowsALink();
+    void lockRemovesWhatKilledWritersLeft();
 
 private:
     QTemporaryDir m_dir;
@@ -342,6 +352,10 @@ void TestScoreFile::failedWrite_data()
     QTest::newRow("score file is a folder") << "file is a folder";
     QTest::newRow("disk full") << "disk full";
     QTest::newRow("read-only folder") << "read-only folder";
+    // A file with no write permission is left alone, even by root.
+    QTest::newRow("read-only score file") << "read-only file";
+    QTest::newRow("link at the score file") << "link";
+    QTest::newRow("FIFO at the score file") << "fifo";
 }
 
 void TestScoreFile::failedWrite()
@@ -366,6 +380,15 @@ void TestScoreFile::failedWrite()
         if (geteuid() == 0)
             QSKIP("root writes in read-only folders; the other rows fail the write as root");
         QVERIFY(QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::ExeOwner));
+    } else if (how == QLatin1String("read-only file")) {
+        QVERIFY(QFile::setPermissions(path, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+    } else if (how == QLatin1String("link")) {
+        // The link points at the old score file; writing through it would change that file.
+        path = dir.filePath(QStringLiteral("link.dat"));
+        QVERIFY(QFile::link(dir.filePath(QStringLiteral("scores1.dat")), path));
+    } else if (how == QLatin1String("fifo")) {
+        path = dir.filePath(QStringLiteral("fifo.dat"));
+        QCOMPARE(mkfifo(QFile::encodeName(path).constData(), 0644), 0);
     }
     const QStringList before = QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
 
@@ -380,6 +403,23 @@ void TestScoreFile::failedWrite()
     QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), before);
     if (how == QLatin1String("file is a folder"))
         QVERIFY(QFileInfo(path).isDir());
+    if (how == QLatin1String("link"))
+        QCOMPARE(QFileInfo(path).symLinkTarget(), dir.filePath(QStringLiteral("scores1.dat")));
+}
+
+void TestScoreFile::readNeverFollowsALink()
+{
+    QTemporaryDir dir;
+    const QString real = dir.filePath(QStringLiteral("elders.dat"));
+    QVERIFY(ScoreFile::write(real, tableOf({"Ann", "Bo"})));
+    const QString path = dir.filePath(QStringLiteral("scores1.dat"));
+    QVERIFY(QFile::link(real, path));
+
+    ScoreTable table;
+    ScoreFile::read(path, table);
+    QCOMPARE(table, ScoreTable());
+    ScoreFile::read(real, table);
+    QCOMPARE(table.strNamen[1], QStringLiteral("Ann"));
 }
 
 void TestScoreFile::killedWriterLeavesAValidFile()
@@ -421,6 +461,14 @@ void TestScoreFile::killedWriterLeavesAValidFile()
     }
     // The kills landed at different points of the writing.
     QVERIFY(versionsSeen > 1);
+
+    // The next writer to take the lock clears away the temporary files of the killed ones.
+    {
+        ScoreFileLock lock(path, 0);
+        QVERIFY(lock.isLocked());
+    }
+    QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+             QStringList{QStringLiteral("scores1.dat")});
 }
 
 void TestScoreFile::concurrentUpdatesLoseNothing()
@@ -474,6 +522,7 @@ void TestScoreFile::lockHeldByAnotherProcess()
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Tafix: cannot lock ")));
         ScoreFileLock lock(path, 300);
         QVERIFY(!lock.isLocked());
+        QCOMPARE(lock.state(), ScoreFileLock::State::Busy);
     }
 
     // A copy that died holding it: its lock is taken over.
@@ -496,6 +545,90 @@ void TestScoreFile::lockInUnwritableFolder()
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Tafix: cannot lock ")));
     ScoreFileLock lock(notAFolder + QStringLiteral("/scores1.dat"), 1000);
     QVERIFY(!lock.isLocked());
+    QCOMPARE(lock.state(), ScoreFileLock::State::Unusable);
+}
+
+void TestScoreFile::lockLeftByAKill_data()
+{
+    QTest::addColumn<QByteArray>("contents");
+    // Killed between making the file and writing its owner.
+    QTest::newRow("empty") << QByteArray();
+    QTest::newRow("owner long gone") << QByteArray("999999999\ntafix\nelders\n");
+    QTest::newRow("unreadable") << QByteArray("\xFF\xFE garbage");
+    // This very process, which does not hold it: the file alone is no lock.
+    QTest::newRow("owner alive") << QByteArray::number(QCoreApplication::applicationPid()) + "\ntafix\n";
+}
+
+void TestScoreFile::lockLeftByAKill()
+{
+    QFETCH(QByteArray, contents);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("scores1.dat"));
+    QVERIFY(putFile(path + QStringLiteral(".lock"), contents));
+
+    // Taken over at once: no waiting at all.
+    {
+        ScoreFileLock lock(path, 0);
+        QVERIFY(lock.isLocked());
+    }
+    QVERIFY(!QFile::exists(path + QStringLiteral(".lock")));
+}
+
+void TestScoreFile::lockNeverFollowsALink_data()
+{
+    QTest::addColumn<bool>("targetExists");
+    QTest::newRow("link to a file") << true;
+    QTest::newRow("link to nowhere") << false;
+}
+
+void TestScoreFile::lockNeverFollowsALink()
+{
+    QFETCH(bool, targetExists);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("scores1.dat"));
+    const QString target = dir.filePath(QStringLiteral("other/file.txt"));
+    QVERIFY(QDir().mkpath(QFileInfo(target).path()));
+    if (targetExists)
+        QVERIFY(putFile(target, "mine"));
+    QVERIFY(QFile::link(target, path + QStringLiteral(".lock")));
+
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Tafix: cannot lock ")));
+    {
+        ScoreFileLock lock(path, 0);
+        QCOMPARE(lock.state(), ScoreFileLock::State::Unusable);
+    }
+    QCOMPARE(QFileInfo(path + QStringLiteral(".lock")).symLinkTarget(), target);
+    QCOMPARE(QFileInfo::exists(target), targetExists);
+    if (targetExists)
+        QCOMPARE(fileBytes(target), QByteArray("mine"));
+}
+
+void TestScoreFile::lockRemovesWhatKilledWritersLeft()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("scores1.dat"));
+    QVERIFY(ScoreFile::write(path, tableOf({"Ann"})));
+    const QStringList leftovers{"scores1.dat.Ab12Cd", "scores1.dat.lock.rmlock", "scores1.dat.lock.rmlock.rmlock"};
+    for (const QString& name : leftovers)
+        QVERIFY(putFile(dir.filePath(name), ""));
+    // Not ours, or not files: left alone.
+    const QStringList kept{"notes.txt", "scores1.dat.bak", "scores1.dat.XyZ789", "scores1.dat.Qq11Qq"};
+    QVERIFY(putFile(dir.filePath(QStringLiteral("notes.txt")), "x"));
+    QVERIFY(putFile(dir.filePath(QStringLiteral("scores1.dat.bak")), "x"));
+    QVERIFY(QFile::link(dir.filePath(QStringLiteral("notes.txt")), dir.filePath(QStringLiteral("scores1.dat.XyZ789"))));
+    QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("scores1.dat.Qq11Qq")));
+
+    {
+        ScoreFileLock lock(path, 0);
+        QVERIFY(lock.isLocked());
+    }
+    QStringList expected = kept;
+    expected << QStringLiteral("scores1.dat");
+    expected.sort();
+    QStringList actual = QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    actual.sort();
+    QCOMPARE(actual, expected);
+    QCOMPARE(fileBytes(dir.filePath(QStringLiteral("notes.txt"))), QByteArray("x"));
 }
 
 QTEST_GUILESS_MAIN(TestScoreFile)

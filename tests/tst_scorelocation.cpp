@@ -3,7 +3,9 @@
 // from the shipped first score file, which never overwrites a player's file.
 // HOME and XDG_DATA_HOME point into a fresh temporary folder for each test.
 
+#include "ScoreDamage.h"
 #include "TestServices.h"
+#include "UserHome.h"
 
 #include "app/Folders.h"
 #include "scores/ScoreFile.h"
@@ -55,10 +57,8 @@ class TestScoreLocation : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase();
     void init();
     void cleanup();
-    void cleanupTestCase();
 
     void place_data();
     void place();
@@ -71,44 +71,26 @@ private slots:
     void sharedCopyIsNeverWritten();
     void besideTheProgramLeavesTheUserFolderAlone();
     void scoresWindowReadsThePlayersFile();
+    void damagedPlaceBesideTheProgram_data();
+    void damagedPlaceBesideTheProgram();
+    void failedWriteSendsTheRestOfTheRunToTheUserFolder();
 
 private:
     // A player's score file as the environment of this test places it.
     QString expectedUserFile() const;
 
-    QByteArray m_oldHome;
-    QByteArray m_oldXdgDataHome;
-    bool m_hadXdgDataHome = false;
-    std::unique_ptr<QTemporaryDir> m_home;
+    std::unique_ptr<UserHome> m_home;
 };
-
-void TestScoreLocation::initTestCase()
-{
-    m_oldHome = qgetenv("HOME");
-    m_hadXdgDataHome = qEnvironmentVariableIsSet("XDG_DATA_HOME");
-    m_oldXdgDataHome = qgetenv("XDG_DATA_HOME");
-}
 
 void TestScoreLocation::init()
 {
-    m_home = std::make_unique<QTemporaryDir>();
+    m_home = std::make_unique<UserHome>();
     QVERIFY(m_home->isValid());
-    qputenv("HOME", QFile::encodeName(m_home->path()));
-    qputenv("XDG_DATA_HOME", QFile::encodeName(m_home->filePath(QStringLiteral("xdg-data"))));
 }
 
 void TestScoreLocation::cleanup()
 {
     m_home.reset();
-}
-
-void TestScoreLocation::cleanupTestCase()
-{
-    qputenv("HOME", m_oldHome);
-    if (m_hadXdgDataHome)
-        qputenv("XDG_DATA_HOME", m_oldXdgDataHome);
-    else
-        qunsetenv("XDG_DATA_HOME");
 }
 
 QString TestScoreLocation::expectedUserFile() const
@@ -286,6 +268,61 @@ void TestScoreLocation::scoresWindowReadsThePlayersFile()
     QVERIFY(ScoreFile::write(expectedUserFile(), mine));
     frmScores1 later(ts.services);
     QVERIFY(later.lstScores->item(0)->text().startsWith(QStringLiteral("1. Mila ")));
+}
+
+void TestScoreLocation::damagedPlaceBesideTheProgram_data()
+{
+    QTest::addColumn<QString>("damage");
+    QTest::addColumn<bool>("inUserFolder");
+    QTest::addColumn<bool>("seeded"); // the user's file starts as a copy of the program's
+
+    QTest::newRow("no Data folder") << "no Data" << false << false;
+    QTest::newRow("read-only score file") << "read-only" << true << true;
+    QTest::newRow("folder in the file's place") << "folder" << true << false;
+    QTest::newRow("link at the score file") << "link at file" << true << false;
+    QTest::newRow("link at its lock") << "link at lock" << true << true;
+    QTest::newRow("Data is a link") << "Data link" << true << false;
+    QTest::newRow("lock files left by a kill") << "killed" << false << false;
+}
+
+void TestScoreLocation::damagedPlaceBesideTheProgram()
+{
+    QFETCH(QString, damage);
+    QFETCH(bool, inUserFolder);
+    QFETCH(bool, seeded);
+
+    TestServices ts;
+    const QString beside = ts.path(QStringLiteral("Data/scores1.dat"));
+    const QString elsewhere = ts.path(QStringLiteral("elders/scores.dat"));
+    ts.writeFile(QStringLiteral("elders/scores.dat"), fixture("ten_records.dat"));
+    ts.writeFile(QStringLiteral("Data/scores1.dat"), fixture("three_records.dat"));
+    QVERIFY(ScoreDamage::apply(ts, damage, elsewhere));
+    if (damage == QLatin1String("Data link")) // a score file to be found through the link
+        QVERIFY(QFile::rename(elsewhere, ts.path(QStringLiteral("elders/scores1.dat"))));
+    const QStringList before = snapshot(ts.path(QStringLiteral("elders")));
+
+    const QString path = ScoreFile::path(ts.services.folders);
+    QCOMPARE(path, inUserFolder ? expectedUserFile() : beside);
+    if (inUserFolder)
+        QCOMPARE(fileBytes(path), seeded ? fixture("three_records.dat") : QByteArray());
+    if (damage == QLatin1String("no Data"))
+        QVERIFY(QFileInfo(ts.path(QStringLiteral("Data"))).isDir());
+    // Links are left as they are, and so is what they point at.
+    QCOMPARE(snapshot(ts.path(QStringLiteral("elders"))), before);
+    if (damage.startsWith(QLatin1String("link")))
+        QVERIFY(QFileInfo(damage == QLatin1String("link at file") ? beside : beside + ".lock").isSymLink());
+}
+
+void TestScoreLocation::failedWriteSendsTheRestOfTheRunToTheUserFolder()
+{
+    TestServices ts;
+    ts.writeFile(QStringLiteral("Data/scores1.dat"), fixture("three_records.dat"));
+    const QString beside = ts.path(QStringLiteral("Data/scores1.dat"));
+    QCOMPARE(ScoreFile::path(ts.services.folders), beside);
+
+    ScoreFile::markUnwritable(beside);
+    QCOMPARE(ScoreFile::path(ts.services.folders), expectedUserFile());
+    QCOMPARE(fileBytes(expectedUserFile()), fixture("three_records.dat"));
 }
 
 QTEST_MAIN(TestScoreLocation)

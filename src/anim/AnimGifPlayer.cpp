@@ -28,7 +28,7 @@ constexpr int kShortDelayInterval = 100;
 
 AnimGifPlayer::AnimGifPlayer(QLabel* element0, Dialogs& dialogs, const Folders& folders,
                              QObject* parent)
-    : QObject(parent), m_dialogs(dialogs), m_folders(folders)
+    : QObject(parent), m_dialogs(dialogs), m_folders(folders), m_place(QSizeF(element0->size() / Zoom::factor()).toSize())
 {
     imgAnimGif.push_back(element0);
 
@@ -91,12 +91,15 @@ void AnimGifPlayer::LaadAnimGif(const QString& path)
 
     // The frames are decoded from memory in one go, with no events let in, so
     // no other handler can start a second split half-way through this one.
+    // A file far beyond what the element can show is refused like one that
+    // cannot be read; nothing of it is decoded, so it cannot hold up the window.
+    const GifSplitter::Limits limits = GifSplitter::limitsFor(m_place);
     QFile file(fullPath);
-    if (!file.open(QIODevice::ReadOnly)) {
+    if (!file.open(QIODevice::ReadOnly) || file.size() > limits.bytes) {
         showFailure();
         return;
     }
-    const GifSplitter::Result split = GifSplitter::split(file.readAll());
+    const GifSplitter::Result split = GifSplitter::split(file.read(limits.bytes + 1), limits);
 
     // The first frame covers the whole picture: it tells how much larger than
     // its design size the animation was drawn. Offsets shrink by as much.

@@ -3,6 +3,7 @@
 #include "app/Folders.h"
 
 #include <QObject>
+#include <QSize>
 #include <QString>
 
 #include <vector>
@@ -47,6 +48,9 @@ private:
 
     Dialogs& m_dialogs;
     Folders m_folders;
+    // Element 0's design size, before any picture resizes it: what a file may
+    // ask of the picture loader follows from it.
+    QSize m_place;
     int m_lngBeeld = 0;
     int m_lngLaatsteBeeld = 0;
 };

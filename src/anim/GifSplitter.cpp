@@ -3,6 +3,8 @@
 #include <QBuffer>
 #include <QImageReader>
 
+#include <array>
+
 namespace {
 
 const QByteArray kMarker("\x00\x21\xF9", 3);
@@ -12,7 +14,7 @@ const QByteArray kMarker("\x00\x21\xF9", 3);
 constexpr qsizetype kFirstChunkMin = 5;
 constexpr qsizetype kOtherChunkMin = 12;
 
-int byteAt(const QByteArray& bytes, qsizetype position)
+int byteAt(QByteArrayView bytes, qsizetype position)
 {
     return static_cast<unsigned char>(bytes.at(position - 1)); // positions count from 1
 }
@@ -27,12 +29,13 @@ qsizetype findMarker(const QByteArray& data, qsizetype from)
 
 } // namespace
 
-bool GifSplitter::readChunk(int frameNumber, const QByteArray& header, const QByteArray& chunk,
+bool GifSplitter::readChunk(int frameNumber, const QByteArray& header, QByteArrayView chunk,
                             Frame& frame)
 {
     if (chunk.size() < (frameNumber == 1 ? kFirstChunkMin : kOtherChunkMin))
         return false;
-    frame.bytes = header + chunk;
+    frame.bytes = header;
+    frame.bytes.append(chunk);
     frame.delayMs = (byteAt(chunk, 5) * 256 + byteAt(chunk, 4)) * 10;
     if (frameNumber > 1) {
         frame.left = byteAt(chunk, 9) + 256 * byteAt(chunk, 10);
@@ -41,19 +44,23 @@ bool GifSplitter::readChunk(int frameNumber, const QByteArray& header, const QBy
     return true;
 }
 
-bool GifSplitter::walk(const QByteArray& data, const std::function<bool(Frame&)>& onFrame)
+QByteArray GifSplitter::header(const QByteArray& data)
+{
+    // With no marker this is D[1..1]; an empty file has no header at all.
+    return data.left(findMarker(data, 1) + 1);
+}
+
+bool GifSplitter::walk(const QByteArray& data,
+                       const std::function<bool(int frameNumber, QByteArrayView chunk)>& onChunk)
 {
     const qsizetype length = data.size();
     const qsizetype first = findMarker(data, 1);
-    // With no marker this is D[1..1]; an empty file has no header at all.
-    const QByteArray header = data.left(first + 1);
 
     int frameNumber = 0;
     int made = 0;
     const auto process = [&](qsizetype from, qsizetype size) {
-        Frame frame;
         ++made;
-        return readChunk(frameNumber, header, data.mid(from - 2, size), frame) && onFrame(frame);
+        return onChunk(frameNumber, QByteArrayView(data).sliced(from - 2, size));
     };
 
     qsizetype start = first + 3;
@@ -79,17 +86,81 @@ bool GifSplitter::walk(const QByteArray& data, const std::function<bool(Frame&)>
 GifSplitter::Result GifSplitter::cut(const QByteArray& data)
 {
     Result result;
-    result.failed = !walk(data, [&](Frame& frame) {
+    const QByteArray head = header(data);
+    result.failed = !walk(data, [&](int frameNumber, QByteArrayView chunk) {
+        Frame frame;
+        if (!readChunk(frameNumber, head, chunk, frame))
+            return false;
         result.frames.push_back(std::move(frame));
         return true;
     });
     return result;
 }
 
+GifSplitter::Limits GifSplitter::limitsFor(QSize place)
+{
+    return Limits{place * MaxScreenFactor, MaxFrames, MaxBytes};
+}
+
+bool GifSplitter::withinLimits(const QByteArray& data, const Limits& limits)
+{
+    if (limits.bytes > 0 && data.size() > limits.bytes)
+        return false;
+    // Every frame stream repeats the header, so a long header costs once per frame.
+    const qsizetype headerSize = header(data).size();
+    int frames = 0;
+    qsizetype bytes = 0;
+    const auto within = [&] {
+        return (limits.frames <= 0 || frames <= limits.frames) && (limits.bytes <= 0 || bytes <= limits.bytes);
+    };
+    walk(data, [&](int, QByteArrayView chunk) {
+        ++frames;
+        bytes += headerSize + chunk.size();
+        return within();
+    });
+    return within();
+}
+
+bool GifSplitter::frameWithinLimits(const QByteArray& frameBytes, const Limits& limits)
+{
+    if (limits.screen.isEmpty())
+        return true;
+    // The logical screen, which Qt allocates and clears for the frame.
+    constexpr qsizetype kScreenEnd = 10;
+    if (frameBytes.size() >= kScreenEnd) {
+        const QSize screen(byteAt(frameBytes, 7) | byteAt(frameBytes, 8) << 8,
+                           byteAt(frameBytes, 9) | byteAt(frameBytes, 10) << 8);
+        if (screen.width() > limits.screen.width() || screen.height() > limits.screen.height())
+            return false;
+    }
+    // The image Qt decodes: inside the same bounds, and its data no longer
+    // than the pixels it fills.
+    const ImageInfo image = firstImage(frameBytes);
+    if (image.rect.isNull() || image.pixels < 0)
+        return false;
+    if (qint64(image.rect.x()) + image.rect.width() > limits.screen.width()
+        || qint64(image.rect.y()) + image.rect.height() > limits.screen.height())
+        return false;
+    return image.pixels <= qint64(image.rect.width()) * image.rect.height() + SparePixels;
+}
+
 GifSplitter::Result GifSplitter::split(const QByteArray& data)
 {
+    return split(data, Limits{});
+}
+
+GifSplitter::Result GifSplitter::split(const QByteArray& data, const Limits& limits)
+{
     Result result;
-    result.failed = !walk(data, [&](Frame& frame) {
+    if (!withinLimits(data, limits)) {
+        result.failed = true;
+        return result;
+    }
+    const QByteArray head = header(data);
+    result.failed = !walk(data, [&](int frameNumber, QByteArrayView chunk) {
+        Frame frame;
+        if (!readChunk(frameNumber, head, chunk, frame) || !frameWithinLimits(frame.bytes, limits))
+            return false;
         frame.image = decode(frame.bytes);
         if (frame.image.isNull())
             return false;
@@ -128,24 +199,140 @@ QImage GifSplitter::decode(const QByteArray& frameBytes)
 
 QRect GifSplitter::firstImageRect(const QByteArray& gif)
 {
+    return firstImage(gif).rect;
+}
+
+namespace {
+
+// The bytes of a GIF image's data sub-blocks, as a stream of LZW codes
+// (least significant bit first). The data ends at an empty sub-block or at
+// the end of the stream.
+class CodeReader {
+public:
+    CodeReader(QByteArrayView gif, qsizetype pos) : m_gif(gif), m_pos(pos) {}
+
+    // False at the end of the data.
+    bool read(int width, int& code)
+    {
+        while (m_bits < width) {
+            int byte = 0;
+            if (!nextByte(byte))
+                return false;
+            m_buffer |= quint32(byte) << m_bits;
+            m_bits += 8;
+        }
+        code = int(m_buffer & ((1u << width) - 1));
+        m_buffer >>= width;
+        m_bits -= width;
+        return true;
+    }
+
+private:
+    bool nextByte(int& byte)
+    {
+        if (m_blockLeft == 0) {
+            if (m_pos >= m_gif.size())
+                return false;
+            m_blockLeft = static_cast<unsigned char>(m_gif[m_pos++]);
+            if (m_blockLeft == 0)
+                return false;
+        }
+        if (m_pos >= m_gif.size())
+            return false;
+        byte = static_cast<unsigned char>(m_gif[m_pos++]);
+        --m_blockLeft;
+        return true;
+    }
+
+    QByteArrayView m_gif;
+    qsizetype m_pos;
+    int m_blockLeft = 0;
+    quint32 m_buffer = 0;
+    int m_bits = 0;
+};
+
+// The number of pixels GIF LZW data starting at pos (its minimum code size
+// byte) decodes to, from the lengths of the strings its codes stand for; -1
+// for a code beyond the table or a minimum code size GIF does not allow.
+qint64 lzwPixels(QByteArrayView gif, qsizetype pos)
+{
+    constexpr int kMaxCodes = 4096;
+    constexpr int kMaxWidth = 12;
+    if (pos >= gif.size())
+        return 0;
+    const int minimum = static_cast<unsigned char>(gif[pos]);
+    if (minimum < 2 || minimum > 8)
+        return -1;
+    const int clear = 1 << minimum;
+    const int end = clear + 1;
+
+    std::array<int, kMaxCodes> length{};
+    int width = minimum + 1;
+    int next = clear + 2;
+    int previous = -1;
+    qint64 pixels = 0;
+    const auto lengthOf = [&](int code) { return code < clear ? 1 : length[code]; };
+
+    CodeReader codes(gif, pos + 1);
+    int code = 0;
+    while (codes.read(width, code)) {
+        if (code == clear) {
+            width = minimum + 1;
+            next = clear + 2;
+            previous = -1;
+            continue;
+        }
+        if (code == end)
+            break;
+        int stringLength = 0;
+        if (previous < 0) {
+            if (code > clear)
+                return -1;
+            stringLength = 1;
+        } else if (code < next) {
+            stringLength = lengthOf(code);
+        } else if (code == next) {
+            stringLength = lengthOf(previous) + 1;
+        } else {
+            return -1;
+        }
+        pixels += stringLength;
+        if (previous >= 0 && next < kMaxCodes) {
+            length[next] = lengthOf(previous) + 1;
+            ++next;
+            if (next == (1 << width) && width < kMaxWidth)
+                ++width;
+        }
+        previous = code;
+    }
+    return pixels;
+}
+
+} // namespace
+
+GifSplitter::ImageInfo GifSplitter::firstImage(QByteArrayView gif)
+{
     constexpr qsizetype kScreenDescriptorEnd = 13; // "GIF89a" + 7 bytes
+    constexpr qsizetype kImageDescriptorSize = 10;
     const qsizetype size = gif.size();
     if (size < kScreenDescriptorEnd)
         return {};
-    const auto at = [&](qsizetype index) { return static_cast<unsigned char>(gif.at(index)); };
+    const auto at = [&](qsizetype index) { return static_cast<unsigned char>(gif[index]); };
+    const auto colourTableSize = [](int packed) { return (packed & 0x80) ? qsizetype(3) << ((packed & 0x07) + 1) : 0; };
 
-    qsizetype pos = kScreenDescriptorEnd;
-    const int packed = at(10);
-    if (packed & 0x80)
-        pos += qsizetype(3) << ((packed & 0x07) + 1);
-
+    qsizetype pos = kScreenDescriptorEnd + colourTableSize(at(10));
     while (pos < size) {
         const int introducer = at(pos);
         if (introducer == 0x2C) {
             if (pos + 9 > size)
                 return {};
             const auto word = [&](qsizetype index) { return at(index) | (at(index + 1) << 8); };
-            return QRect(word(pos + 1), word(pos + 3), word(pos + 5), word(pos + 7));
+            ImageInfo image;
+            image.rect = QRect(word(pos + 1), word(pos + 3), word(pos + 5), word(pos + 7));
+            const qsizetype data = pos + kImageDescriptorSize
+                                   + (pos + 9 < size ? colourTableSize(at(pos + 9)) : 0);
+            image.pixels = lzwPixels(gif, data);
+            return image;
         }
         if (introducer != 0x21)
             return {};

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QImage>
 #include <QRect>
+#include <QSize>
 
 #include <functional>
 #include <vector>
@@ -33,13 +35,50 @@ public:
         bool failed = false;
     };
 
+    // How much a file may ask of the picture loader. Qt decodes every frame at
+    // the size of the file's logical screen, and its LZW decoder walks every
+    // pixel the data spells out, wanted or not; a small damaged file could
+    // otherwise hold up the window for minutes. A file beyond any limit is
+    // refused before a single frame is decoded.
+    struct Limits {
+        QSize screen;        // the largest logical screen and image extent; empty: any
+        int frames = 0;      // the most frames; 0: any
+        qsizetype bytes = 0; // the most bytes of all frame streams together; 0: any
+    };
+    static constexpr int MaxFrames = 64;
+    // Each way, at the place's design size: the animation is drawn at three
+    // times its shown size so that it stays sharp when the windows are zoomed.
+    static constexpr int MaxScreenFactor = 3;
+    static constexpr qsizetype MaxBytes = 1024 * 1024;
+    // A frame's image data may spell out this many pixels more than the image
+    // holds (some encoders pad); beyond that it is refused.
+    static constexpr qint64 SparePixels = 4096;
+
+    // The limits for an animation shown in a place of this size in pixels: a
+    // screen at most MaxScreenFactor times the place each way, at most
+    // MaxFrames frames and MaxBytes bytes. At these limits the heaviest file
+    // decodes in about 10 ms of CPU time.
+    static Limits limitsFor(QSize place);
+
+    // The first image of a GIF stream: its place and size from its image
+    // descriptor (null when the stream has none before something unexpected),
+    // and the number of pixels its LZW data decodes to up to its end code (-1
+    // when the data uses a code that no decoder could know).
+    struct ImageInfo {
+        QRect rect;
+        qint64 pixels = -1;
+    };
+    static ImageInfo firstImage(QByteArrayView gif);
+
     // The byte arithmetic alone: frames keep their bytes and get no image.
     // Fails when a chunk is too short for the bytes read from it, or when the
     // data yields no frame at all.
     static Result cut(const QByteArray& data);
 
-    // Cuts and decodes; also fails at the first frame that does not decode.
-    static Result split(const QByteArray& data);
+    // Cuts and decodes; also fails at the first frame that does not decode,
+    // and, without decoding anything, when the file is beyond the limits.
+    static Result split(const QByteArray& data, const Limits& limits);
+    static Result split(const QByteArray& data); // no limits
 
     // One frame's stream as a picture of the frame's own size, transparent
     // colour see-through. Null when Qt's GIF reader cannot make a picture of it.
@@ -50,9 +89,16 @@ public:
     static QRect firstImageRect(const QByteArray& gif);
 
 private:
-    // Hands each frame to onFrame in file order; onFrame returns false to stop.
-    // False when the data failed or onFrame stopped.
-    static bool walk(const QByteArray& data, const std::function<bool(Frame&)>& onFrame);
-    static bool readChunk(int frameNumber, const QByteArray& header, const QByteArray& chunk,
+    // Hands each chunk to onChunk in file order, with its frame number;
+    // onChunk returns false to stop. False when the data failed or onChunk stopped.
+    static bool walk(const QByteArray& data,
+                     const std::function<bool(int frameNumber, QByteArrayView chunk)>& onChunk);
+    static bool readChunk(int frameNumber, const QByteArray& header, QByteArrayView chunk,
                           Frame& frame);
+    // Everything before the first marker and the marker's first two bytes.
+    static QByteArray header(const QByteArray& data);
+    // Whether the whole file keeps to the limits, before any decoding.
+    static bool withinLimits(const QByteArray& data, const Limits& limits);
+    // Whether one frame's stream keeps to the limits.
+    static bool frameWithinLimits(const QByteArray& frameBytes, const Limits& limits);
 };

@@ -17,7 +17,7 @@
 #include "media/frmMuziek.h"
 #include "info/frmGebruik.h"
 #include "scores/ScoreFile.h"
-#include "scores/ScoreFileLock.h"
+#include "scores/ScoreSaver.h"
 #include "scores/ScoreTable.h"
 #include "scores/frmScores1.h"
 
@@ -61,6 +61,8 @@ frmTafix::frmTafix(TafixApp& app, QWidget* parent)
     bouwWerkbalk();
     bouwPanelen();
     bouwTimers();
+    m_opslag = new ScoreSaver(m_services.folders, *m_services.dialogs, this);
+    connect(m_opslag, &ScoreSaver::saved, this, &frmTafix::LeesScores);
 
     Form_Load();
 }
@@ -662,23 +664,25 @@ void frmTafix::VoegScoreToe()
 {
     if (Algemeen::strNaam.isEmpty())
         Algemeen::strNaam = QStringLiteral("vriendje");
-    m_scores->VoegScoreToe(Algemeen::strNaam, double(Oefening::waarde(lblScore->text())), intNiveau);
+    const double score = Oefening::waarde(lblScore->text());
+    m_scores->VoegScoreToe(Algemeen::strNaam, score, intNiveau);
+    m_opslag->add({Algemeen::strNaam, score, double(intNiveau)});
 }
 
 void frmTafix::SchrijfScores()
 {
-    ScoreFile::write(ScoreFile::path(m_services.folders), *m_scores);
+    // Under the lock, on the file as it is then; another copy of the game may
+    // be finishing a series at this very moment. A score not saved is not
+    // listed: the list shows only what is on disk.
+    if (!m_opslag->save())
+        *m_scores = ScoreTable();
 }
 
 void frmTafix::ScoretabelBijwerken()
 {
-    {
-        // Another copy of the game may be finishing a series at this very moment.
-        ScoreFileLock lock(ScoreFile::path(m_services.folders));
-        LeesScores();
-        VoegScoreToe();
-        SchrijfScores();
-    }
+    LeesScores();
+    VoegScoreToe();
+    SchrijfScores();
     LeesScores();
     BewaarGeschiedenis();
 }

@@ -19,6 +19,7 @@ class QLineEdit;
 class QPushButton;
 class QRadioButton;
 class QTimer;
+class ScoreSaver;
 class ScoreTable;
 class TafixApp;
 struct Services;
@@ -191,6 +192,7 @@ private:
     const Services& m_services;
     AnimGifPlayer* m_animatie = nullptr;
     std::unique_ptr<ScoreTable> m_scores;
+    ScoreSaver* m_opslag = nullptr;
     bool m_sluiten = false;
     // The tables the die may land on in this series, and what was typed.
     QList<int> m_tafels;

@@ -2,13 +2,13 @@
 
 #include "app/Cp1252.h"
 #include "app/Folders.h"
+#include "scores/ScoreFileLock.h"
+#include "scores/ScoreFolder.h"
 #include "scores/ScoreTable.h"
 
-#include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QList>
-#include <QSaveFile>
+#include <QSet>
 #include <QStringConverter>
 #include <QStringView>
 #include <QtDebug>
@@ -119,32 +119,80 @@ double numberField(const QString& field)
     return ok && std::isfinite(value) ? value : 0.0;
 }
 
-// A player's own score file starts as a copy of the shipped one. QFile::copy
-// never replaces an existing file, so two copies of the game starting at once
-// cannot overwrite each other's or the player's scores.
+// A player's own score file starts as a copy of the program's. It is made
+// under the lock and never replaces anything, so two copies of the game
+// starting at once cannot overwrite each other's or the player's scores. Only
+// a regular file is copied, never what a link points to.
 void seed(const QString& shipped, const QString& own)
 {
-    if (QFileInfo(own).exists() || QFileInfo(own).isSymLink())
+    const QFileInfo ownInfo(own);
+    // A folder that cannot be made shows when the score is saved.
+    ScoreFolder folder(ownInfo.path(), true);
+    if (!folder.isOpen() || folder.kind(ownInfo.fileName()) != ScoreFolder::Kind::Missing)
         return;
-    if (!QDir().mkpath(QFileInfo(own).path())) {
-        qWarning().noquote() << "Tafix: cannot make the folder for" << own;
+    const QFileInfo shippedInfo(shipped);
+    const std::optional<QByteArray> bytes
+        = ScoreFolder(shippedInfo.path()).read(shippedInfo.fileName(), ScoreFile::MaxFileBytes);
+    if (!bytes)
         return;
-    }
-    if (!QFileInfo(shipped).isFile() || !QFile::copy(shipped, own))
-        return;
-    // The copy takes the shipped file's permissions, which may be read-only.
-    QFile::setPermissions(own, QFile::permissions(own) | QFile::ReadOwner | QFile::WriteOwner);
+    const ScoreFileLock lock(own, 0);
+    if (lock.isLocked())
+        folder.create(ownInfo.fileName(), *bytes);
+}
+
+// The places a write failed at in this run.
+QSet<QString>& unwritablePlaces()
+{
+    static QSet<QString> places;
+    return places;
 }
 
 } // namespace
 
 QString ScoreFile::path(const Folders& folders)
 {
-    const QString own = folders.inWritable(RelativePath);
+    const QString beside = folders.inApplication(RelativePath);
+    if (folders.isApplicationFolderWritable() && canWriteAt(beside))
+        return beside;
+    return userPath(folders);
+}
+
+QString ScoreFile::userPath(const Folders& folders)
+{
+    const QString own = Folders::userFolder() + QLatin1Char('/') + RelativePath;
     const QString shipped = folders.inApplication(RelativePath);
     if (own != shipped)
         seed(shipped, own);
     return own;
+}
+
+bool ScoreFile::canWriteAt(const QString& path)
+{
+    if (unwritablePlaces().contains(path))
+        return false;
+    const QFileInfo info(path);
+    const ScoreFolder folder(info.path(), true);
+    if (!folder.isOpen() || !folder.isWritable())
+        return false;
+    const QString name = info.fileName();
+    switch (folder.kind(name)) {
+    case ScoreFolder::Kind::Missing:
+        break;
+    case ScoreFolder::Kind::File:
+        if (!folder.isWritableFile(name))
+            return false;
+        break;
+    case ScoreFolder::Kind::Link:
+    case ScoreFolder::Kind::Other:
+        return false;
+    }
+    const ScoreFolder::Kind lock = folder.kind(ScoreFileLock::lockName(name));
+    return lock == ScoreFolder::Kind::Missing || lock == ScoreFolder::Kind::File;
+}
+
+void ScoreFile::markUnwritable(const QString& path)
+{
+    unwritablePlaces().insert(path);
 }
 
 QString ScoreFile::storedName(const QString& name)
@@ -197,13 +245,10 @@ int ScoreFile::readBytes(const QByteArray& bytes, ScoreTable& table)
 
 void ScoreFile::read(const QString& path, ScoreTable& table)
 {
-    // Only a regular file: a FIFO or device would block or never end.
-    if (!QFileInfo(path).isFile())
-        return;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return;
-    readBytes(file.read(MaxFileBytes), table);
+    const QFileInfo info(path);
+    const std::optional<QByteArray> bytes = ScoreFolder(info.path()).read(info.fileName(), MaxFileBytes);
+    if (bytes)
+        readBytes(*bytes, table);
 }
 
 QByteArray ScoreFile::toBytes(const ScoreTable& table)
@@ -231,23 +276,11 @@ QByteArray ScoreFile::toBytes(const ScoreTable& table)
 
 bool ScoreFile::write(const QString& path, const ScoreTable& table)
 {
-    const QByteArray bytes = toBytes(table);
-    QSaveFile file(path);
-    // Unbuffered, so that a short write (disk full) shows in write()'s result;
-    // a buffered QSaveFile would commit the cut-off file.
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
-        qWarning().noquote() << "Tafix: cannot save the scores to" << path << "-" << file.errorString();
-        return false;
-    }
-    const qint64 written = file.write(bytes);
-    if (written != bytes.size()) {
-        qWarning().noquote() << "Tafix: cannot save the scores to" << path << "- only" << written
-                             << "of" << bytes.size() << "bytes could be written";
-        file.cancelWriting();
-        return false;
-    }
-    if (!file.commit()) {
-        qWarning().noquote() << "Tafix: cannot save the scores to" << path << "-" << file.errorString();
+    const QFileInfo info(path);
+    ScoreFolder folder(info.path());
+    QString error;
+    if (!folder.replace(info.fileName(), toBytes(table), &error)) {
+        qWarning().noquote() << "Tafix: cannot save the scores to" << path << "-" << error;
         return false;
     }
     return true;

@@ -24,21 +24,34 @@ public:
     // The score file, relative to the application folder and to the writable folder.
     static constexpr QLatin1StringView RelativePath{"Data/scores1.dat"};
 
-    // Where the game, the scores window and the lock find the score file: in
-    // the writable folder (see Folders). When that is the user's own folder
-    // and holds no score file yet, the shipped first score file is copied
-    // there first; a file already there is never replaced.
+    // Where the game, the scores window and the lock find the score file:
+    // beside the program when its folder may be written (see Folders) and the
+    // file can be written there, the Data folder being made when it is
+    // missing; otherwise the user's own score file (userPath).
     static QString path(const Folders& folders);
+    // The score file in the user's own folder. When it is missing, the
+    // program's own score file is copied there first; a file already there is
+    // never replaced.
+    static QString userPath(const Folders& folders);
+    // Whether the score file can be written at path: its folder is there (made
+    // when missing) and writable, and neither the file nor its lock is a
+    // link, a folder or a read-only file. Every place a write failed at in
+    // this run counts as not writable.
+    static bool canWriteAt(const QString& path);
+    // A write at path failed: for the rest of the run path() looks elsewhere.
+    static void markUnwritable(const QString& path);
 
     // Reads the records into entries 1..n; the entries past the last record
-    // keep their values. A missing or unreadable file changes nothing.
+    // keep their values. A missing or unreadable file changes nothing, and
+    // neither does anything but a regular file: a link is not followed.
     static void read(const QString& path, ScoreTable& table);
     // The same on the bytes of a file; returns the number of records read.
     static int readBytes(const QByteArray& bytes, ScoreTable& table);
 
     // Replaces the file with the ten records of entries 1..10 in one step, so
-    // a crash never leaves half a file. On failure the old file stays as it
-    // was, one line goes to the log, and the result is false.
+    // a crash never leaves half a file, and never through a link (see
+    // ScoreFolder). On failure the old file stays as it was, one line goes to
+    // the log, and the result is false.
     static bool write(const QString& path, const ScoreTable& table);
     // The bytes write() puts in the file.
     static QByteArray toBytes(const ScoreTable& table);

@@ -1,24 +1,43 @@
 #pragma once
 
-#include <QLockFile>
+#include "scores/ScoreFolder.h"
+
 #include <QString>
 
 // Holds "<score file>.lock" for as long as it lives, so that two copies of the
 // game finishing a series at the same moment take turns at read, insert and
-// write and no entry is lost. A lock left by a crashed copy is taken over.
-// When the lock cannot be had in time (another copy hangs, or the folder is
-// read-only) one line goes to the log and the caller goes on without it.
+// write and no entry is lost.
+//
+// The lock is the kernel's flock() on that file, not the file's existence:
+// the kernel drops it the moment its holder dies, so a lock file left by a
+// killed copy (empty, or naming a process long gone) is taken over at once.
+// The file is removed again on release. A link, a folder or anything else but
+// a regular file at the lock's name is left alone: that place cannot be used.
 class ScoreFileLock {
 public:
     static constexpr int DefaultTimeoutMs = 5000;
+    enum class State { Locked, Busy, Unusable };
 
     explicit ScoreFileLock(const QString& scoreFilePath, int timeoutMs = DefaultTimeoutMs);
+    ~ScoreFileLock();
     ScoreFileLock(const ScoreFileLock&) = delete;
     ScoreFileLock& operator=(const ScoreFileLock&) = delete;
 
-    bool isLocked() const { return m_locked; }
+    bool isLocked() const { return m_state == State::Locked; }
+    // Busy: another live process held it for the whole timeout. Unusable: the
+    // lock cannot be made in that folder at all.
+    State state() const { return m_state; }
+
+    static QString lockName(const QString& scoreFileName) { return scoreFileName + QStringLiteral(".lock"); }
 
 private:
-    QLockFile m_lock;
-    bool m_locked = false;
+    // One attempt; Busy when another process holds the lock right now.
+    State tryOnce();
+    State lockFile();
+    bool isStillOurFile() const;
+
+    QString m_name;
+    ScoreFolder m_folder;
+    int m_fd = -1;
+    State m_state = State::Unusable;
 };
