@@ -71,15 +71,19 @@ read_die() {
     local shot face best='' best_error=''
     shot=$(mktemp --suffix=.png)
     import -window "$1" -crop 50x46+16+40 +repage "$shot"
+    # The face pictures are drawn larger than shown; compare at the shown size.
+    local picture
+    picture=$(mktemp --suffix=.png)
     for face in 1 2 3 4 5 6; do
         local error
-        error=$(compare -metric RMSE "$shot" "$tafix_beeld/dobbelsteen$face.jpg" null: 2>&1 | cut -d' ' -f1) || true
+        convert "$tafix_beeld/dobbelsteen$face.jpg" -resize '50x46!' "$picture"
+        error=$(compare -metric RMSE "$shot" "$picture" null: 2>&1 | cut -d' ' -f1) || true
         if [ -z "$best" ] || awk -v a="$error" -v b="$best_error" 'BEGIN { exit !(a < b) }'; then
             best=$face
             best_error=$error
         fi
     done
-    rm -f "$shot"
+    rm -f "$shot" "$picture"
     echo "$best"
 }
 
