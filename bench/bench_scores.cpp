@@ -7,7 +7,7 @@
 #include "app/TafixApp.h"
 #include "game/frmTafix.h"
 #include "scores/ScoreFile.h"
-#include "scores/ScoreFileLock.h"
+#include "base/FileLock.h"
 #include "scores/ScoreTable.h"
 
 #include <optional>
@@ -28,7 +28,7 @@ void BM_ScoreTableUpdate(benchmark::State& state)
     double score = 100;
     for (auto _ : state) {
         {
-            ScoreFileLock lock(path);
+            FileLock lock(path);
             ScoreTable table;
             ScoreFile::read(path, table);
             // Each score beats the last, so every update really changes the file.
@@ -53,7 +53,7 @@ void BM_ScoreTableUpdate_LockHeld(benchmark::State& state)
     const QString path = ScoreFile::path(data.services().folders);
     // A lock of its own is as good as another process's: flock() locks
     // exclude each other per open file, not per process.
-    std::optional<ScoreFileLock> other(std::in_place, path);
+    std::optional<FileLock> other(std::in_place, path);
     if (!other->isLocked()) {
         state.SkipWithError("cannot take the lock");
         return;

@@ -4,8 +4,8 @@
 #include "Fixtures.h"
 #include "TestServices.h"
 
-#include "app/Algemeen.h"
-#include "app/ClickableImage.h"
+#include "base/Algemeen.h"
+#include "base/ClickableImage.h"
 #include "app/TafixApp.h"
 #include "app/frmEinde.h"
 #include "app/frmIntro.h"

@@ -4,7 +4,7 @@
 #include "GifBytes.h"
 #include "TestServices.h"
 
-#include "app/Algemeen.h"
+#include "base/Algemeen.h"
 
 #include <QLabel>
 #include <QPointer>

@@ -1,7 +1,7 @@
 #include "TestServices.h"
 
-#include "app/Algemeen.h"
-#include "app/ClickableImage.h"
+#include "base/Algemeen.h"
+#include "base/ClickableImage.h"
 #include "app/TafixApp.h"
 #include "app/frmEinde.h"
 #include "game/frmTafix.h"

@@ -1,6 +1,6 @@
 #include "TestServices.h"
 
-#include "app/ClickableImage.h"
+#include "base/ClickableImage.h"
 #include "app/TafixApp.h"
 #include "game/frmTafix.h"
 #include "info/frmGebruik.h"

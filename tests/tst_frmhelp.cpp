@@ -3,7 +3,7 @@
 #include "AccessibleTree.h"
 #include "TestServices.h"
 
-#include "app/Algemeen.h"
+#include "base/Algemeen.h"
 
 #include <QPointer>
 #include <QPushButton>

@@ -4,7 +4,7 @@
 #include "AccessibleTree.h"
 #include "TestServices.h"
 
-#include "app/Algemeen.h"
+#include "base/Algemeen.h"
 #include "scores/ScoreFile.h"
 #include "scores/ScoreTable.h"
 #include "scores/frmScores1.h"

@@ -1,8 +1,8 @@
 #include "Fixtures.h"
 #include "GameDriver.h"
 
-#include "app/Algemeen.h"
-#include "app/ClickableImage.h"
+#include "base/Algemeen.h"
+#include "base/ClickableImage.h"
 #include "app/TafixApp.h"
 #include "game/frmTafix.h"
 #include "scores/frmScores1.h"

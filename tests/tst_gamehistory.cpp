@@ -3,7 +3,7 @@
 
 #include "GameDriver.h"
 
-#include "app/Algemeen.h"
+#include "base/Algemeen.h"
 #include "app/TafixApp.h"
 #include "game/frmTafix.h"
 #include "history/HistoryFile.h"

@@ -3,7 +3,7 @@
 
 #include "FileSizeLimit.h"
 
-#include "app/Folders.h"
+#include "base/Folders.h"
 #include "history/HistoryFile.h"
 
 #include <QDir>

@@ -5,9 +5,9 @@
 #include "LayoutCheck.h"
 #include "TestServices.h"
 
-#include "app/Algemeen.h"
-#include "app/Dialogs.h"
-#include "app/Look.h"
+#include "base/Algemeen.h"
+#include "base/Dialogs.h"
+#include "base/Look.h"
 #include "app/TafixApp.h"
 #include "app/frmEinde.h"
 #include "app/frmIntro.h"

@@ -4,9 +4,9 @@
 
 #include "FileSizeLimit.h"
 
-#include "app/Folders.h"
+#include "base/Folders.h"
 #include "scores/ScoreFile.h"
-#include "scores/ScoreFileLock.h"
+#include "base/FileLock.h"
 #include "scores/ScoreTable.h"
 
 #include <QCoreApplication>
@@ -464,7 +464,7 @@ void TestScoreFile::killedWriterLeavesAValidFile()
 
     // The next writer to take the lock clears away the temporary files of the killed ones.
     {
-        ScoreFileLock lock(path, 0);
+        FileLock lock(path, 0);
         QVERIFY(lock.isLocked());
     }
     QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
@@ -520,9 +520,9 @@ void TestScoreFile::lockHeldByAnotherProcess()
     {
         // A copy that holds the lock too long: say so and go on.
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Tafix: cannot lock ")));
-        ScoreFileLock lock(path, 300);
+        FileLock lock(path, 300);
         QVERIFY(!lock.isLocked());
-        QCOMPARE(lock.state(), ScoreFileLock::State::Busy);
+        QCOMPARE(lock.state(), FileLock::State::Busy);
     }
 
     // A copy that died holding it: its lock is taken over.
@@ -530,7 +530,7 @@ void TestScoreFile::lockHeldByAnotherProcess()
     QVERIFY(holder.waitForFinished(10000));
     QVERIFY(QFile::exists(path + QStringLiteral(".lock")));
     {
-        ScoreFileLock lock(path);
+        FileLock lock(path);
         QVERIFY(lock.isLocked());
     }
     QVERIFY(!QFile::exists(path + QStringLiteral(".lock")));
@@ -543,9 +543,9 @@ void TestScoreFile::lockInUnwritableFolder()
     QVERIFY(putFile(notAFolder, "x"));
 
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Tafix: cannot lock ")));
-    ScoreFileLock lock(notAFolder + QStringLiteral("/scores1.dat"), 1000);
+    FileLock lock(notAFolder + QStringLiteral("/scores1.dat"), 1000);
     QVERIFY(!lock.isLocked());
-    QCOMPARE(lock.state(), ScoreFileLock::State::Unusable);
+    QCOMPARE(lock.state(), FileLock::State::Unusable);
 }
 
 void TestScoreFile::lockLeftByAKill_data()
@@ -568,7 +568,7 @@ void TestScoreFile::lockLeftByAKill()
 
     // Taken over at once: no waiting at all.
     {
-        ScoreFileLock lock(path, 0);
+        FileLock lock(path, 0);
         QVERIFY(lock.isLocked());
     }
     QVERIFY(!QFile::exists(path + QStringLiteral(".lock")));
@@ -594,8 +594,8 @@ void TestScoreFile::lockNeverFollowsALink()
 
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Tafix: cannot lock ")));
     {
-        ScoreFileLock lock(path, 0);
-        QCOMPARE(lock.state(), ScoreFileLock::State::Unusable);
+        FileLock lock(path, 0);
+        QCOMPARE(lock.state(), FileLock::State::Unusable);
     }
     QCOMPARE(QFileInfo(path + QStringLiteral(".lock")).symLinkTarget(), target);
     QCOMPARE(QFileInfo::exists(target), targetExists);
@@ -619,7 +619,7 @@ void TestScoreFile::lockRemovesWhatKilledWritersLeft()
     QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("scores1.dat.Qq11Qq")));
 
     {
-        ScoreFileLock lock(path, 0);
+        FileLock lock(path, 0);
         QVERIFY(lock.isLocked());
     }
     QStringList expected = kept;

@@ -7,9 +7,9 @@
 #include "TestServices.h"
 #include "UserHome.h"
 
-#include "app/Folders.h"
+#include "base/Folders.h"
 #include "scores/ScoreFile.h"
-#include "scores/ScoreFileLock.h"
+#include "base/FileLock.h"
 #include "scores/ScoreTable.h"
 #include "scores/frmScores1.h"
 
@@ -204,7 +204,7 @@ void TestScoreLocation::noShippedFile()
     ScoreTable table;
     table.VoegScoreToe(QStringLiteral("Ann"), 7, 1);
     {
-        ScoreFileLock lock(path, 1000);
+        FileLock lock(path, 1000);
         QVERIFY(lock.isLocked());
         QVERIFY(ScoreFile::write(path, table));
     }
@@ -224,7 +224,7 @@ void TestScoreLocation::sharedCopyIsNeverWritten()
     // What a series does at its end: lock, read, insert, write.
     const QString path = ScoreFile::path(folders);
     {
-        ScoreFileLock lock(path, 1000);
+        FileLock lock(path, 1000);
         QVERIFY(lock.isLocked());
         QVERIFY(QFileInfo::exists(expectedUserFile() + QStringLiteral(".lock")));
         ScoreTable table;

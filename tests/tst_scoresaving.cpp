@@ -9,7 +9,7 @@
 #include "TestServices.h"
 #include "UserHome.h"
 
-#include "app/Algemeen.h"
+#include "base/Algemeen.h"
 #include "app/TafixApp.h"
 #include "game/frmTafix.h"
 #include "scores/ScoreFile.h"

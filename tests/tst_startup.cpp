@@ -1,7 +1,7 @@
 #include "AccessibleTree.h"
 #include "TestServices.h"
 
-#include "app/Algemeen.h"
+#include "base/Algemeen.h"
 #include "app/TafixApp.h"
 #include "app/frmIntro.h"
 #include "game/frmTafix.h"

@@ -3,10 +3,10 @@
 #include "TestServices.h"
 
 #include "anim/AnimGifPlayer.h"
-#include "app/Algemeen.h"
-#include "app/Look.h"
+#include "base/Algemeen.h"
+#include "base/Look.h"
 #include "app/TafixApp.h"
-#include "app/Zoom.h"
+#include "base/Zoom.h"
 #include "app/frmEinde.h"
 #include "app/frmIntro.h"
 #include "game/frmTafix.h"

@@ -1,10 +1,10 @@
 #include "anim/AnimGifPlayer.h"
 
 #include "anim/GifSplitter.h"
-#include "app/Accessibility.h"
-#include "app/Dialogs.h"
-#include "app/Look.h"
-#include "app/Zoom.h"
+#include "base/Accessibility.h"
+#include "base/Dialogs.h"
+#include "base/Look.h"
+#include "base/Zoom.h"
 
 #include <QDir>
 #include <QFile>

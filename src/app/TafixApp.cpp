@@ -1,8 +1,8 @@
 #include "app/TafixApp.h"
 
-#include "app/Accessibility.h"
-#include "app/Algemeen.h"
-#include "app/Dialogs.h"
+#include "base/Accessibility.h"
+#include "base/Algemeen.h"
+#include "base/Dialogs.h"
 #include "app/frmEinde.h"
 #include "app/frmIntro.h"
 #include "game/frmTafix.h"

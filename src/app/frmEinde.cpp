@@ -1,8 +1,8 @@
 #include "app/frmEinde.h"
 
-#include "app/Algemeen.h"
-#include "app/Look.h"
-#include "app/Services.h"
+#include "base/Algemeen.h"
+#include "base/Look.h"
+#include "base/Services.h"
 
 #include <QCloseEvent>
 #include <QLabel>

@@ -1,7 +1,7 @@
 #include "app/frmIntro.h"
 
-#include "app/Algemeen.h"
-#include "app/Look.h"
+#include "base/Algemeen.h"
+#include "base/Look.h"
 #include "app/TafixApp.h"
 
 #include <QCloseEvent>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/Look.h"
+#include "base/Look.h"
 
 #include <QWidget>
 

@@ -1,6 +1,6 @@
 #include "game/Oefening.h"
 
-#include "app/RandomSource.h"
+#include "base/RandomSource.h"
 
 #include <cmath>
 

@@ -1,10 +1,10 @@
 #include "help/frmHelp.h"
 
-#include "app/Accessibility.h"
-#include "app/Algemeen.h"
-#include "app/Look.h"
-#include "app/Services.h"
-#include "app/Zoom.h"
+#include "base/Accessibility.h"
+#include "base/Algemeen.h"
+#include "base/Look.h"
+#include "base/Services.h"
+#include "base/Zoom.h"
 #include "help/HelpScroll.h"
 
 #include <QEvent>

@@ -1,8 +1,8 @@
 #include "history/HistoryFile.h"
 
-#include "app/Folders.h"
+#include "base/Folders.h"
 #include "scores/ScoreFile.h"
-#include "scores/ScoreFileLock.h"
+#include "base/FileLock.h"
 
 #include <QDir>
 #include <QFile>
@@ -256,7 +256,7 @@ bool HistoryFile::append(const QString& path, const SeriesRecord& record, qint64
         return false;
     }
     // Two games ending a series at once take turns, as with the scores.
-    ScoreFileLock lock(path);
+    FileLock lock(path);
     const QByteArray line = toLine(record);
     QFile file(path);
     const qint64 oldSize = file.exists() ? file.size() : 0;

@@ -1,12 +1,12 @@
 #include "info/frmGebruik.h"
 
-#include "app/Algemeen.h"
-#include "app/ClickableImage.h"
-#include "app/Cp1252.h"
-#include "app/Dialogs.h"
-#include "app/LinkOpener.h"
-#include "app/Look.h"
-#include "app/Services.h"
+#include "base/Algemeen.h"
+#include "base/ClickableImage.h"
+#include "base/Cp1252.h"
+#include "base/Dialogs.h"
+#include "base/LinkOpener.h"
+#include "base/Look.h"
+#include "base/Services.h"
 
 #include <QCloseEvent>
 #include <QFile>

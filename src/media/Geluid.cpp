@@ -1,6 +1,6 @@
 #include "media/Geluid.h"
 
-#include "app/Folders.h"
+#include "base/Folders.h"
 
 #include <QFile>
 

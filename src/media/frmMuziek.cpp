@@ -1,6 +1,6 @@
 #include "media/frmMuziek.h"
 
-#include "app/Services.h"
+#include "base/Services.h"
 #include "media/MediaPlayer.h"
 #include "media/Muziek.h"
 

@@ -1,6 +1,6 @@
 #include "parents/ProgressPage.h"
 
-#include "app/Look.h"
+#include "base/Look.h"
 
 #include <QChart>
 #include <QChartView>

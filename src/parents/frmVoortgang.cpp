@@ -1,8 +1,8 @@
 #include "parents/frmVoortgang.h"
 
-#include "app/Dialogs.h"
-#include "app/Look.h"
-#include "app/Services.h"
+#include "base/Dialogs.h"
+#include "base/Look.h"
+#include "base/Services.h"
 #include "game/TableChoice.h"
 #include "history/HistoryFile.h"
 #include "history/Progress.h"

@@ -1,9 +1,9 @@
 #include "scores/ScoreFile.h"
 
-#include "app/Cp1252.h"
-#include "app/Folders.h"
-#include "scores/ScoreFileLock.h"
-#include "scores/ScoreFolder.h"
+#include "base/Cp1252.h"
+#include "base/Folders.h"
+#include "base/FileLock.h"
+#include "base/SafeFolder.h"
 #include "scores/ScoreTable.h"
 
 #include <QFileInfo>
@@ -127,15 +127,15 @@ void seed(const QString& shipped, const QString& own)
 {
     const QFileInfo ownInfo(own);
     // A folder that cannot be made shows when the score is saved.
-    ScoreFolder folder(ownInfo.path(), true);
-    if (!folder.isOpen() || folder.kind(ownInfo.fileName()) != ScoreFolder::Kind::Missing)
+    SafeFolder folder(ownInfo.path(), true);
+    if (!folder.isOpen() || folder.kind(ownInfo.fileName()) != SafeFolder::Kind::Missing)
         return;
     const QFileInfo shippedInfo(shipped);
     const std::optional<QByteArray> bytes
-        = ScoreFolder(shippedInfo.path()).read(shippedInfo.fileName(), ScoreFile::MaxFileBytes);
+        = SafeFolder(shippedInfo.path()).read(shippedInfo.fileName(), ScoreFile::MaxFileBytes);
     if (!bytes)
         return;
-    const ScoreFileLock lock(own, 0);
+    const FileLock lock(own, 0);
     if (lock.isLocked())
         folder.create(ownInfo.fileName(), *bytes);
 }
@@ -171,23 +171,23 @@ bool ScoreFile::canWriteAt(const QString& path)
     if (unwritablePlaces().contains(path))
         return false;
     const QFileInfo info(path);
-    const ScoreFolder folder(info.path(), true);
+    const SafeFolder folder(info.path(), true);
     if (!folder.isOpen() || !folder.isWritable())
         return false;
     const QString name = info.fileName();
     switch (folder.kind(name)) {
-    case ScoreFolder::Kind::Missing:
+    case SafeFolder::Kind::Missing:
         break;
-    case ScoreFolder::Kind::File:
+    case SafeFolder::Kind::File:
         if (!folder.isWritableFile(name))
             return false;
         break;
-    case ScoreFolder::Kind::Link:
-    case ScoreFolder::Kind::Other:
+    case SafeFolder::Kind::Link:
+    case SafeFolder::Kind::Other:
         return false;
     }
-    const ScoreFolder::Kind lock = folder.kind(ScoreFileLock::lockName(name));
-    return lock == ScoreFolder::Kind::Missing || lock == ScoreFolder::Kind::File;
+    const SafeFolder::Kind lock = folder.kind(FileLock::lockName(name));
+    return lock == SafeFolder::Kind::Missing || lock == SafeFolder::Kind::File;
 }
 
 void ScoreFile::markUnwritable(const QString& path)
@@ -246,7 +246,7 @@ int ScoreFile::readBytes(const QByteArray& bytes, ScoreTable& table)
 void ScoreFile::read(const QString& path, ScoreTable& table)
 {
     const QFileInfo info(path);
-    const std::optional<QByteArray> bytes = ScoreFolder(info.path()).read(info.fileName(), MaxFileBytes);
+    const std::optional<QByteArray> bytes = SafeFolder(info.path()).read(info.fileName(), MaxFileBytes);
     if (bytes)
         readBytes(*bytes, table);
 }
@@ -277,7 +277,7 @@ QByteArray ScoreFile::toBytes(const ScoreTable& table)
 bool ScoreFile::write(const QString& path, const ScoreTable& table)
 {
     const QFileInfo info(path);
-    ScoreFolder folder(info.path());
+    SafeFolder folder(info.path());
     QString error;
     if (!folder.replace(info.fileName(), toBytes(table), &error)) {
         qWarning().noquote() << "Tafix: cannot save the scores to" << path << "-" << error;

@@ -50,7 +50,7 @@ public:
 
     // Replaces the file with the ten records of entries 1..10 in one step, so
     // a crash never leaves half a file, and never through a link (see
-    // ScoreFolder). On failure the old file stays as it was, one line goes to
+    // SafeFolder). On failure the old file stays as it was, one line goes to
     // the log, and the result is false.
     static bool write(const QString& path, const ScoreTable& table);
     // The bytes write() puts in the file.

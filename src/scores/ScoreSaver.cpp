@@ -1,8 +1,8 @@
 #include "scores/ScoreSaver.h"
 
-#include "app/Dialogs.h"
+#include "base/Dialogs.h"
 #include "scores/ScoreFile.h"
-#include "scores/ScoreFileLock.h"
+#include "base/FileLock.h"
 #include "scores/ScoreTable.h"
 
 #include <QDeadlineTimer>
@@ -94,13 +94,13 @@ ScoreSaver::Outcome ScoreSaver::trySave(int waitMs)
 
 ScoreSaver::Outcome ScoreSaver::saveAt(const QString& path, int waitMs)
 {
-    const ScoreFileLock lock(path, std::max(0, waitMs));
+    const FileLock lock(path, std::max(0, waitMs));
     switch (lock.state()) {
-    case ScoreFileLock::State::Locked:
+    case FileLock::State::Locked:
         break;
-    case ScoreFileLock::State::Busy:
+    case FileLock::State::Busy:
         return Outcome::Busy;
-    case ScoreFileLock::State::Unusable:
+    case FileLock::State::Unusable:
         return Outcome::Failed;
     }
     ScoreTable table;

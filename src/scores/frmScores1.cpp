@@ -1,7 +1,7 @@
 #include "scores/frmScores1.h"
 
-#include "app/Algemeen.h"
-#include "app/Look.h"
+#include "base/Algemeen.h"
+#include "base/Look.h"
 #include "scores/ScoreFile.h"
 
 #include <QFontMetrics>

@@ -10,7 +10,7 @@
 // Each mode prints one line on stdout once it is under way.
 
 #include "scores/ScoreFile.h"
-#include "scores/ScoreFileLock.h"
+#include "base/FileLock.h"
 #include "scores/ScoreTable.h"
 
 #include <QCoreApplication>
@@ -57,7 +57,7 @@ int add(const QString& path, const QString& name, int count, int pauseMs)
     std::string go;
     std::getline(std::cin, go);
     for (int n = 0; n < count; ++n) {
-        ScoreFileLock lock(path);
+        FileLock lock(path);
         if (!lock.isLocked())
             return 3;
         ScoreTable table;
@@ -72,7 +72,7 @@ int add(const QString& path, const QString& name, int count, int pauseMs)
 
 int hold(const QString& path)
 {
-    ScoreFileLock lock(path);
+    FileLock lock(path);
     if (!lock.isLocked())
         return 3;
     say("locked");

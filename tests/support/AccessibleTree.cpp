@@ -1,7 +1,7 @@
 #include "AccessibleTree.h"
 
-#include "app/Accessibility.h"
-#include "app/ClickableImage.h"
+#include "base/Accessibility.h"
+#include "base/ClickableImage.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>

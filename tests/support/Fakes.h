@@ -2,9 +2,9 @@
 
 // Stand-ins for the platform services, recording what the game asked of them.
 
-#include "app/Dialogs.h"
-#include "app/LinkOpener.h"
-#include "app/RandomSource.h"
+#include "base/Dialogs.h"
+#include "base/LinkOpener.h"
+#include "base/RandomSource.h"
 #include "media/AudioOut.h"
 #include "media/MediaPlayer.h"
 

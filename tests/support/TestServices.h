@@ -2,7 +2,7 @@
 
 #include "Fakes.h"
 
-#include "app/Services.h"
+#include "base/Services.h"
 
 #include <QTemporaryDir>
 

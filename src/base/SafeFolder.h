@@ -7,18 +7,18 @@
 
 #include <sys/types.h>
 
-// The folder that holds a score file, opened once without following a link at
+// The folder that holds a data file (scores, history), opened once without following a link at
 // its own name; every file in it is then reached through that handle and never
 // through a symbolic link. A link, a folder or a device where a file should be
 // is left alone and counts as "cannot be written here".
-class ScoreFolder {
+class SafeFolder {
 public:
     // Opens the folder; with make, the folder (and those above it) is made first
     // when it is missing.
-    explicit ScoreFolder(const QString& path, bool make = false);
-    ~ScoreFolder();
-    ScoreFolder(const ScoreFolder&) = delete;
-    ScoreFolder& operator=(const ScoreFolder&) = delete;
+    explicit SafeFolder(const QString& path, bool make = false);
+    ~SafeFolder();
+    SafeFolder(const SafeFolder&) = delete;
+    SafeFolder& operator=(const SafeFolder&) = delete;
 
     bool isOpen() const { return m_fd >= 0; }
     const QString& path() const { return m_path; }

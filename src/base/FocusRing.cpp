@@ -1,4 +1,4 @@
-#include "app/FocusRing.h"
+#include "base/FocusRing.h"
 
 #include <QApplication>
 #include <QPainter>

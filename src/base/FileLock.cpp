@@ -1,4 +1,4 @@
-#include "scores/ScoreFileLock.h"
+#include "base/FileLock.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -20,9 +20,9 @@ constexpr int kPollMs = 10;
 
 } // namespace
 
-ScoreFileLock::ScoreFileLock(const QString& scoreFilePath, int timeoutMs)
-    : m_name(lockName(QFileInfo(scoreFilePath).fileName())),
-      m_folder(QFileInfo(scoreFilePath).path())
+FileLock::FileLock(const QString& filePath, int timeoutMs)
+    : m_name(lockName(QFileInfo(filePath).fileName())),
+      m_folder(QFileInfo(filePath).path())
 {
     const QDeadlineTimer deadline(timeoutMs);
     m_state = tryOnce();
@@ -41,18 +41,18 @@ ScoreFileLock::ScoreFileLock(const QString& scoreFilePath, int timeoutMs)
         }
         // Nobody else writes here while we hold the lock: what is left of a
         // killed writer can go.
-        m_folder.removeLeftovers(QFileInfo(scoreFilePath).fileName());
+        m_folder.removeLeftovers(QFileInfo(filePath).fileName());
         return;
     }
     // A lock found busy by a single try without waiting is no news.
     if (m_state == State::Busy && timeoutMs <= 0)
         return;
-    qWarning().noquote() << "Tafix: cannot lock" << scoreFilePath
+    qWarning().noquote() << "Tafix: cannot lock" << filePath
                          << (m_state == State::Busy ? "- another copy of the game holds the lock"
                                                     : "- the lock cannot be made there");
 }
 
-ScoreFileLock::~ScoreFileLock()
+FileLock::~FileLock()
 {
     if (m_fd < 0)
         return;
@@ -62,7 +62,7 @@ ScoreFileLock::~ScoreFileLock()
     ::close(m_fd);
 }
 
-bool ScoreFileLock::isStillOurFile() const
+bool FileLock::isStillOurFile() const
 {
     struct stat held {};
     struct stat named {};
@@ -71,7 +71,7 @@ bool ScoreFileLock::isStillOurFile() const
            && held.st_dev == named.st_dev && held.st_ino == named.st_ino;
 }
 
-ScoreFileLock::State ScoreFileLock::tryOnce()
+FileLock::State FileLock::tryOnce()
 {
     // The holder before us may remove the file between our open and our lock;
     // the lock is then on a file nobody else will see, and we open it anew.
@@ -90,7 +90,7 @@ ScoreFileLock::State ScoreFileLock::tryOnce()
     return state;
 }
 
-ScoreFileLock::State ScoreFileLock::lockFile()
+FileLock::State FileLock::lockFile()
 {
     // Never through a link, never stuck on a FIFO, never anything but a file.
     const int fd = m_folder.openFile(m_name, O_RDWR | O_CREAT);

@@ -1,4 +1,4 @@
-#include "app/Algemeen.h"
+#include "base/Algemeen.h"
 
 namespace Algemeen {
 QString strNaam;

@@ -1,6 +1,6 @@
-#include "app/Dialogs.h"
+#include "base/Dialogs.h"
 
-#include "app/Zoom.h"
+#include "base/Zoom.h"
 
 #include <QApplication>
 #include <QFontMetrics>

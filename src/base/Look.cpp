@@ -1,7 +1,7 @@
-#include "app/Look.h"
+#include "base/Look.h"
 
-#include "app/Algemeen.h"
-#include "app/ZoomStyle.h"
+#include "base/Algemeen.h"
+#include "base/ZoomStyle.h"
 
 #include <QApplication>
 #include <QGuiApplication>

@@ -1,7 +1,7 @@
-#include "app/Accessibility.h"
+#include "base/Accessibility.h"
 
-#include "app/ClickableImage.h"
-#include "app/FocusRing.h"
+#include "base/ClickableImage.h"
+#include "base/FocusRing.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>

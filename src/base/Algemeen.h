@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/Zoom.h"
+#include "base/Zoom.h"
 
 #include <QString>
 

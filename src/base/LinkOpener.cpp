@@ -1,4 +1,4 @@
-#include "app/LinkOpener.h"
+#include "base/LinkOpener.h"
 
 #include <QProcess>
 

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "scores/ScoreFolder.h"
+#include "base/SafeFolder.h"
 
 #include <QString>
 
-// Holds "<score file>.lock" for as long as it lives, so that two copies of the
+// Holds "<file>.lock" for as long as it lives, so that two copies of the
 // game finishing a series at the same moment take turns at read, insert and
 // write and no entry is lost.
 //
@@ -13,22 +13,22 @@
 // killed copy (empty, or naming a process long gone) is taken over at once.
 // The file is removed again on release. A link, a folder or anything else but
 // a regular file at the lock's name is left alone: that place cannot be used.
-class ScoreFileLock {
+class FileLock {
 public:
     static constexpr int DefaultTimeoutMs = 5000;
     enum class State { Locked, Busy, Unusable };
 
-    explicit ScoreFileLock(const QString& scoreFilePath, int timeoutMs = DefaultTimeoutMs);
-    ~ScoreFileLock();
-    ScoreFileLock(const ScoreFileLock&) = delete;
-    ScoreFileLock& operator=(const ScoreFileLock&) = delete;
+    explicit FileLock(const QString& filePath, int timeoutMs = DefaultTimeoutMs);
+    ~FileLock();
+    FileLock(const FileLock&) = delete;
+    FileLock& operator=(const FileLock&) = delete;
 
     bool isLocked() const { return m_state == State::Locked; }
     // Busy: another live process held it for the whole timeout. Unusable: the
     // lock cannot be made in that folder at all.
     State state() const { return m_state; }
 
-    static QString lockName(const QString& scoreFileName) { return scoreFileName + QStringLiteral(".lock"); }
+    static QString lockName(const QString& fileName) { return fileName + QStringLiteral(".lock"); }
 
 private:
     // One attempt; Busy when another process holds the lock right now.
@@ -37,7 +37,7 @@ private:
     bool isStillOurFile() const;
 
     QString m_name;
-    ScoreFolder m_folder;
+    SafeFolder m_folder;
     int m_fd = -1;
     State m_state = State::Unusable;
 };

@@ -1,4 +1,4 @@
-#include "app/ZoomStyle.h"
+#include "base/ZoomStyle.h"
 
 #include <QIcon>
 #include <QtMath>

@@ -1,4 +1,4 @@
-#include "app/ClickableImage.h"
+#include "base/ClickableImage.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>

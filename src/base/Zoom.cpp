@@ -1,4 +1,4 @@
-#include "app/Zoom.h"
+#include "base/Zoom.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "scores/ScoreFolder.h"
+#include "base/SafeFolder.h"
 
 #include <QDir>
 #include <QFile>
@@ -46,7 +46,7 @@ bool writeAll(int fd, const QByteArray& bytes)
 
 } // namespace
 
-ScoreFolder::ScoreFolder(const QString& path, bool make) : m_path(path)
+SafeFolder::SafeFolder(const QString& path, bool make) : m_path(path)
 {
     if (make && !QFileInfo(path).isSymLink())
         QDir().mkpath(path); // a failure shows when the folder will not open
@@ -54,13 +54,13 @@ ScoreFolder::ScoreFolder(const QString& path, bool make) : m_path(path)
     m_fd = ::open(encoded(path).constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
 }
 
-ScoreFolder::~ScoreFolder()
+SafeFolder::~SafeFolder()
 {
     if (m_fd >= 0)
         ::close(m_fd);
 }
 
-ScoreFolder::Kind ScoreFolder::kind(const QString& name) const
+SafeFolder::Kind SafeFolder::kind(const QString& name) const
 {
     struct stat st {};
     if (m_fd < 0)
@@ -72,12 +72,12 @@ ScoreFolder::Kind ScoreFolder::kind(const QString& name) const
     return S_ISLNK(st.st_mode) ? Kind::Link : Kind::Other;
 }
 
-bool ScoreFolder::isWritable() const
+bool SafeFolder::isWritable() const
 {
     return m_fd >= 0 && ::faccessat(m_fd, ".", W_OK | X_OK, 0) == 0;
 }
 
-bool ScoreFolder::isWritableFile(const QString& name) const
+bool SafeFolder::isWritableFile(const QString& name) const
 {
     struct stat st {};
     const QByteArray file = encoded(name);
@@ -86,7 +86,7 @@ bool ScoreFolder::isWritableFile(const QString& name) const
            && ::faccessat(m_fd, file.constData(), W_OK, 0) == 0;
 }
 
-int ScoreFolder::openFile(const QString& name, int flags, mode_t mode) const
+int SafeFolder::openFile(const QString& name, int flags, mode_t mode) const
 {
     if (m_fd < 0)
         return -1;
@@ -101,7 +101,7 @@ int ScoreFolder::openFile(const QString& name, int flags, mode_t mode) const
     return fd;
 }
 
-std::optional<QByteArray> ScoreFolder::read(const QString& name, qsizetype maxBytes) const
+std::optional<QByteArray> SafeFolder::read(const QString& name, qsizetype maxBytes) const
 {
     const int fd = openFile(name, O_RDONLY);
     if (fd < 0)
@@ -121,13 +121,13 @@ std::optional<QByteArray> ScoreFolder::read(const QString& name, qsizetype maxBy
     return bytes;
 }
 
-bool ScoreFolder::isTemporaryName(const QString& name, const QString& of)
+bool SafeFolder::isTemporaryName(const QString& name, const QString& of)
 {
     static const QRegularExpression suffix(QStringLiteral("^\\.[A-Za-z0-9]{6}$"));
     return name.startsWith(of) && suffix.match(QStringView(name).sliced(of.size())).hasMatch();
 }
 
-int ScoreFolder::openTemporary(const QString& name, QByteArray& temporaryName, QString* error) const
+int SafeFolder::openTemporary(const QString& name, QByteArray& temporaryName, QString* error) const
 {
     static const char letters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
     for (int attempt = 0; attempt < 100; ++attempt) {
@@ -147,7 +147,7 @@ int ScoreFolder::openTemporary(const QString& name, QByteArray& temporaryName, Q
     return -1;
 }
 
-bool ScoreFolder::writeTemporary(const QString& name, const QByteArray& bytes, mode_t mode,
+bool SafeFolder::writeTemporary(const QString& name, const QByteArray& bytes, mode_t mode,
                                  QByteArray& temporaryName, QString* error) const
 {
     const int fd = openTemporary(name, temporaryName, error);
@@ -167,7 +167,7 @@ bool ScoreFolder::writeTemporary(const QString& name, const QByteArray& bytes, m
     return true;
 }
 
-bool ScoreFolder::replace(const QString& name, const QByteArray& bytes, QString* error)
+bool SafeFolder::replace(const QString& name, const QByteArray& bytes, QString* error)
 {
     if (m_fd < 0) {
         setError(error, QStringLiteral("the folder cannot be opened (missing, or a link)"));
@@ -209,7 +209,7 @@ bool ScoreFolder::replace(const QString& name, const QByteArray& bytes, QString*
     return true;
 }
 
-bool ScoreFolder::create(const QString& name, const QByteArray& bytes, QString* error)
+bool SafeFolder::create(const QString& name, const QByteArray& bytes, QString* error)
 {
     if (m_fd < 0 || kind(name) != Kind::Missing) {
         setError(error, QStringLiteral("something is in its place already"));
@@ -227,7 +227,7 @@ bool ScoreFolder::create(const QString& name, const QByteArray& bytes, QString* 
     return linked;
 }
 
-void ScoreFolder::removeLeftovers(const QString& name) const
+void SafeFolder::removeLeftovers(const QString& name) const
 {
     if (m_fd < 0)
         return;
