@@ -18,8 +18,9 @@
 // damaged, cut short or made otherwise never plays: it is made again.
 //
 // The rendering holds the first pass of the tune, up to where a looping
-// player starts it again; one repeat, as long, which begins with what still
-// rings from the pass before; and the last notes ringing out after the last pass.
+// player starts it again; the first seconds of a repeat, where the notes of
+// the pass before still ring (after them a repeat sounds as the first pass);
+// and the last notes ringing out after the last pass.
 class RenderedTune {
 public:
     ~RenderedTune();
@@ -54,10 +55,14 @@ public:
 
 private:
     RenderedTune() = default;
+    // Lets the pages before this frame go from the game's memory.
+    void forgetBefore(std::int64_t frame) const;
 
     QFile m_file;
     const std::int16_t* m_samples = nullptr;
     int m_channels = 2;
     std::int64_t m_passFrames = 0;
     std::int64_t m_tailFrames = 0;
+    std::int64_t m_headFrames = 0; // of the repeat, kept apart from the first pass
+    mutable std::uintptr_t m_forgotten = 0; // played only on the audio thread
 };
