@@ -22,6 +22,6 @@ public:
 
 private:
     QString m_name;
-    const Progress& m_progress;
+    Progress m_progress;
     QList<int> m_tables;
 };
