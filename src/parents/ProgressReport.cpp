@@ -108,11 +108,15 @@ QMap<QString, QRectF> ProgressReport::paint(QPainter& painter, const QRectF& are
     for (const ProgressLook::LegendEntry& entry : ProgressLook::legend()) {
         painter.setPen(border);
         painter.setBrush(ProgressLook::colourOf(entry.colour));
-        const QRectF square(legend.left(), legend.top() + 2 * pt, swatch * 1.5, swatch);
+        // Square and words centred on a row of the grid.
+        const QRectF square(legend.left(), legend.top() + (kRowHeight * pt - swatch) / 2, swatch * 1.5, swatch);
         painter.drawRect(square);
         painter.setPen(Qt::black);
-        QRectF text = legend.adjusted(swatch * 1.5 + 6 * pt, 0, 0, 0);
-        const QRectF used = textLine(painter, textFont, entry.text, text, 0);
+        painter.setFont(textFont);
+        const QRectF row(square.right() + 6 * pt, legend.top(), legend.right() - square.right() - 6 * pt,
+                         kRowHeight * pt);
+        QRectF used;
+        painter.drawText(row, Qt::AlignLeft | Qt::AlignVCenter, entry.text, &used);
         legendUsed |= square | used;
         legend.setTop(legend.top() + kRowHeight * pt);
     }
