@@ -3,6 +3,7 @@
 #include "base/Accessibility.h"
 #include "base/Algemeen.h"
 #include "base/Dialogs.h"
+#include "base/Zoom.h"
 #include "app/frmEinde.h"
 #include "app/frmIntro.h"
 #include "game/frmTafix.h"
@@ -12,6 +13,9 @@
 #include "media/frmMuziek.h"
 
 #include <QApplication>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QTimer>
 
 TafixApp::TafixApp(Services services, QObject* parent)
     : QObject(parent), m_services(std::move(services))
@@ -84,8 +88,10 @@ frmMuziek& TafixApp::muziek()
 
 frmTafix& TafixApp::tafix()
 {
-    if (!m_tafix)
+    if (!m_tafix) {
         m_tafix = new frmTafix(*this);
+        m_tafix->installEventFilter(this);
+    }
     return *m_tafix;
 }
 
@@ -108,9 +114,51 @@ frmHelp* TafixApp::openHelp()
     // Belonging to the main window, a help window stays above it while the
     // child plays on, instead of vanishing behind it.
     auto* help = new frmHelp(m_services, m_tafix.data());
+    plaatsHelp(help);
     m_help.append(help);
     help->show();
     return help;
+}
+
+void TafixApp::plaatsHelp(frmHelp* help) const
+{
+    // Where the window system lets the game choose, a window that opens right
+    // on top of the last one looks as if nothing opened.
+    const QList<frmHelp*> open = helpVensters();
+    if (open.isEmpty())
+        return;
+    const int step = Zoom::pixels(24);
+    QPoint place = open.last()->pos() + QPoint(step, step);
+    const QScreen* screen = help->screen() ? help->screen() : QGuiApplication::primaryScreen();
+    if (screen && !screen->availableGeometry().contains(QRect(place, help->frameGeometry().size())))
+        place = help->pos() + QPoint(step / 2, 0); // back near the first place, not exactly on it
+    help->move(place);
+}
+
+bool TafixApp::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_tafix && event->type() == QEvent::Show)
+        QTimer::singleShot(0, this, &TafixApp::helpBovenHoofdvenster);
+    return QObject::eventFilter(watched, event);
+}
+
+void TafixApp::helpBovenHoofdvenster()
+{
+    if (!m_tafix || !m_tafix->isVisible())
+        return;
+    const bool wayland = QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+    for (frmHelp* help : helpVensters()) {
+        if (!help->isVisible())
+            continue;
+        if (wayland) {
+            // Hiding the main window ended its Wayland surface; the help window
+            // still names that one as its parent. Shown anew, it names the new one.
+            help->hide();
+            help->show();
+        } else {
+            help->raise();
+        }
+    }
 }
 
 QList<frmHelp*> TafixApp::helpVensters() const
@@ -137,7 +185,7 @@ void TafixApp::toonEinde()
     m_einde->showMaximized();
 }
 
-void TafixApp::naarVoren()
+void TafixApp::naarVoren(const StartupToken& token)
 {
     QWidget* target = QApplication::activeModalWidget();
     if (!target && m_tafix && m_tafix->isVisible())
@@ -153,8 +201,10 @@ void TafixApp::naarVoren()
     if (!target)
         return;
     target->setWindowState(target->windowState() & ~Qt::WindowMinimized);
+    token.prepareActivation(target);
     target->raise();
     target->activateWindow();
+    token.completeActivation(target);
 }
 
 void TafixApp::sluitTafix()

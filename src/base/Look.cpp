@@ -106,11 +106,15 @@ private:
 void centrePlayArea(QWidget* window)
 {
     window->installEventFilter(new PlayAreaCentre(window));
-    // Zoomed, the design's normal size could be larger than the screen: the
-    // window covers the screen's free area even where nothing maximises it.
+    // Zoomed, the design's normal size could be larger than the screen; the
+    // screen's whole free area is too large where the window system cannot
+    // say where its panels are (Wayland). The play area itself fits.
     const QScreen* screen = QGuiApplication::primaryScreen();
-    if (Zoom::factor() != 1.0 && screen)
-        window->setGeometry(screen->availableGeometry());
+    if (Zoom::factor() != 1.0 && screen) {
+        QRect normal(QPoint(), QSize(twips(12000), twips(8400)));
+        normal.moveCenter(screen->availableGeometry().center());
+        window->setGeometry(normal);
+    }
 }
 
 QPoint playOrigin(const QWidget* window)
