@@ -186,15 +186,16 @@ void frmHelp::tmrVeld_Timer()
 void frmHelp::cmdEinde_Click()
 {
     tmrVeld->stop();
+    m_sluiten = true;
     close();
 }
 
 void frmHelp::closeEvent(QCloseEvent* event)
 {
     // A title bar may offer a close button (Qt draws its own on Wayland), and
-    // the desktop a close key; neither ends the first pass. The game itself
-    // still closes the window whenever it needs to.
-    if (event->spontaneous() && !cmdEinde->isVisibleTo(this)) {
+    // the desktop a close key; neither ends the first pass. "Sluiten", which
+    // the game also presses when it closes its help windows, always does.
+    if (!m_sluiten && !cmdEinde->isVisibleTo(this)) {
         event->ignore();
         return;
     }

@@ -57,4 +57,5 @@ private:
     QStringList m_lines;
     std::vector<qreal> m_widths; // of each line, measured once per pass
     int m_offset = 0;
+    bool m_sluiten = false; // closed through "Sluiten"
 };
