@@ -17,6 +17,8 @@
 #include <QScreen>
 #include <QTimer>
 
+#include <algorithm>
+
 TafixApp::TafixApp(Services services, QObject* parent)
     : QObject(parent), m_services(std::move(services))
 {
@@ -129,16 +131,21 @@ frmHelp* TafixApp::openHelp()
 void TafixApp::plaatsHelp(frmHelp* help) const
 {
     // Where the window system lets the game choose, a window that opens right
-    // on top of the last one looks as if nothing opened.
-    const QList<frmHelp*> open = helpVensters();
-    if (open.isEmpty())
+    // on top of the last one looks as if nothing opened: each goes a step
+    // down and right, and where the screen ends the steps start again a little
+    // further right.
+    const qsizetype open = helpVensters().size();
+    if (open == 0)
         return;
     const int step = Zoom::pixels(24);
-    QPoint place = open.last()->pos() + QPoint(step, step);
     const QScreen* screen = help->screen() ? help->screen() : QGuiApplication::primaryScreen();
-    if (screen && !screen->availableGeometry().contains(QRect(place, help->frameGeometry().size())))
-        place = help->pos() + QPoint(step / 2, 0); // back near the first place, not exactly on it
-    help->move(place);
+    const QRect free = screen ? screen->availableGeometry() : QRect(help->pos(), help->size() * 2);
+    const QRect first(help->pos(), help->frameGeometry().size());
+    const int room = std::min(free.right() - first.right(), free.bottom() - first.bottom());
+    const qsizetype steps = std::max<qsizetype>(1, room / step + 1);
+    const int down = int(open % steps) * step;
+    const int across = down + int(open / steps) * (step / 3);
+    help->move(first.topLeft() + QPoint(across, down));
 }
 
 bool TafixApp::eventFilter(QObject* watched, QEvent* event)
