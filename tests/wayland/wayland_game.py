@@ -106,9 +106,10 @@ def answer_box(title, seconds=20):
 
 
 def main_window():
-    return window(r"^- |Tafix", pyatspi.ROLE_FRAME) and next(
-        (top for top in game_app() if top.getRole() == pyatspi.ROLE_FRAME and showing(top)
-         and find_all(top, pyatspi.ROLE_PUSH_BUTTON, "Rollen", 1)), None)
+    """The main window: the showing frame with "Rollen" (its title scrolls)."""
+    app = game_app()
+    return app and next((top for top in app if top.getRole() == pyatspi.ROLE_FRAME and showing(top)
+                         and find_all(top, pyatspi.ROLE_PUSH_BUTTON, "Rollen", 1)), None)
 
 
 # ---- the screen -----------------------------------------------------------------------------
