@@ -8,6 +8,7 @@
 #include "UserHome.h"
 
 #include "base/Folders.h"
+#include "base/StoragePlace.h"
 #include "scores/ScoreFile.h"
 #include "base/FileLock.h"
 #include "scores/ScoreTable.h"
@@ -320,7 +321,7 @@ void TestScoreLocation::failedWriteSendsTheRestOfTheRunToTheUserFolder()
     const QString beside = ts.path(QStringLiteral("Data/scores1.dat"));
     QCOMPARE(ScoreFile::path(ts.services.folders), beside);
 
-    ScoreFile::markUnwritable(beside);
+    StoragePlace::markUnwritable(beside);
     QCOMPARE(ScoreFile::path(ts.services.folders), expectedUserFile());
     QCOMPARE(fileBytes(expectedUserFile()), fixture("three_records.dat"));
 }

@@ -13,6 +13,7 @@
 #include "app/TafixApp.h"
 #include "game/frmTafix.h"
 #include "scores/ScoreFile.h"
+#include "base/BackgroundSaver.h"
 #include "scores/ScoreSaver.h"
 #include "scores/ScoreTable.h"
 #include "scores/frmScores1.h"
@@ -221,7 +222,7 @@ void TestScoreSaving::lockHeldByAnotherCopy()
     QVERIFY(g.w->cmdOpnieuw->isEnabled());
     QCOMPARE(messages(g).filter(kNotSaved), QStringList());
     if (tooLong) {
-        QTRY_COMPARE_WITH_TIMEOUT(messages(g).filter(kNotSaved).size(), 1, ScoreSaver::RetryLimitMs + 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(messages(g).filter(kNotSaved).size(), 1, BackgroundSaver::RetryLimitMs + 5000);
         QCOMPARE(fileBytes(path), kOldScores);
     }
 

@@ -11,6 +11,8 @@ inline const QString AppTitle = QStringLiteral("Tafix");
 
 // The player's name, set once at start-up; "vriendje" when nothing was typed.
 extern QString strNaam;
+// The most characters the name box takes, as its prompt says.
+constexpr int NaamLengte = 15;
 
 // Converts a place or size in twips to pixels: 15 twips to a pixel at a zoom of 1.
 inline int twips(int n) { return Zoom::pixels(n / 15.0); }
