@@ -3,7 +3,7 @@
 // from the shipped first score file, which never overwrites a player's file.
 // HOME and XDG_DATA_HOME point into a fresh temporary folder for each test.
 
-#include "ScoreDamage.h"
+#include "FileDamage.h"
 #include "TestServices.h"
 #include "UserHome.h"
 
@@ -277,12 +277,12 @@ void TestScoreLocation::damagedPlaceBesideTheProgram_data()
     QTest::addColumn<bool>("inUserFolder");
     QTest::addColumn<bool>("seeded"); // the user's file starts as a copy of the program's
 
-    QTest::newRow("no Data folder") << "no Data" << false << false;
+    QTest::newRow("no Data folder") << "no folder" << false << false;
     QTest::newRow("read-only score file") << "read-only" << true << true;
     QTest::newRow("folder in the file's place") << "folder" << true << false;
     QTest::newRow("link at the score file") << "link at file" << true << false;
     QTest::newRow("link at its lock") << "link at lock" << true << true;
-    QTest::newRow("Data is a link") << "Data link" << true << false;
+    QTest::newRow("Data is a link") << "folder link" << true << false;
     QTest::newRow("lock files left by a kill") << "killed" << false << false;
 }
 
@@ -297,8 +297,9 @@ void TestScoreLocation::damagedPlaceBesideTheProgram()
     const QString elsewhere = ts.path(QStringLiteral("elders/scores.dat"));
     ts.writeFile(QStringLiteral("elders/scores.dat"), fixture("ten_records.dat"));
     ts.writeFile(QStringLiteral("Data/scores1.dat"), fixture("three_records.dat"));
-    QVERIFY(ScoreDamage::apply(ts, damage, elsewhere));
-    if (damage == QLatin1String("Data link")) // a score file to be found through the link
+    FileDamage damaged(beside, elsewhere);
+    QVERIFY(damaged.apply(damage));
+    if (damage == QLatin1String("folder link")) // a score file to be found through the link
         QVERIFY(QFile::rename(elsewhere, ts.path(QStringLiteral("elders/scores1.dat"))));
     const QStringList before = snapshot(ts.path(QStringLiteral("elders")));
 
@@ -306,7 +307,7 @@ void TestScoreLocation::damagedPlaceBesideTheProgram()
     QCOMPARE(path, inUserFolder ? expectedUserFile() : beside);
     if (inUserFolder)
         QCOMPARE(fileBytes(path), seeded ? fixture("three_records.dat") : QByteArray());
-    if (damage == QLatin1String("no Data"))
+    if (damage == QLatin1String("no folder"))
         QVERIFY(QFileInfo(ts.path(QStringLiteral("Data"))).isDir());
     // Links are left as they are, and so is what they point at.
     QCOMPARE(snapshot(ts.path(QStringLiteral("elders"))), before);
