@@ -69,8 +69,9 @@ bool FileDamage::apply(const QString& damage)
         return QFile::setPermissions(m_file, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
     if (damage == QLatin1String("read-only folder")) {
         m_folderReadOnly = true;
-        QFile::setPermissions(m_file, QFile::ReadOwner | QFile::ReadOther);
-        if (!QFile::setPermissions(folder(), QFile::ReadOwner | QFile::ExeOwner | QFile::ReadOther | QFile::ExeOther))
+        QFile::setPermissions(m_file, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
+        if (!QFile::setPermissions(folder(), QFile::ReadOwner | QFile::ExeOwner | QFile::ReadGroup | QFile::ExeGroup
+                                                 | QFile::ReadOther | QFile::ExeOther))
             return false;
         // Root writes anywhere: the test goes on as nobody.
         m_switchedAccount = geteuid() == 0 && seteuid(65534) == 0;
