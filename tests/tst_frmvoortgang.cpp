@@ -1,7 +1,12 @@
 // The parents' window: the names in the history, the grid, chart and list of
 // the chosen child, the choice of tables, and the page saved as a PDF.
 
+#include "GameDriver.h"
 #include "TestServices.h"
+#include "UserHome.h"
+
+#include "base/Algemeen.h"
+#include "game/frmTafix.h"
 
 #include "game/TableChoice.h"
 #include "history/HistoryFile.h"
@@ -11,6 +16,7 @@
 #include <QChart>
 #include <QChartView>
 #include <QCheckBox>
+#include <QDir>
 #include <QFile>
 #include <QHeaderView>
 #include <QLabel>
@@ -20,6 +26,13 @@
 #include <QRegularExpression>
 #include <QTableWidget>
 #include <QTest>
+#include <QThread>
+
+#include <atomic>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <thread>
+#include <unistd.h>
 
 Q_DECLARE_METATYPE(Progress::Colour)
 
@@ -82,6 +95,7 @@ private slots:
     void theLastTableCannotBeUnticked();
     void savesThePageAsAPdf();
     void withoutHistoryItOpensEmpty();
+    void fifosHangNeitherTheWindowNorTheGame();
 };
 
 void TestFrmVoortgang::listsTheNamesAndShowsTheFirst()
@@ -223,6 +237,57 @@ void TestFrmVoortgang::withoutHistoryItOpensEmpty()
     QCOMPARE(v.w->pagina->lblSamenvatting->text(), QStringLiteral("Er is nog geen reeks gespeeld op deze computer."));
     QCOMPARE(v.w->pagina->tblTafels->columnCount(), 0);
     QVERIFY(!QFileInfo::exists(TableChoice::configPath()));
+}
+
+void TestFrmVoortgang::fifosHangNeitherTheWindowNorTheGame()
+{
+    // FIFOs where the history (beside the program and in the user's folder)
+    // and the parents' choice of tables belong: nothing waits on them.
+    UserHome home;
+    GameDriver g;
+    const QStringList fifos{g.t.path(QStringLiteral("geschiedenis.csv")),
+                            home.dataHome() + QStringLiteral("/tafix/geschiedenis.csv"), TableChoice::configPath()};
+    for (const QString& fifo : fifos) {
+        QVERIFY(QDir().mkpath(QFileInfo(fifo).path()));
+        QVERIFY(::mkfifo(QFile::encodeName(fifo).constData(), 0644) == 0);
+    }
+    // Should anything wait on a FIFO after all, a writer comes along after a
+    // while, so that the test ends and says so.
+    std::atomic<bool> done = false;
+    std::atomic<bool> unblocked = false;
+    std::thread watchdog([&] {
+        for (int wait = 0; wait < 200 && !done; ++wait)
+            QThread::msleep(50);
+        while (!done) {
+            for (const QString& fifo : fifos) {
+                const int fd = ::open(QFile::encodeName(fifo).constData(), O_WRONLY | O_NONBLOCK);
+                if (fd >= 0) {
+                    unblocked = true;
+                    ::close(fd);
+                }
+            }
+            QThread::msleep(50);
+        }
+    });
+    const auto stop = qScopeGuard([&] {
+        done = true;
+        watchdog.join();
+    });
+
+    {
+        frmVoortgang w(g.t.services);
+        w.show();
+        QCOMPARE(w.lstNamen->count(), 0);
+        for (int table = 1; table <= 10; ++table)
+            QCOMPARE(w.chkTafel[table - 1]->isChecked(), table <= 6);
+        QTest::mouseClick(w.chkTafel[6], Qt::LeftButton);
+    }
+    Algemeen::strNaam = QStringLiteral("Lotte");
+    g.playSeries();
+    QCOMPARE(g.w->intScore, 10);
+    QVERIFY(!unblocked);
+    for (const QString& fifo : fifos)
+        QVERIFY(!QFileInfo(fifo).isFile());
 }
 
 QTEST_MAIN(TestFrmVoortgang)

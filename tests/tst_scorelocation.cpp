@@ -72,6 +72,7 @@ private slots:
     void sharedCopyIsNeverWritten();
     void besideTheProgramLeavesTheUserFolderAlone();
     void scoresWindowReadsThePlayersFile();
+    void nothingWritable_theWindowListsTheProgramsFile();
     void damagedPlaceBesideTheProgram_data();
     void damagedPlaceBesideTheProgram();
     void failedWriteSendsTheRestOfTheRunToTheUserFolder();
@@ -269,6 +270,23 @@ void TestScoreLocation::scoresWindowReadsThePlayersFile()
     QVERIFY(ScoreFile::write(expectedUserFile(), mine));
     frmScores1 later(ts.services);
     QVERIFY(later.lstScores->item(0)->text().startsWith(QStringLiteral("1. Mila ")));
+}
+
+void TestScoreLocation::nothingWritable_theWindowListsTheProgramsFile()
+{
+    // An installed copy whose user's folder cannot be made: nothing can be
+    // written, but the program's own scores can still be read and listed.
+    TestServices ts;
+    ts.writeFile(QStringLiteral("Data/scores1.dat"), fixture("three_records.dat"));
+    ts.writeFile(Folders::SharedMarker, "installed\n");
+    ts.services.folders = Folders(ts.dir.path(), ts.dir.path());
+    QFile blocker(m_home->dataHome());
+    QVERIFY(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+
+    frmScores1 window(ts.services);
+    QCOMPARE(window.lstScores->count(), 10);
+    QVERIFY(window.lstScores->item(0)->text().startsWith(QStringLiteral("1. Ann ")));
 }
 
 void TestScoreLocation::damagedPlaceBesideTheProgram_data()
