@@ -14,8 +14,11 @@ extern QString strNaam;
 // The most characters the name box takes, as its prompt says.
 constexpr int NaamLengte = 15;
 
-// Converts a place or size in twips to pixels: 15 twips to a pixel at a zoom of 1.
-inline int twips(int n) { return Zoom::pixels(n / 15.0); }
+// Places and sizes are given in twips: this many to a pixel at a zoom of 1.
+inline constexpr int TwipsPerPixel = 15;
+
+// Converts a place or size in twips to pixels.
+inline int twips(int n) { return Zoom::pixels(n / double(TwipsPerPixel)); }
 
 } // namespace Algemeen
 

@@ -21,6 +21,4 @@ public:
     // Keeps the tables 1..10 of the list; false when it could not be written
     // (a FIFO or a folder at the file's name is left alone).
     static bool write(const QList<int>& tables);
-    // Whether the die needs faces beyond the six of a plain die.
-    static bool needsNumberedFaces(const QList<int>& tables);
 };
