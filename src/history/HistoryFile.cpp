@@ -242,37 +242,6 @@ void warn(const char* what, const QString& path)
     qWarning().noquote() << "Tafix:" << what << path << "-" << qt_error_string(errno);
 }
 
-bool writeAll(int fd, QByteArrayView bytes)
-{
-    qsizetype done = 0;
-    while (done < bytes.size()) {
-        const ssize_t n = ::write(fd, bytes.data() + done, size_t(bytes.size() - done));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            return false;
-        done += n;
-    }
-    return true;
-}
-
-// Up to maxBytes of an open file from offset on.
-QByteArray readFrom(int fd, qint64 offset, qint64 maxBytes)
-{
-    QByteArray bytes(maxBytes, Qt::Uninitialized);
-    qint64 done = 0;
-    while (done < maxBytes) {
-        const ssize_t n = ::pread(fd, bytes.data() + done, size_t(maxBytes - done), off_t(offset + done));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            break;
-        done += n;
-    }
-    bytes.truncate(done);
-    return bytes;
-}
-
 } // namespace
 
 QString HistoryFile::path(const Folders& folders)
@@ -356,7 +325,7 @@ HistoryFile::Contents HistoryFile::read(const QString& path)
     QByteArray bytes;
     if (::fstat(fd, &st) == 0) {
         const qint64 from = std::max<qint64>(0, st.st_size - MaxReadBytes);
-        bytes = readFrom(fd, from, std::min<qint64>(st.st_size, MaxReadBytes));
+        bytes = SafeFolder::readAt(fd, from, std::min<qint64>(st.st_size, MaxReadBytes));
         // A file read from its middle starts at its first whole line.
         if (from > 0)
             bytes.remove(0, bytes.indexOf('\n') + 1);
@@ -384,7 +353,7 @@ std::optional<qint64> HistoryFile::appendLocked(const QString& path, const QByte
     if (oldSize == 0) {
         bytes = header();
     } else {
-        const QByteArray last = readFrom(fd, oldSize - 1, 1);
+        const QByteArray last = SafeFolder::readAt(fd, oldSize - 1, 1);
         if (last == "\r")
             bytes = "\n";
         else if (last != "\n")
@@ -392,7 +361,7 @@ std::optional<qint64> HistoryFile::appendLocked(const QString& path, const QByte
     }
     bytes += lines;
     // One write of the whole line: a crash can only leave a torn last line.
-    if (!writeAll(fd, bytes)) {
+    if (!SafeFolder::writeAll(fd, bytes)) {
         warn("cannot write the history", path);
         if (::ftruncate(fd, oldSize) != 0)
             warn("cannot undo a part written to the history", path);
@@ -458,7 +427,7 @@ bool HistoryFile::trim(const QString& path, qint64 maxBytes, qint64 trimmedBytes
     // room for it, the file waits until there is.
     const bool room = fits && ::fstatvfs(fd, &disk) == 0
                       && qint64(disk.f_bavail) * qint64(disk.f_frsize) > st.st_size + 1024 * 1024;
-    const QByteArray bytes = room ? readFrom(fd, 0, st.st_size) : QByteArray();
+    const QByteArray bytes = room ? SafeFolder::readAt(fd, 0, st.st_size) : QByteArray();
     ::close(fd);
     if (!room)
         return false;
