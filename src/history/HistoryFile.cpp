@@ -8,9 +8,11 @@
 
 #include <QFileInfo>
 #include <QHash>
+#include <QVarLengthArray>
 #include <QtDebug>
 
 #include <cerrno>
+#include <list>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/statvfs.h>
@@ -54,42 +56,53 @@ bool hasAddedQuote(const QString& name)
            && (startsFormula(name[1]) || name[1] == QLatin1Char('\''));
 }
 
+// The fields of one line: views into the line, or into unquoted copies of
+// the few quoted fields that hold a quote.
+struct Fields {
+    QVarLengthArray<QByteArrayView, 64> views;
+    std::list<QByteArray> unquoted;
+};
+
 // Splits one CSV line, at most HistoryFile::MaxFields fields; a field may be
 // quoted, with "" for a quote inside. False for a quote that is never closed,
 // text after a closing quote, or too many fields.
-bool splitFields(QByteArrayView line, QList<QByteArray>& fields)
+bool splitFields(QByteArrayView line, Fields& fields)
 {
-    fields.clear();
     qsizetype pos = 0;
     while (true) {
-        if (fields.size() >= HistoryFile::MaxFields)
+        if (fields.views.size() >= HistoryFile::MaxFields)
             return false;
-        QByteArray field;
         if (pos < line.size() && line[pos] == '"') {
-            ++pos;
+            const qsizetype start = ++pos;
+            bool doubled = false;
             while (true) {
                 if (pos >= line.size())
                     return false;
                 if (line[pos] == '"') {
                     if (pos + 1 < line.size() && line[pos + 1] == '"') {
-                        field += '"';
+                        doubled = true;
                         pos += 2;
                         continue;
                     }
-                    ++pos;
                     break;
                 }
-                field += line[pos++];
+                ++pos;
             }
+            QByteArrayView field = line.sliced(start, pos - start);
+            if (doubled) {
+                fields.unquoted.push_back(field.toByteArray().replace("\"\"", "\""));
+                field = fields.unquoted.back();
+            }
+            fields.views << field;
+            ++pos; // the closing quote
             if (pos < line.size() && line[pos] != ',')
                 return false;
         } else {
             const qsizetype comma = line.indexOf(',', pos);
             const qsizetype end = comma < 0 ? line.size() : comma;
-            field = line.sliced(pos, end - pos).toByteArray();
+            fields.views << line.sliced(pos, end - pos);
             pos = end;
         }
-        fields << field;
         if (pos >= line.size())
             return true;
         ++pos; // the comma
@@ -111,7 +124,7 @@ bool number(QByteArrayView field, int low, int high, int& value)
     return value >= low && value <= high;
 }
 
-bool typedAnswer(const QByteArray& field, QString& answer)
+bool typedAnswer(QByteArrayView field, QString& answer)
 {
     int ignored = 0;
     if (!field.isEmpty() && !number(field, 0, 999999, ignored))
@@ -120,7 +133,7 @@ bool typedAnswer(const QByteArray& field, QString& answer)
     return true;
 }
 
-bool outcome(const QByteArray& field, bool& right)
+bool outcome(QByteArrayView field, bool& right)
 {
     right = field == "goed";
     return right || field == "fout";
@@ -164,10 +177,11 @@ private:
 
 bool recordFrom(QByteArrayView line, SeriesRecord& record, LocalOffsets& offsets)
 {
-    QList<QByteArray> fields;
-    if (line.size() > HistoryFile::MaxLineBytes || !splitFields(line, fields)
-        || fields.size() < HistoryFile::FieldCount)
+    Fields split;
+    if (line.size() > HistoryFile::MaxLineBytes || !splitFields(line, split)
+        || split.views.size() < HistoryFile::FieldCount)
         return false;
+    const auto& fields = split.views;
     SeriesRecord read;
     QDate date;
     QTime time;
