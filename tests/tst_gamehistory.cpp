@@ -1,5 +1,6 @@
 // The game keeps a history of play: one record at the end of every series,
-// and a history that cannot be written never stops the game.
+// and a history that cannot be written, or an odd file where it or the
+// settings belong, never stops the game.
 
 #include "FileDamage.h"
 #include "GameDriver.h"
@@ -8,9 +9,12 @@
 #include "base/Algemeen.h"
 #include "app/TafixApp.h"
 #include "game/frmTafix.h"
+#include "game/TableChoice.h"
 #include "history/HistoryFile.h"
+#include "parents/frmVoortgang.h"
 #include "scores/frmScores1.h"
 
+#include <QCheckBox>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QRegularExpression>
@@ -19,6 +23,13 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <QThread>
+
+#include <atomic>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <thread>
+#include <unistd.h>
 
 namespace {
 QByteArray fileBytes(const QString& path)
@@ -38,6 +49,7 @@ private slots:
     void onlyDataWritable_theHistoryGoesWhereItCanBeKept();
     void lockHeldByAnotherCopy_theGameGoesOn();
     void pastItsSizeTheHistoryIsTrimmedAfterTheSeriesWentIn();
+    void fifosHangNeitherTheParentsWindowNorTheGame();
 };
 
 void TestGameHistory::everySeriesIsRecorded()
@@ -253,6 +265,57 @@ void TestGameHistory::pastItsSizeTheHistoryIsTrimmedAfterTheSeriesWentIn()
     const HistoryFile::Contents history = HistoryFile::read(path);
     QCOMPARE(history.records.last().name, QStringLiteral("Lotte"));
     QCOMPARE(history.skipped, 1);
+}
+
+void TestGameHistory::fifosHangNeitherTheParentsWindowNorTheGame()
+{
+    // FIFOs where the history (beside the program and in the user's folder)
+    // and the parents' choice of tables belong: nothing waits on them.
+    UserHome home;
+    GameDriver g;
+    const QStringList fifos{g.t.path(QStringLiteral("geschiedenis.csv")),
+                            home.dataHome() + QStringLiteral("/tafix/geschiedenis.csv"), TableChoice::configPath()};
+    for (const QString& fifo : fifos) {
+        QVERIFY(QDir().mkpath(QFileInfo(fifo).path()));
+        QVERIFY(::mkfifo(QFile::encodeName(fifo).constData(), 0644) == 0);
+    }
+    // Should anything wait on a FIFO after all, a writer comes along after a
+    // while, so that the test ends and says so.
+    std::atomic<bool> done = false;
+    std::atomic<bool> unblocked = false;
+    std::thread watchdog([&] {
+        for (int wait = 0; wait < 200 && !done; ++wait)
+            QThread::msleep(50);
+        while (!done) {
+            for (const QString& fifo : fifos) {
+                const int fd = ::open(QFile::encodeName(fifo).constData(), O_WRONLY | O_NONBLOCK);
+                if (fd >= 0) {
+                    unblocked = true;
+                    ::close(fd);
+                }
+            }
+            QThread::msleep(50);
+        }
+    });
+    const auto stop = qScopeGuard([&] {
+        done = true;
+        watchdog.join();
+    });
+
+    {
+        frmVoortgang w(g.t.services);
+        w.show();
+        QCOMPARE(w.lstNamen->count(), 0);
+        for (int table = 1; table <= 10; ++table)
+            QCOMPARE(w.chkTafel[table - 1]->isChecked(), table <= 6);
+        QTest::mouseClick(w.chkTafel[6], Qt::LeftButton);
+    }
+    Algemeen::strNaam = QStringLiteral("Lotte");
+    g.playSeries();
+    QCOMPARE(g.w->intScore, 10);
+    QVERIFY(!unblocked);
+    for (const QString& fifo : fifos)
+        QVERIFY(!QFileInfo(fifo).isFile());
 }
 
 QTEST_MAIN(TestGameHistory)
