@@ -70,6 +70,9 @@ bool FileDamage::apply(const QString& damage)
     if (damage == QLatin1String("read-only folder")) {
         m_folderReadOnly = true;
         QFile::setPermissions(m_file, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
+        // The folder above (a test's own temporary folder) lets the account through.
+        const QString above = QFileInfo(folder()).path();
+        QFile::setPermissions(above, QFile::permissions(above) | QFile::ExeGroup | QFile::ExeOther);
         if (!QFile::setPermissions(folder(), QFile::ReadOwner | QFile::ExeOwner | QFile::ReadGroup | QFile::ExeGroup
                                                  | QFile::ReadOther | QFile::ExeOther))
             return false;

@@ -18,7 +18,8 @@
 //   "folder link"       the folder is a symbolic link to linkTarget's folder
 //   "read-only"         the file has no write permission
 //   "read-only folder"  the folder and the file cannot be written, and the
-//                       process runs with an ordinary account's rights
+//                       process runs with an ordinary account's rights (the
+//                       folder above it is opened for it to pass through)
 //   "folder"            a folder stands where the file belongs
 //   "FIFO"              a FIFO stands where the file belongs
 //   "link at file"      the file is a symbolic link to linkTarget
