@@ -26,7 +26,6 @@ public:
 
     // Keeps the series and saves every kept one.
     void add(const SeriesRecord& record);
-    int kept() const { return int(m_kept.size()); }
 
 private:
     bool writeAt(const QString& path);

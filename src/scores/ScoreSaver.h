@@ -35,8 +35,6 @@ public:
     // in the background.
     bool save();
 
-    int kept() const { return int(m_kept.size()); }
-
 signals:
     // A save in the background brought the kept scores to disk.
     void saved();
