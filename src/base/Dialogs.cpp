@@ -1,11 +1,13 @@
 #include "base/Dialogs.h"
 
+#include "base/WindowButtons.h"
 #include "base/Zoom.h"
 
 #include <QApplication>
 #include <QFontMetrics>
 #include <QGridLayout>
 #include <QInputDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QStyle>
@@ -47,6 +49,7 @@ QString displayed(QString text)
 int QtDialogs::MsgBox(const QString& text, int style, const QString& title)
 {
     QMessageBox box(QApplication::activeWindow());
+    WindowButtons::keepToItsOwn(&box);
     box.setWindowTitle(title);
     box.setText(displayed(text));
     box.setTextFormat(Qt::PlainText);
@@ -73,12 +76,15 @@ int QtDialogs::MsgBox(const QString& text, int style, const QString& title)
     return Ok;
 }
 
-QString QtDialogs::InputBox(const QString& prompt, const QString& title)
+QString QtDialogs::InputBox(const QString& prompt, const QString& title, int maxLength)
 {
     QInputDialog dialog(QApplication::activeWindow());
+    WindowButtons::keepToItsOwn(&dialog);
     dialog.setWindowTitle(title);
     dialog.setLabelText(displayed(prompt));
     dialog.setInputMode(QInputDialog::TextInput);
+    if (auto* field = dialog.findChild<QLineEdit*>())
+        field->setMaxLength(maxLength);
     dialog.setOkButtonText(QStringLiteral("OK"));
     dialog.setCancelButtonText(QStringLiteral("Annuleren"));
     if (dialog.exec() != QDialog::Accepted)

@@ -45,6 +45,7 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     void measureLines();
@@ -65,4 +66,5 @@ private:
     std::vector<qreal> m_widths; // of each line, measured once per pass
     std::vector<QRectF> m_ink;   // each line's ink around its start on the base line
     int m_offset = 0;
+    bool m_sluiten = false; // closed through "Sluiten"
 };
