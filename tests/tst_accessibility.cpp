@@ -149,16 +149,17 @@ void TestAccessibility::namesFollowTheScreenThroughTwoSeries()
         QCOMPARE(spokenName(w.imgDobbelsteen), QString("dobbelsteen: 4"));
         const QString shown = w.lblGetal1[i]->text();
         QCOMPARE(spokenName(w.lblGetal1[i]), shown);
-        QCOMPARE(spokenName(w.cmdGetal1[i]), w.cmdGetal1[i]->text());
         const int k = w.cmdGetal1[i]->text().section(' ', 0, 0).toInt();
+        // "x" and "=" as a Dutch voice would say them.
+        QCOMPARE(spokenName(w.cmdGetal1[i]), QStringLiteral("%1 keer 4").arg(k));
         QCOMPARE(spokenName(w.lblVraag), QStringLiteral("%1 x 4 = ").arg(k));
-        QCOMPARE(spokenName(w.txtAntwoord1), QStringLiteral("%1 x 4 =").arg(k));
+        QCOMPARE(spokenName(w.txtAntwoord1), QStringLiteral("%1 keer 4 is").arg(k));
         g.answer(QString::number(4 * k));
         score += 2;
         // The score is heard as it is shown, after every answer.
         QCOMPARE(spokenName(w.lblScore), QString::number(score));
         QCOMPARE(spokenName(w.imgControle), QString("goed"));
-        QCOMPARE(spokenName(w.lblGetal1[i]), shown + ", goed");
+        QCOMPARE(spokenName(w.lblGetal1[i]), QStringLiteral("%1 keer 4 is %2, goed").arg(k).arg(4 * k));
     }
     QVERIFY(w.fraAntwoord2->isVisible());
     QCOMPARE(whatDiffersFromTheScreen(&w).join("; "), QString());
@@ -178,7 +179,7 @@ void TestAccessibility::namesFollowTheScreenThroughTwoSeries()
     for (int i = 0; i < 10; ++i) {
         g.roll();
         const QString exercise = QStringLiteral("%1 x 4").arg(i + 1);
-        QCOMPARE(spokenName(w.cmdGetal1[i]), exercise + " = ?");
+        QCOMPARE(spokenName(w.cmdGetal1[i]), QStringLiteral("%1 keer 4").arg(i + 1));
         QCOMPARE(spokenName(w.lblGetal1[i]), exercise + QStringLiteral(" = %1").arg(4 * (i + 1)));
         QCOMPARE(whatDiffersFromTheScreen(&w).join("; "), QString());
 
@@ -190,7 +191,7 @@ void TestAccessibility::namesFollowTheScreenThroughTwoSeries()
         QCOMPARE(spokenName(w.lblScore), QString::number(score));
         QCOMPARE(spokenName(w.imgControle), QString(right ? "goed" : "fout"));
         QCOMPARE(spokenName(w.lblGetal1[i]),
-                 QStringLiteral("%1 = %2, %3").arg(exercise).arg(4 * (i + 1)).arg(right ? "goed" : "fout"));
+                 QStringLiteral("%1 keer 4 is %2, %3").arg(i + 1).arg(4 * (i + 1)).arg(right ? "goed" : "fout"));
         QCOMPARE(whatDiffersFromTheScreen(&w).join("; "), QString());
     }
     QVERIFY(w.cmdOpnieuw->isVisible());
@@ -234,11 +235,12 @@ void TestAccessibility::helpWindowExposesItsWholeText()
     QVERIFY(whole.count('\n') > 10);
 
     QAccessibleInterface* surface = accessibleOf(help->picEinde);
-    QCOMPARE(surface->role(), QAccessible::StaticText);
+    // A read-only text box, read line by line from its reading point.
+    QCOMPARE(surface->role(), QAccessible::EditableText);
+    QVERIFY(surface->state().readOnly);
     QAccessibleTextInterface* text = surface->textInterface();
     QVERIFY(text);
     QCOMPARE(text->text(0, text->characterCount()).trimmed(), whole);
-    QCOMPARE(surface->text(QAccessible::Name).trimmed(), whole);
     int start = -1;
     int end = -1;
     QCOMPARE(text->textAtOffset(0, QAccessible::LineBoundary, &start, &end).trimmed(),

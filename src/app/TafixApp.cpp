@@ -3,6 +3,7 @@
 #include "base/Accessibility.h"
 #include "base/Algemeen.h"
 #include "base/Dialogs.h"
+#include "base/KeyRepeatGuard.h"
 #include "app/frmEinde.h"
 #include "app/frmIntro.h"
 #include "game/frmTafix.h"
@@ -18,6 +19,8 @@ TafixApp::TafixApp(Services services, QObject* parent)
 {
     // Screen readers and the keyboard reach every window the same way.
     Accessibility::install();
+    // A key held down presses one button, not every one that comes up next.
+    qApp->installEventFilter(new KeyRepeatGuard(this));
 }
 
 TafixApp::~TafixApp()
@@ -57,6 +60,9 @@ void TafixApp::startUp()
                        "voor iets meer uitleg bij dit programma."),
         QStringLiteral("JE NAAM IS ..."));
     Algemeen::strNaam = naam.isEmpty() ? QStringLiteral("vriendje") : naam;
+    // The prompt belonged to whichever window was active; the keyboard goes
+    // back to the game, on "Rollen", whatever that was.
+    tafix().neemToetsenbord();
 
     if (m_intro) {
         m_intro->m_mayClose = true;
@@ -100,7 +106,11 @@ frmScores1& TafixApp::scores1()
 
 void TafixApp::toonScores()
 {
-    scores1().show();
+    frmScores1& scores = scores1();
+    scores.show();
+    // The keyboard goes with it: Enter leaves it.
+    scores.raise();
+    scores.activateWindow();
 }
 
 frmHelp* TafixApp::openHelp()
@@ -111,6 +121,14 @@ frmHelp* TafixApp::openHelp()
     m_help.append(help);
     help->show();
     return help;
+}
+
+void TafixApp::toonHelp()
+{
+    const QList<frmHelp*> open = helpVensters();
+    frmHelp* help = open.isEmpty() ? openHelp() : open.constLast();
+    help->raise();
+    help->activateWindow();
 }
 
 QList<frmHelp*> TafixApp::helpVensters() const
@@ -135,6 +153,7 @@ void TafixApp::toonEinde()
     if (!m_einde)
         m_einde = new frmEinde(m_services);
     m_einde->showMaximized();
+    m_einde->activateWindow();
 }
 
 void TafixApp::naarVoren()

@@ -70,10 +70,14 @@ public:
     void optMuziek_Click(int Index);
     void cmdMuziekKeuze_Click();
     void imgHelp_Click();
+    // F1, or Space or Enter on the help icon.
+    void helpMetToetsenbord();
     void imgInstellen_Click();
     void cmdInstellen_Click();
     void imgSluiten_Click();
     void Form_Click();
+    // Activates the window with the keyboard on "Rollen".
+    void neemToetsenbord();
 
     // Splits the dice animation of txtAnimGif into its frames and plays it.
     void LaadAnimGif();
@@ -165,6 +169,8 @@ protected:
 
 private:
     void bouwOefenzone();
+    // Tells assistive technology whether the music plays.
+    void toonMuziekStand();
     // Brings the controls inside the answer frames back to their start state.
     void zetBedieningTerug();
     void bouwWerkbalk();

@@ -42,8 +42,11 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    // Moves the reading point of the text by the line key pressed.
+    void leesRegel(int key);
     void measureLines();
     void drawLine(const QString& text, qreal width, int y, const QColor& colour);
 

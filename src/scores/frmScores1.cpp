@@ -1,5 +1,6 @@
 #include "scores/frmScores1.h"
 
+#include "base/Accessibility.h"
 #include "base/Algemeen.h"
 #include "base/Look.h"
 #include "scores/ScoreFile.h"
@@ -61,6 +62,8 @@ frmScores1::frmScores1(const Services& services, QWidget* parent)
     lstScores->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     lstScores->setEditTriggers(QAbstractItemView::NoEditTriggers);
     lstScores->setUniformItemSizes(true);
+    // The rows are read out with the window, one by one.
+    Accessibility::readAsLines(lstScores);
 
     const QFont legend = Look::font(12, true);
     const QString black = QStringLiteral("#000000");
@@ -101,6 +104,8 @@ void frmScores1::fillList(const ScoreTable& table)
 {
     lstScores->clear();
     lstScores->addItems(table.listing());
+    for (int i = 0; i < lstScores->count(); ++i)
+        lstScores->item(i)->setData(Qt::AccessibleTextRole, table.spokenLine(i + 1));
     // The list cannot scroll, so all ten lines must fit: the rows are as tall
     // as the font's line, without the extra pixel the style would add.
     const int rowHeight = std::min(QFontMetrics(lstScores->font()).lineSpacing(),

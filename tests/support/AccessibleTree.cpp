@@ -12,6 +12,7 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QRadioButton>
 #include <QSet>
 #include <QWidget>
@@ -70,7 +71,16 @@ QString label(const QWidget* widget)
 
 QString shownText(QString text)
 {
-    return text.remove(QLatin1Char('&')).replace(QLatin1Char('\n'), QLatin1Char(' '));
+    text.remove(QLatin1Char('&')).replace(QLatin1Char('\n'), QLatin1Char(' '));
+    // An exercise is said as a Dutch voice reads it: "3 x 4 = ?" is
+    // "3 keer 4", "3 x 4 = 12" is "3 keer 4 is 12".
+    static const QRegularExpression exercise(QStringLiteral("^(\\d+) x (\\d+) = (\\?|\\d*)$"));
+    const QRegularExpressionMatch match = exercise.match(text);
+    if (!match.hasMatch())
+        return text;
+    const QString product = match.captured(3);
+    return match.captured(1) + QStringLiteral(" keer ") + match.captured(2)
+        + (product == QLatin1String("?") || product.isEmpty() ? QString() : QStringLiteral(" is ") + product);
 }
 
 // What the control shows, as a screen reader should read it.
@@ -98,7 +108,8 @@ void compare(QWidget* widget, QAccessibleInterface* iface, QStringList& wrong)
         } else if (!l->text().isEmpty()) {
             expect(iface->role() == QAccessible::StaticText, QStringLiteral("text role"));
             // Only a result row says more than it shows: whether it was right.
-            expect(name == l->text() || (name == set && set.startsWith(l->text() + QStringLiteral(", "))),
+            expect(name == l->text() || name == shownText(l->text())
+                       || (name == set && set.startsWith(shownText(l->text()) + QStringLiteral(", "))),
                    QStringLiteral("name is not the text \"%1\"").arg(l->text()));
         }
     } else if (auto* button = qobject_cast<QAbstractButton*>(widget)) {

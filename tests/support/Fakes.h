@@ -22,13 +22,14 @@ public:
         QString text;
         int style;
         QString title;
+        QString spoken;
     };
     struct Prompt {
         QString prompt;
         QString title;
     };
 
-    int MsgBox(const QString& text, int style, const QString& title) override;
+    int MsgBox(const QString& text, int style, const QString& title, const QString& spoken = {}) override;
     QString InputBox(const QString& prompt, const QString& title) override;
 
     QList<Message> messages;
