@@ -106,7 +106,8 @@ void TestAccessibility::everyWindowIsAWindowUnderItsTitle()
         {&scores, QAccessible::Dialog, "Tafix  -  DE TOP 10."},
         {help, QAccessible::Dialog, "UITLEG  bij  Tafix."},
         {info, QAccessible::Window, "KLEMPO - Uw partner in educatieve software"},
-        {&einde, QAccessible::Window, "Tafix."},
+        // The end screen says all it shows as it opens, as a message box does.
+        {&einde, QAccessible::AlertMessage, "Tafix."},
     };
     for (const Expected& e : windows) {
         QCOMPARE(spokenRole(e.window), e.role);

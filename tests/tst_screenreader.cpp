@@ -26,6 +26,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
@@ -317,14 +318,21 @@ void TestScreenReader::panelsTakeTheKeyboardAndGiveItBackToTheirIcon()
     QVERIFY(tabTo(w.imgMuziek2));
     pressKey(&w, Qt::Key_Space);
     QVERIFY(w.fraMuziek->isVisible());
-    QWidget* chosen = w.focusWidget();
-    QVERIFY(qobject_cast<QRadioButton*>(chosen) && static_cast<QRadioButton*>(chosen)->isChecked());
-    QCOMPARE(chosen->parentWidget(), w.fraMuziek);
+    // On the first tune while none is chosen, then on the chosen one.
+    QCOMPARE(w.focusWidget(), w.optMuziek[0]);
     pressKey(&w, Qt::Key_Down);
+    QRadioButton* chosen = qobject_cast<QRadioButton*>(w.focusWidget());
+    QVERIFY(chosen && chosen != w.optMuziek[0]);
+    pressKey(&w, Qt::Key_Space);
+    QVERIFY(chosen->isChecked());
     QVERIFY(tabTo(w.cmdMuziekKeuze));
     pressKey(&w, Qt::Key_Space);
     QVERIFY(!w.fraMuziek->isVisible());
     QCOMPARE(w.focusWidget(), w.imgMuziek2);
+    pressKey(&w, Qt::Key_Return);
+    QCOMPARE(w.focusWidget(), chosen);
+    QVERIFY(tabTo(w.cmdMuziekKeuze));
+    pressKey(&w, Qt::Key_Space);
 
     QVERIFY(tabTo(w.imgInstellen));
     pressKey(&w, Qt::Key_Return);

@@ -36,8 +36,10 @@ TafixApp::~TafixApp()
 
 void TafixApp::start()
 {
-    if (!m_intro)
-        m_intro = new frmIntro(*this);
+    if (!m_intro) {
+        m_intro = new frmIntro;
+        connect(m_intro, &frmIntro::timeUp, this, &TafixApp::startUp);
+    }
     m_intro->show();
 }
 
@@ -65,8 +67,7 @@ void TafixApp::startUp()
     tafix().neemToetsenbord();
 
     if (m_intro) {
-        m_intro->m_mayClose = true;
-        m_intro->close();
+        m_intro->sluit();
         m_intro->deleteLater();
     }
 }
@@ -90,8 +91,15 @@ frmMuziek& TafixApp::muziek()
 
 frmTafix& TafixApp::tafix()
 {
-    if (!m_tafix)
-        m_tafix = new frmTafix(*this);
+    if (!m_tafix) {
+        m_tafix = new frmTafix(m_services, muziek(), [this]() -> frmScores1& { return scores1(); });
+        connect(m_tafix, &frmTafix::helpRequested, this, &TafixApp::openHelp);
+        connect(m_tafix, &frmTafix::helpKeyboardRequested, this, &TafixApp::toonHelp);
+        connect(m_tafix, &frmTafix::closeHelpRequested, this, &TafixApp::sluitHelpVensters);
+        connect(m_tafix, &frmTafix::scoresRequested, this, &TafixApp::toonScores);
+        connect(m_tafix, &frmTafix::endRequested, this, &TafixApp::toonEinde);
+        connect(m_tafix, &frmTafix::closeRequested, this, &TafixApp::sluitTafix);
+    }
     return *m_tafix;
 }
 

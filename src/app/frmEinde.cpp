@@ -14,9 +14,10 @@
 frmEinde::frmEinde(const Services& services, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint), m_services(services)
 {
-    Look::name(this, QStringLiteral("frmEinde"));
-    // A screen reader reads the thanks and the closing words as the screen opens.
+    // A screen reader reads the thanks and the closing words as the screen
+    // opens. Before the name: naming it makes its accessible interface.
     Accessibility::announceOnOpen(this);
+    Look::name(this, QStringLiteral("frmEinde"));
     Look::setBackground(this, QStringLiteral("#E0E0E0"));
     setGeometry(twips(60), twips(360), twips(15630), twips(10905));
     Look::centrePlayArea(this);

@@ -5,6 +5,7 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QApplication>
 #include <QDialog>
 #include <QListWidget>
 #include <QPointer>
@@ -282,6 +283,29 @@ private:
     mutable QList<QAccessibleInterface*> m_lines;
 };
 
+// A control that shows up again is a new object to assistive technology.
+// Qt's bridge tells the bus that a control shows, but not that it is visible,
+// and screen readers keep the states they read while it was hidden; a
+// reader's review of the window then passes the control by as hidden. A new
+// identity makes the reader ask afresh.
+class FreshOnShow : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show && QAccessible::isActive()) {
+            auto* widget = qobject_cast<QWidget*>(watched);
+            if (widget && !widget->isWindow() && !Accessibility::isLeftOut(widget)) {
+                if (QAccessibleInterface* known = QAccessible::queryAccessibleInterface(widget))
+                    QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(known));
+            }
+        }
+        return QObject::eventFilter(watched, event);
+    }
+};
+
 QAccessibleInterface* factory(const QString& className, QObject* object)
 {
     // Asked once for each class of the object's ancestry, most derived first;
@@ -326,6 +350,7 @@ void install()
         return;
     installed = true;
     QAccessible::installFactory(factory);
+    qApp->installEventFilter(new FreshOnShow(qApp));
     FocusRing::follow();
 }
 

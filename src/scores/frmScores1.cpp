@@ -41,6 +41,9 @@ frmScores1::frmScores1(const Services& services, QWidget* parent)
     picDisabled->setEnabled(false);
 
     lstScores = new QListWidget(picDisabled);
+    // The rows are read out with the window, one by one. Before the name:
+    // naming it makes its accessible interface.
+    Accessibility::readAsLines(lstScores);
     Look::name(lstScores, QStringLiteral("lstScores"), QStringLiteral("Gebruikers"));
     Look::place(lstScores, 0, 0, 5895, 2760);
     QFont listFont = Look::font(12, true, false, QStringLiteral("Courier New"));
@@ -62,8 +65,6 @@ frmScores1::frmScores1(const Services& services, QWidget* parent)
     lstScores->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     lstScores->setEditTriggers(QAbstractItemView::NoEditTriggers);
     lstScores->setUniformItemSizes(true);
-    // The rows are read out with the window, one by one.
-    Accessibility::readAsLines(lstScores);
 
     const QFont legend = Look::font(12, true);
     const QString black = QStringLiteral("#000000");

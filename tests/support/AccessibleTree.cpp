@@ -158,7 +158,9 @@ QStringList whatDiffersFromTheScreen(QWidget* window)
     QAccessibleInterface* iface = accessibleOf(window);
     if (!iface)
         return {label(window) + QStringLiteral(": no interface")};
-    if (iface->role() != QAccessible::Window && iface->role() != QAccessible::Dialog)
+    // An alert is a window that says all it shows as it opens.
+    if (iface->role() != QAccessible::Window && iface->role() != QAccessible::Dialog
+        && iface->role() != QAccessible::AlertMessage)
         wrong << label(window) + QStringLiteral(": not a window");
     const QString title = window->accessibleName().isEmpty() ? window->windowTitle().trimmed()
                                                                : window->accessibleName();
