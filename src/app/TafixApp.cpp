@@ -107,7 +107,7 @@ frmScores1& TafixApp::scores1()
 {
     if (!m_scores1) {
         m_scores1 = new frmScores1(m_services);
-        m_scores1->toonEinde = [this] { toonEinde(); };
+        connect(m_scores1, &frmScores1::endRequested, this, &TafixApp::toonEinde);
     }
     return *m_scores1;
 }
