@@ -272,7 +272,9 @@ void TestAccessibility::toolbarIconsArePushButtonsThatPress()
     g.app->muziek();
     auto* image = w.findChild<ClickableImage*>(icon);
     QVERIFY(image);
-    QCOMPARE(spokenRole(image), QAccessible::Button);
+    // The music switch reads with its state, as a check box: Qt's bridge has
+    // no toggle-button role.
+    QCOMPARE(spokenRole(image), icon == "imgMuziek" ? QAccessible::CheckBox : QAccessible::Button);
     QCOMPARE(spokenName(image), name);
     QVERIFY(accessibleOf(image)->state().focusable);
     QVERIFY(actionsOf(image).contains(QAccessibleActionInterface::pressAction()));

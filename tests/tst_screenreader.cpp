@@ -356,6 +356,7 @@ void TestScreenReader::theMusicSwitchSaysWhetherTheMusicPlays()
     w.show();
     QVERIFY(QTest::qWaitForWindowActive(&w));
     for (int press = 0; press < 3; ++press) {
+        QCOMPARE(spokenRole(w.imgMuziek), QAccessible::CheckBox);
         const QAccessible::State state = accessibleOf(w.imgMuziek)->state();
         QVERIFY(state.checkable);
         QCOMPARE(bool(state.checked), t.player.playState() == MediaPlayer::Playing);

@@ -112,6 +112,15 @@ public:
         }
     }
 
+    // A switch reads as a check box with its state: the bus that Qt feeds
+    // knows no toggle button.
+    QAccessible::Role role() const override
+    {
+        if (widget()->property(kChecked).isValid())
+            return QAccessible::CheckBox;
+        return QAccessibleWidget::role();
+    }
+
     QAccessible::State state() const override
     {
         QAccessible::State s = QAccessibleWidget::state();

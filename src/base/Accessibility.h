@@ -31,8 +31,8 @@ void announceOnOpen(QWidget* window);
 // Qt::AccessibleTextRole, when set, is what is said of it.
 void readAsLines(QListWidget* list);
 
-// A push button that switches something on and off reads as a toggle button,
-// pressed while it is on.
+// A push button that switches something on and off reads with its state, as a
+// check box (the bus Qt feeds knows no toggle button), checked while it is on.
 void setChecked(QWidget* button, bool on);
 
 // A surface that draws text itself reads as a read-only text box with this text.

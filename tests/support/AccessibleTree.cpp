@@ -96,7 +96,8 @@ void compare(QWidget* widget, QAccessibleInterface* iface, QStringList& wrong)
     };
     if (auto* image = qobject_cast<ClickableImage*>(widget)) {
         const bool link = image->kind() == ClickableImage::Kind::Link;
-        expect(iface->role() == (link ? QAccessible::Link : QAccessible::Button), QStringLiteral("role"));
+        const QAccessible::Role button = iface->state().checkable ? QAccessible::CheckBox : QAccessible::Button;
+        expect(iface->role() == (link ? QAccessible::Link : button), QStringLiteral("role"));
         expect(name == (link ? image->text() : image->toolTip()) && !name.isEmpty(), QStringLiteral("name"));
         expect(!widget->isEnabled() || actionsOf(widget).contains(QAccessibleActionInterface::pressAction()),
                QStringLiteral("press"));
