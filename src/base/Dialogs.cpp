@@ -7,6 +7,7 @@
 #include <QGridLayout>
 #include <QInputDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
@@ -103,13 +104,15 @@ int QtDialogs::MsgBox(const QString& text, int style, const QString& title, cons
     return Ok;
 }
 
-QString QtDialogs::InputBox(const QString& prompt, const QString& title)
+QString QtDialogs::InputBox(const QString& prompt, const QString& title, int maxLength)
 {
     const QPointer<QWidget> parent = owner();
     QInputDialog dialog(parent);
     dialog.setWindowTitle(title);
     dialog.setLabelText(displayed(prompt));
     dialog.setInputMode(QInputDialog::TextInput);
+    if (auto* field = dialog.findChild<QLineEdit*>())
+        field->setMaxLength(maxLength);
     dialog.setOkButtonText(QStringLiteral("OK"));
     dialog.setCancelButtonText(QStringLiteral("Annuleren"));
     const bool accepted = dialog.exec() == QDialog::Accepted;

@@ -16,13 +16,13 @@ public:
     // What the box shows is what a screen reader reads, followed by `spoken`:
     // news the rest of the screen shows in pictures and colours.
     virtual int MsgBox(const QString& text, int style, const QString& title, const QString& spoken = {}) = 0;
-    // Cancel gives the empty text.
-    virtual QString InputBox(const QString& prompt, const QString& title) = 0;
+    // Takes at most maxLength characters; Cancel gives the empty text.
+    virtual QString InputBox(const QString& prompt, const QString& title, int maxLength) = 0;
 };
 
 // The real dialogs, with Dutch button captions whatever the system language.
 class QtDialogs : public Dialogs {
 public:
     int MsgBox(const QString& text, int style, const QString& title, const QString& spoken = {}) override;
-    QString InputBox(const QString& prompt, const QString& title) override;
+    QString InputBox(const QString& prompt, const QString& title, int maxLength) override;
 };
