@@ -1,5 +1,6 @@
 #include "base/Dialogs.h"
 
+#include "base/WindowButtons.h"
 #include "base/Zoom.h"
 
 #include <QApplication>
@@ -71,6 +72,7 @@ int QtDialogs::MsgBox(const QString& text, int style, const QString& title, cons
 {
     const QPointer<QWidget> parent = owner();
     QMessageBox box(parent);
+    WindowButtons::keepToItsOwn(&box);
     box.setWindowTitle(title);
     box.setText(displayed(text));
     // A screen reader reads the message label as the box opens.
@@ -108,6 +110,7 @@ QString QtDialogs::InputBox(const QString& prompt, const QString& title, int max
 {
     const QPointer<QWidget> parent = owner();
     QInputDialog dialog(parent);
+    WindowButtons::keepToItsOwn(&dialog);
     dialog.setWindowTitle(title);
     dialog.setLabelText(displayed(prompt));
     dialog.setInputMode(QInputDialog::TextInput);

@@ -4,9 +4,11 @@
 #include "base/Algemeen.h"
 #include "base/Look.h"
 #include "base/Services.h"
+#include "base/WindowButtons.h"
 #include "base/Zoom.h"
 #include "help/HelpScroll.h"
 
+#include <QCloseEvent>
 #include <QEvent>
 #include <QKeyEvent>
 #include <QFontMetricsF>
@@ -43,6 +45,7 @@ frmHelp::frmHelp(const Services& services, QWidget* parent)
       m_font(Look::designFont(12, true))
 {
     setAttribute(Qt::WA_DeleteOnClose);
+    WindowButtons::keepToItsOwn(this);
     Look::name(this, QStringLiteral("frmHelp"));
     Look::setBackground(this, QStringLiteral("#E0E0E0"));
     setFixedSize(twips(8415), twips(4920));
@@ -190,6 +193,7 @@ void frmHelp::cmdEinde_Click()
     tmrVeld->stop();
     // Closed from the keyboard, the keyboard goes back to the game.
     const bool actief = isActiveWindow();
+    m_sluiten = true;
     close();
     if (actief && parentWidget() && parentWidget()->isVisible())
         parentWidget()->activateWindow();
@@ -225,6 +229,18 @@ void frmHelp::leesRegel(int key)
     for (int i = 0; i < line; ++i)
         offset = int(text.indexOf(QLatin1Char('\n'), offset)) + 1;
     Accessibility::setCaret(picEinde, offset);
+}
+
+void frmHelp::closeEvent(QCloseEvent* event)
+{
+    // A title bar may offer a close button (Qt draws its own on Wayland), and
+    // the desktop a close key; neither ends the first pass. "Sluiten", which
+    // the game also presses when it closes its help windows, always does.
+    if (!m_sluiten && !cmdEinde->isVisibleTo(this)) {
+        event->ignore();
+        return;
+    }
+    QWidget::closeEvent(event);
 }
 
 bool frmHelp::eventFilter(QObject* watched, QEvent* event)

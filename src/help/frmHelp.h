@@ -43,6 +43,7 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     // Moves the reading point of the text by the line key pressed.
@@ -59,4 +60,5 @@ private:
     QStringList m_lines;
     std::vector<qreal> m_widths; // of each line, measured once per pass
     int m_offset = 0;
+    bool m_sluiten = false; // closed through "Sluiten"
 };

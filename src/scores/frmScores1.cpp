@@ -3,6 +3,7 @@
 #include "base/Accessibility.h"
 #include "base/Algemeen.h"
 #include "base/Look.h"
+#include "base/WindowButtons.h"
 #include "scores/ScoreFile.h"
 
 #include <QFontMetrics>
@@ -21,6 +22,7 @@ frmScores1::frmScores1(const Services& services, QWidget* parent)
       m_services(services)
 {
     Look::name(this, QStringLiteral("frmScores1"));
+    WindowButtons::keepToItsOwn(this);
     setFixedSize(twips(6435), twips(4305));
     Look::setBackground(this, QStringLiteral("#E0E0E0"));
 
