@@ -106,7 +106,8 @@ void TestAccessibility::everyWindowIsAWindowUnderItsTitle()
         {&scores, QAccessible::Dialog, "Tafix  -  DE TOP 10."},
         {help, QAccessible::Dialog, "UITLEG  bij  Tafix."},
         {info, QAccessible::Window, "KLEMPO - Uw partner in educatieve software"},
-        {&einde, QAccessible::Window, "Tafix."},
+        // The end screen says all it shows as it opens, as a message box does.
+        {&einde, QAccessible::AlertMessage, "Tafix."},
     };
     for (const Expected& e : windows) {
         QCOMPARE(spokenRole(e.window), e.role);
@@ -149,16 +150,17 @@ void TestAccessibility::namesFollowTheScreenThroughTwoSeries()
         QCOMPARE(spokenName(w.imgDobbelsteen), QString("dobbelsteen: 4"));
         const QString shown = w.lblGetal1[i]->text();
         QCOMPARE(spokenName(w.lblGetal1[i]), shown);
-        QCOMPARE(spokenName(w.cmdGetal1[i]), w.cmdGetal1[i]->text());
         const int k = w.cmdGetal1[i]->text().section(' ', 0, 0).toInt();
+        // "x" and "=" as a Dutch voice would say them.
+        QCOMPARE(spokenName(w.cmdGetal1[i]), QStringLiteral("%1 keer 4").arg(k));
         QCOMPARE(spokenName(w.lblVraag), QStringLiteral("%1 x 4 = ").arg(k));
-        QCOMPARE(spokenName(w.txtAntwoord1), QStringLiteral("%1 x 4 =").arg(k));
+        QCOMPARE(spokenName(w.txtAntwoord1), QStringLiteral("%1 keer 4 is").arg(k));
         g.answer(QString::number(4 * k));
         score += 2;
         // The score is heard as it is shown, after every answer.
         QCOMPARE(spokenName(w.lblScore), QString::number(score));
         QCOMPARE(spokenName(w.imgControle), QString("goed"));
-        QCOMPARE(spokenName(w.lblGetal1[i]), shown + ", goed");
+        QCOMPARE(spokenName(w.lblGetal1[i]), QStringLiteral("%1 keer 4 is %2, goed").arg(k).arg(4 * k));
     }
     QVERIFY(w.fraAntwoord2->isVisible());
     QCOMPARE(whatDiffersFromTheScreen(&w).join("; "), QString());
@@ -178,7 +180,7 @@ void TestAccessibility::namesFollowTheScreenThroughTwoSeries()
     for (int i = 0; i < 10; ++i) {
         g.roll();
         const QString exercise = QStringLiteral("%1 x 4").arg(i + 1);
-        QCOMPARE(spokenName(w.cmdGetal1[i]), exercise + " = ?");
+        QCOMPARE(spokenName(w.cmdGetal1[i]), QStringLiteral("%1 keer 4").arg(i + 1));
         QCOMPARE(spokenName(w.lblGetal1[i]), exercise + QStringLiteral(" = %1").arg(4 * (i + 1)));
         QCOMPARE(whatDiffersFromTheScreen(&w).join("; "), QString());
 
@@ -190,7 +192,7 @@ void TestAccessibility::namesFollowTheScreenThroughTwoSeries()
         QCOMPARE(spokenName(w.lblScore), QString::number(score));
         QCOMPARE(spokenName(w.imgControle), QString(right ? "goed" : "fout"));
         QCOMPARE(spokenName(w.lblGetal1[i]),
-                 QStringLiteral("%1 = %2, %3").arg(exercise).arg(4 * (i + 1)).arg(right ? "goed" : "fout"));
+                 QStringLiteral("%1 keer 4 is %2, %3").arg(i + 1).arg(4 * (i + 1)).arg(right ? "goed" : "fout"));
         QCOMPARE(whatDiffersFromTheScreen(&w).join("; "), QString());
     }
     QVERIFY(w.cmdOpnieuw->isVisible());
@@ -234,11 +236,12 @@ void TestAccessibility::helpWindowExposesItsWholeText()
     QVERIFY(whole.count('\n') > 10);
 
     QAccessibleInterface* surface = accessibleOf(help->picEinde);
-    QCOMPARE(surface->role(), QAccessible::StaticText);
+    // A read-only text box, read line by line from its reading point.
+    QCOMPARE(surface->role(), QAccessible::EditableText);
+    QVERIFY(surface->state().readOnly);
     QAccessibleTextInterface* text = surface->textInterface();
     QVERIFY(text);
     QCOMPARE(text->text(0, text->characterCount()).trimmed(), whole);
-    QCOMPARE(surface->text(QAccessible::Name).trimmed(), whole);
     int start = -1;
     int end = -1;
     QCOMPARE(text->textAtOffset(0, QAccessible::LineBoundary, &start, &end).trimmed(),
@@ -269,7 +272,9 @@ void TestAccessibility::toolbarIconsArePushButtonsThatPress()
     g.app->muziek();
     auto* image = w.findChild<ClickableImage*>(icon);
     QVERIFY(image);
-    QCOMPARE(spokenRole(image), QAccessible::Button);
+    // The music switch reads with its state, as a check box: Qt's bridge has
+    // no toggle-button role.
+    QCOMPARE(spokenRole(image), icon == "imgMuziek" ? QAccessible::CheckBox : QAccessible::Button);
     QCOMPARE(spokenName(image), name);
     QVERIFY(accessibleOf(image)->state().focusable);
     QVERIFY(actionsOf(image).contains(QAccessibleActionInterface::pressAction()));

@@ -150,14 +150,15 @@ void TestKeyboard::aSeriesAndEveryToolbarFunctionWithoutAMouse()
     QVERIFY(w.imgMuziek2->isEnabled());
     QVERIFY(t.player.log.mid(logged).contains("play"));
 
-    // Help: the icon and F1 each open a window; its "Sluiten" closes it.
+    // Help: the icon and F1 bring up one window that takes the keyboard;
+    // its "Sluiten" closes it.
     QVERIFY(tabTo(w.imgHelp));
     pressKey(&w, Qt::Key_Space);
     QCOMPARE(app.helpVensters().size(), 1);
     w.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&w));
     pressKey(&w, Qt::Key_F1);
-    QCOMPARE(app.helpVensters().size(), 2);
+    QCOMPARE(app.helpVensters().size(), 1);
     QPointer<frmHelp> help = app.helpVensters().first();
     for (int step = 0; step < 5000 && !help->cmdEinde->isVisible(); ++step)
         help->tmrVeld_Timer();
@@ -167,7 +168,7 @@ void TestKeyboard::aSeriesAndEveryToolbarFunctionWithoutAMouse()
     QVERIFY(tabTo(help->cmdEinde));
     pressKey(help, Qt::Key_Space);
     QTRY_VERIFY(!help);
-    QCOMPARE(app.helpVensters().size(), 1);
+    QVERIFY(app.helpVensters().isEmpty());
 
     // Settings: the hard level with the arrow keys, sound off, "Sluiten".
     w.activateWindow();

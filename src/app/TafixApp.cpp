@@ -3,6 +3,7 @@
 #include "base/Accessibility.h"
 #include "base/Algemeen.h"
 #include "base/Dialogs.h"
+#include "base/KeyRepeatGuard.h"
 #include "base/Zoom.h"
 #include "app/frmEinde.h"
 #include "app/frmIntro.h"
@@ -24,6 +25,8 @@ TafixApp::TafixApp(Services services, QObject* parent)
 {
     // Screen readers and the keyboard reach every window the same way.
     Accessibility::install();
+    // A key held down presses one button, not every one that comes up next.
+    qApp->installEventFilter(new KeyRepeatGuard(this));
 }
 
 TafixApp::~TafixApp()
@@ -65,6 +68,9 @@ void TafixApp::startUp()
                        "voor iets meer uitleg bij dit programma."),
         QStringLiteral("JE NAAM IS ..."), Algemeen::NaamLengte);
     Algemeen::strNaam = naam.isEmpty() ? QStringLiteral("vriendje") : naam;
+    // The prompt belonged to whichever window was active; the keyboard goes
+    // back to the game, on "Rollen", whatever that was.
+    tafix().neemToetsenbord();
 
     if (m_intro) {
         m_intro->sluit();
@@ -94,6 +100,7 @@ frmTafix& TafixApp::tafix()
     if (!m_tafix) {
         m_tafix = new frmTafix(m_services, muziek(), [this]() -> frmScores1& { return scores1(); });
         connect(m_tafix, &frmTafix::helpRequested, this, &TafixApp::openHelp);
+        connect(m_tafix, &frmTafix::helpKeyboardRequested, this, &TafixApp::toonHelp);
         connect(m_tafix, &frmTafix::closeHelpRequested, this, &TafixApp::sluitHelpVensters);
         connect(m_tafix, &frmTafix::scoresRequested, this, &TafixApp::toonScores);
         connect(m_tafix, &frmTafix::endRequested, this, &TafixApp::toonEinde);
@@ -114,7 +121,11 @@ frmScores1& TafixApp::scores1()
 
 void TafixApp::toonScores()
 {
-    scores1().show();
+    frmScores1& scores = scores1();
+    scores.show();
+    // The keyboard goes with it: Enter leaves it.
+    scores.raise();
+    scores.activateWindow();
 }
 
 frmHelp* TafixApp::openHelp()
@@ -126,6 +137,14 @@ frmHelp* TafixApp::openHelp()
     m_help.append(help);
     help->show();
     return help;
+}
+
+void TafixApp::toonHelp()
+{
+    const QList<frmHelp*> open = helpVensters();
+    frmHelp* help = open.isEmpty() ? openHelp() : open.constLast();
+    help->raise();
+    help->activateWindow();
 }
 
 void TafixApp::plaatsHelp(frmHelp* help) const
@@ -196,6 +215,7 @@ void TafixApp::toonEinde()
     if (!m_einde)
         m_einde = new frmEinde(m_services);
     m_einde->showMaximized();
+    m_einde->activateWindow();
 }
 
 void TafixApp::naarVoren(const StartupToken& token)

@@ -43,6 +43,8 @@ public:
 
     // Opens one more help window; any number may be open at once.
     frmHelp* openHelp();
+    // The keyboard's help: activates the open help window, or opens one.
+    void toonHelp();
     QList<frmHelp*> helpVensters() const;
     void sluitHelpVensters();
 

@@ -1,9 +1,11 @@
 #include "app/frmEinde.h"
 
+#include "base/Accessibility.h"
 #include "base/Algemeen.h"
 #include "base/Look.h"
 #include "base/Services.h"
 
+#include <QAccessible>
 #include <QCloseEvent>
 #include <QLabel>
 #include <QRegularExpression>
@@ -12,6 +14,9 @@
 frmEinde::frmEinde(const Services& services, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint), m_services(services)
 {
+    // A screen reader reads the thanks and the closing words as the screen
+    // opens. Before the name: naming it makes its accessible interface.
+    Accessibility::announceOnOpen(this);
     Look::name(this, QStringLiteral("frmEinde"));
     Look::setBackground(this, QStringLiteral("#E0E0E0"));
     setGeometry(twips(60), twips(360), twips(15630), twips(10905));
@@ -41,7 +46,8 @@ frmEinde::frmEinde(const Services& services, QWidget* parent)
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
     Timer1->setSingleShot(true);
-    Timer1->setInterval(3500);
+    // With a screen reader listening, it gets the time to read the screen out.
+    Timer1->setInterval(QAccessible::isActive() ? 11000 : 3500);
     connect(Timer1, &QTimer::timeout, this, &frmEinde::Timer1_Timer);
     Timer1->start();
 

@@ -5,7 +5,10 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QApplication>
 #include <QDialog>
+#include <QListWidget>
+#include <QPointer>
 #include <QWidget>
 
 #include <algorithm>
@@ -14,6 +17,10 @@ namespace {
 
 const char* const kLeftOut = "tafixLeftOut";
 const char* const kText = "tafixText";
+const char* const kChecked = "tafixChecked";
+const char* const kAnnounce = "tafixAnnounce";
+const char* const kLines = "tafixLines";
+const char* const kCaret = "tafixCaret";
 
 QList<QWidget*> shownChildren(const QWidget* parent)
 {
@@ -66,6 +73,8 @@ public:
 private:
     static QAccessible::Role roleOf(const QWidget* window)
     {
+        if (window->property(kAnnounce).toBool())
+            return QAccessible::AlertMessage;
         switch (window->windowType()) {
         case Qt::Dialog:
         case Qt::Tool:
@@ -103,11 +112,25 @@ public:
         }
     }
 
+    // A switch reads as a check box with its state: the bus that Qt feeds
+    // knows no toggle button.
+    QAccessible::Role role() const override
+    {
+        if (widget()->property(kChecked).isValid())
+            return QAccessible::CheckBox;
+        return QAccessibleWidget::role();
+    }
+
     QAccessible::State state() const override
     {
         QAccessible::State s = QAccessibleWidget::state();
         if (role() == QAccessible::Link)
             s.linked = true;
+        const QVariant checked = widget()->property(kChecked);
+        if (checked.isValid()) {
+            s.checkable = true;
+            s.checked = checked.toBool();
+        }
         return s;
     }
 
@@ -129,35 +152,22 @@ public:
             QAccessibleWidget::doAction(actionName);
     }
 
-    QStringList keyBindingsForAction(const QString& actionName) const override
-    {
-        if (actionName == pressAction())
-            return {QStringLiteral("Space"), QStringLiteral("Return")};
-        return QAccessibleWidget::keyBindingsForAction(actionName);
-    }
-
 private:
     ClickableImage* clickable() const { return static_cast<ClickableImage*>(widget()); }
 };
 
-// A surface that draws its text itself reads like a label: the text is its
-// name, and can be read in parts through the text interface.
+// A surface that draws its text itself reads like a read-only text box: the
+// reader moves through it line by line from a reading point (the caret),
+// rather than hearing it all at once as a label's name.
 class DrawnTextAccessible : public QAccessibleWidget, public QAccessibleTextInterface {
 public:
-    explicit DrawnTextAccessible(QWidget* surface) : QAccessibleWidget(surface, QAccessible::StaticText) {}
+    explicit DrawnTextAccessible(QWidget* surface) : QAccessibleWidget(surface, QAccessible::EditableText) {}
 
     void* interface_cast(QAccessible::InterfaceType t) override
     {
         if (t == QAccessible::TextInterface)
             return static_cast<QAccessibleTextInterface*>(this);
         return QAccessibleWidget::interface_cast(t);
-    }
-
-    QString text(QAccessible::Text t) const override
-    {
-        if (t == QAccessible::Name)
-            return all();
-        return QAccessibleWidget::text(t);
     }
 
     QAccessible::State state() const override
@@ -174,8 +184,8 @@ public:
     void addSelection(int, int) override {}
     void removeSelection(int) override {}
     void setSelection(int, int, int) override {}
-    int cursorPosition() const override { return 0; }
-    void setCursorPosition(int) override {}
+    int cursorPosition() const override { return Accessibility::caret(widget()); }
+    void setCursorPosition(int position) override { Accessibility::setCaret(widget(), position); }
     QString text(int startOffset, int endOffset) const override
     {
         const QString whole = all();
@@ -198,6 +208,113 @@ private:
     QString all() const { return Accessibility::text(widget()); }
 };
 
+// One row of a list that is read as lines of text.
+class LineAccessible : public QAccessibleInterface {
+public:
+    LineAccessible(QListWidget* list, int row) : m_list(list), m_row(row) {}
+
+    bool isValid() const override { return m_list && m_row < m_list->count(); }
+    QObject* object() const override { return nullptr; }
+    QWindow* window() const override { return m_list ? m_list->window()->windowHandle() : nullptr; }
+    QAccessibleInterface* parent() const override { return QAccessible::queryAccessibleInterface(m_list); }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+    QAccessibleInterface* focusChild() const override { return nullptr; }
+    QAccessible::Role role() const override { return QAccessible::StaticText; }
+    void setText(QAccessible::Text, const QString&) override {}
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (t != QAccessible::Name || !isValid())
+            return {};
+        const QListWidgetItem* item = m_list->item(m_row);
+        const QString spoken = item->data(Qt::AccessibleTextRole).toString();
+        return spoken.isEmpty() ? item->text().simplified() : spoken;
+    }
+
+    QRect rect() const override
+    {
+        if (!isValid())
+            return {};
+        const QRect row = m_list->visualItemRect(m_list->item(m_row));
+        return QRect(m_list->viewport()->mapToGlobal(row.topLeft()), row.size());
+    }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State s;
+        s.readOnly = true;
+        if (!m_list || !m_list->isVisible())
+            s.invisible = true;
+        return s;
+    }
+
+private:
+    QPointer<QListWidget> m_list;
+    int m_row;
+};
+
+// A list whose rows are lines of text. The rows are made once, as many as
+// the list has room for, and live as long as this interface.
+class LinesAccessible : public QAccessibleWidget {
+public:
+    explicit LinesAccessible(QListWidget* list) : QAccessibleWidget(list, QAccessible::Grouping) {}
+
+    ~LinesAccessible() override
+    {
+        for (QAccessibleInterface* line : std::as_const(m_lines))
+            QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(line));
+    }
+
+    int childCount() const override { return int(list()->count()); }
+
+    QAccessibleInterface* child(int index) const override
+    {
+        if (index < 0 || index >= childCount())
+            return nullptr;
+        while (m_lines.size() <= index) {
+            auto* line = new LineAccessible(list(), int(m_lines.size()));
+            QAccessible::registerAccessibleInterface(line);
+            m_lines.append(line);
+        }
+        return m_lines.at(index);
+    }
+
+    int indexOfChild(const QAccessibleInterface* child) const override
+    {
+        return int(m_lines.indexOf(const_cast<QAccessibleInterface*>(child)));
+    }
+
+private:
+    QListWidget* list() const { return static_cast<QListWidget*>(widget()); }
+    mutable QList<QAccessibleInterface*> m_lines;
+};
+
+// A control that shows up again is a new object to assistive technology.
+// Qt's bridge tells the bus that a control shows, but not that it is visible,
+// and screen readers keep the states they read while it was hidden; a
+// reader's review of the window then passes the control by as hidden. A new
+// identity makes the reader ask afresh.
+class FreshOnShow : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show && QAccessible::isActive()) {
+            auto* widget = qobject_cast<QWidget*>(watched);
+            if (widget && !widget->isWindow() && !Accessibility::isLeftOut(widget)) {
+                if (QAccessibleInterface* known = QAccessible::queryAccessibleInterface(widget))
+                    QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(known));
+            }
+        }
+        return QObject::eventFilter(watched, event);
+    }
+};
+
 QAccessibleInterface* factory(const QString& className, QObject* object)
 {
     // Asked once for each class of the object's ancestry, most derived first;
@@ -211,6 +328,8 @@ QAccessibleInterface* factory(const QString& className, QObject* object)
         return new PressableAccessible(image);
     if (widget->property(kText).isValid())
         return new DrawnTextAccessible(widget);
+    if (auto* list = qobject_cast<QListWidget*>(widget); list && list->property(kLines).toBool())
+        return new LinesAccessible(list);
     // Only the program's own windows, made straight from QWidget: Qt's
     // dialogs read well as they are, and a button made without a parent is
     // a window only until it is put in place.
@@ -240,6 +359,7 @@ void install()
         return;
     installed = true;
     QAccessible::installFactory(factory);
+    qApp->installEventFilter(new FreshOnShow(qApp));
     FocusRing::follow();
 }
 
@@ -266,6 +386,43 @@ void setText(QWidget* surface, const QString& text)
 QString text(const QWidget* surface)
 {
     return surface->property(kText).toString();
+}
+
+void setCaret(QWidget* surface, int offset)
+{
+    offset = std::clamp(offset, 0, int(text(surface).size()));
+    if (caret(surface) == offset)
+        return;
+    surface->setProperty(kCaret, offset);
+    QAccessibleTextCursorEvent moved(surface, offset);
+    QAccessible::updateAccessibility(&moved);
+}
+
+int caret(const QWidget* surface)
+{
+    return surface->property(kCaret).toInt();
+}
+
+void readAsLines(QListWidget* list)
+{
+    list->setProperty(kLines, true);
+}
+
+void announceOnOpen(QWidget* window)
+{
+    window->setProperty(kAnnounce, true);
+}
+
+void setChecked(QWidget* button, bool on)
+{
+    const QVariant before = button->property(kChecked);
+    if (before.isValid() && before.toBool() == on)
+        return;
+    button->setProperty(kChecked, on);
+    QAccessible::State changed;
+    changed.checked = true;
+    QAccessibleStateChangeEvent event(button, changed);
+    QAccessible::updateAccessibility(&event);
 }
 
 } // namespace Accessibility

@@ -8,6 +8,7 @@
 
 #include <QString>
 
+class QListWidget;
 class QWidget;
 
 namespace Accessibility {
@@ -21,8 +22,25 @@ void install();
 void leaveOut(QWidget* widget);
 bool isLeftOut(const QWidget* widget);
 
-// A surface that draws text itself reads as a label with this text.
+// A window that says everything it shows as it opens, as a message box does
+// (the end screen, which closes by itself).
+void announceOnOpen(QWidget* window);
+
+// A list that is only there to be read: its rows read as lines of text, so a
+// screen reader reads them out with the window that shows them. A row's
+// Qt::AccessibleTextRole, when set, is what is said of it.
+void readAsLines(QListWidget* list);
+
+// A push button that switches something on and off reads with its state, as a
+// check box (the bus Qt feeds knows no toggle button), checked while it is on.
+void setChecked(QWidget* button, bool on);
+
+// A surface that draws text itself reads as a read-only text box with this text.
 void setText(QWidget* surface, const QString& text);
 QString text(const QWidget* surface);
+// Where the reading point of such a text stands; a screen reader reads the
+// line it moves to.
+void setCaret(QWidget* surface, int offset);
+int caret(const QWidget* surface);
 
 } // namespace Accessibility

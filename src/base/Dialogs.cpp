@@ -7,8 +7,10 @@
 #include <QFontMetrics>
 #include <QGridLayout>
 #include <QInputDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QStyle>
 
@@ -39,6 +41,26 @@ void widenForTitle(QMessageBox& box, const QString& title)
                   grid->columnCount());
 }
 
+// The keyboard goes back to the window the box belonged to; without a window
+// manager (or with a slow one) nothing else gives it back, and the child is
+// left with a keyboard that reaches no window.
+void giveKeyboardBack(QWidget* parent)
+{
+    if (parent && parent->isVisible())
+        parent->activateWindow();
+}
+
+// The window a box belongs to: the active one. Right after another box has
+// closed, no window may be active yet; then it is the one the last box
+// belonged to.
+QWidget* owner()
+{
+    static QPointer<QWidget> last;
+    if (QWidget* active = QApplication::activeWindow())
+        last = active;
+    return last && last->isVisible() ? last.data() : nullptr;
+}
+
 // Lines are joined with CR LF; a label wants plain line breaks.
 QString displayed(QString text)
 {
@@ -46,12 +68,18 @@ QString displayed(QString text)
 }
 } // namespace
 
-int QtDialogs::MsgBox(const QString& text, int style, const QString& title)
+int QtDialogs::MsgBox(const QString& text, int style, const QString& title, const QString& spoken)
 {
-    QMessageBox box(QApplication::activeWindow());
+    const QPointer<QWidget> parent = owner();
+    QMessageBox box(parent);
     WindowButtons::keepToItsOwn(&box);
     box.setWindowTitle(title);
     box.setText(displayed(text));
+    // A screen reader reads the message label as the box opens.
+    if (!spoken.isEmpty()) {
+        if (auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label")))
+            label->setAccessibleName(displayed(text) + QLatin1Char('\n') + spoken);
+    }
     box.setTextFormat(Qt::PlainText);
     // An address in a message can be selected and copied.
     box.setTextInteractionFlags(Qt::TextSelectableByMouse);
@@ -67,18 +95,21 @@ int QtDialogs::MsgBox(const QString& text, int style, const QString& title)
         box.setDefaultButton(yes);
         box.setEscapeButton(no);
         box.exec();
+        giveKeyboardBack(parent);
         return box.clickedButton() == yes ? Yes : No;
     }
     QPushButton* ok = box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
     box.setDefaultButton(ok);
     box.setEscapeButton(ok);
     box.exec();
+    giveKeyboardBack(parent);
     return Ok;
 }
 
 QString QtDialogs::InputBox(const QString& prompt, const QString& title, int maxLength)
 {
-    QInputDialog dialog(QApplication::activeWindow());
+    const QPointer<QWidget> parent = owner();
+    QInputDialog dialog(parent);
     WindowButtons::keepToItsOwn(&dialog);
     dialog.setWindowTitle(title);
     dialog.setLabelText(displayed(prompt));
@@ -87,7 +118,9 @@ QString QtDialogs::InputBox(const QString& prompt, const QString& title, int max
         field->setMaxLength(maxLength);
     dialog.setOkButtonText(QStringLiteral("OK"));
     dialog.setCancelButtonText(QStringLiteral("Annuleren"));
-    if (dialog.exec() != QDialog::Accepted)
+    const bool accepted = dialog.exec() == QDialog::Accepted;
+    giveKeyboardBack(parent);
+    if (!accepted)
         return {};
     return dialog.textValue();
 }

@@ -13,7 +13,9 @@ public:
     enum Answer { Ok = 1, Yes = 6, No = 7 };
 
     virtual ~Dialogs() = default;
-    virtual int MsgBox(const QString& text, int style, const QString& title) = 0;
+    // What the box shows is what a screen reader reads, followed by `spoken`:
+    // news the rest of the screen shows in pictures and colours.
+    virtual int MsgBox(const QString& text, int style, const QString& title, const QString& spoken = {}) = 0;
     // Takes at most maxLength characters; Cancel gives the empty text.
     virtual QString InputBox(const QString& prompt, const QString& title, int maxLength) = 0;
 };
@@ -21,6 +23,6 @@ public:
 // The real dialogs, with Dutch button captions whatever the system language.
 class QtDialogs : public Dialogs {
 public:
-    int MsgBox(const QString& text, int style, const QString& title) override;
+    int MsgBox(const QString& text, int style, const QString& title, const QString& spoken = {}) override;
     QString InputBox(const QString& prompt, const QString& title, int maxLength) override;
 };

@@ -83,9 +83,42 @@ QString dobbelsteenNaam(int waarde)
     return QStringLiteral("dobbelsteen: ") + getal(waarde);
 }
 
-QString rijNaam(const QString& uitkomst, bool juist)
+QString gesprokenVraag(const QString& k, const QString& d)
 {
-    return uitkomst + QStringLiteral(", ") + oordeel(juist);
+    return k + QStringLiteral(" keer ") + d;
+}
+
+QString gesprokenUitkomst(const QString& k, const QString& d, const QString& product)
+{
+    return gesprokenVraag(k, d) + QStringLiteral(" is ") + product;
+}
+
+QString rijNaam(const QString& gesprokenUitkomst, bool juist)
+{
+    return gesprokenUitkomst + QStringLiteral(", ") + oordeel(juist);
+}
+
+QString uitkomstenOpsomming(const std::array<QString, 10>& producten)
+{
+    QStringList getallen;
+    for (const QString& product : producten) {
+        if (!product.isEmpty())
+            getallen.append(product);
+    }
+    return QStringLiteral("De uitkomsten : ") + getallen.join(QStringLiteral(", ")) + QStringLiteral(".");
+}
+
+QString gesprokenPunten(int score)
+{
+    return QStringLiteral("Je punten : %1.").arg(score);
+}
+
+QString nieuwsNaControle(bool juist, const QString& gesprokenUitkomst, int score)
+{
+    if (juist)
+        return gesprokenPunten(score);
+    return QStringLiteral("Het juiste antwoord : ") + gesprokenUitkomst + QStringLiteral(". ")
+        + gesprokenPunten(score);
 }
 
 bool isJuist(const QString& typed, const QString& expected)

@@ -6,6 +6,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <array>
+
 class RandomSource;
 
 namespace Oefening {
@@ -31,10 +33,20 @@ QString vraagTekst(const QString& k, const QString& d);     // "k x d = "
 QString uitkomstTekst(const QString& k, const QString& d, const QString& product);
 
 // What a screen reader says of the pictures and rows that show a result:
-// "goed" or "fout", "dobbelsteen: 4", "3 x 4 = 12, goed".
+// "goed" or "fout", "dobbelsteen: 4", "3 keer 4 is 12, goed". A Dutch voice
+// reads "x" and "=" as letters and signs, so the spoken forms say "keer" and "is".
 QString oordeel(bool juist);
 QString dobbelsteenNaam(int waarde);
-QString rijNaam(const QString& uitkomst, bool juist);
+QString gesprokenVraag(const QString& k, const QString& d);                          // "k keer d"
+QString gesprokenUitkomst(const QString& k, const QString& d, const QString& product); // "k keer d is p"
+QString rijNaam(const QString& gesprokenUitkomst, bool juist);
+// The score as the screen labels it: "Je punten : 7."
+QString gesprokenPunten(int score);
+// What the box after a check adds for a listener: the right result after a
+// wrong answer, and the score.
+QString nieuwsNaControle(bool juist, const QString& gesprokenUitkomst, int score);
+// The products of a series, for the sum: "De uitkomsten : 4, 8, 12."
+QString uitkomstenOpsomming(const std::array<QString, 10>& producten);
 
 // Answers are compared as texts: "07" is not "7", and an empty box is wrong.
 bool isJuist(const QString& typed, const QString& expected);

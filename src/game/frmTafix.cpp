@@ -1,6 +1,7 @@
 #include "game/frmTafix.h"
 
 #include "anim/AnimGifPlayer.h"
+#include "base/Accessibility.h"
 #include "base/Algemeen.h"
 #include "base/ClickableImage.h"
 #include "base/Dialogs.h"
@@ -46,6 +47,7 @@ const QString kBeantwoordTekst = QStringLiteral("#303030");
 const QString kGeel = QStringLiteral("#FFFF00");
 const QString kStrook = QStringLiteral("#FFFFC0");
 const QString kCRLF = QStringLiteral("\r\n");
+const QString kDobbelsteenRolt = QStringLiteral("De dobbelsteen rolt.");
 } // namespace
 
 frmTafix::frmTafix(const Services& services, frmMuziek& muziek, ScoresWindow scores1, QWidget* parent)
@@ -64,6 +66,7 @@ frmTafix::frmTafix(const Services& services, frmMuziek& muziek, ScoresWindow sco
     bouwWerkbalk();
     bouwPanelen();
     bouwTimers();
+    toonMuziekStand();
     m_opslag = new ScoreSaver(m_services.folders, *m_services.dialogs, this);
     connect(m_opslag, &ScoreSaver::saved, this, &frmTafix::LeesScores);
     m_geschiedenis = new HistoryWriter(m_services.folders, this);
@@ -238,7 +241,10 @@ void frmTafix::bouwWerkbalk()
         connect(image, &ClickableImage::clicked, this, icon.handler);
         *icon.control = image;
     }
-    new QShortcut(QKeySequence::HelpContents, this, this, &frmTafix::imgHelp_Click);
+    // From the keyboard, help comes up as one window that takes the keyboard;
+    // a click on the icon opens one more, as it always has.
+    new QShortcut(QKeySequence::HelpContents, this, this, &frmTafix::helpMetToetsenbord);
+    imgHelp->installEventFilter(this);
 }
 
 void frmTafix::bouwPanelen()
@@ -381,6 +387,7 @@ void frmTafix::Form_Load()
     m_reeks = {};
     cmdStarten->show();
     cmdStarten->setEnabled(true);
+    imgDobbelsteen->setFocusPolicy(Qt::NoFocus);
     cmdStarten->setFocus();
 }
 
@@ -432,6 +439,12 @@ void frmTafix::cmdStarten_Click()
 {
     tmrTijd->start();
     tmrDobbelsteen1->start();
+    // While it rolls, the keyboard rests on the die, where a key does
+    // nothing; otherwise disabling "Rollen" would pass the focus on to the
+    // next control, and a second press would press that.
+    Look::rename(imgDobbelsteen, kDobbelsteenRolt);
+    imgDobbelsteen->setFocusPolicy(Qt::StrongFocus);
+    imgDobbelsteen->setFocus();
     cmdStarten->setEnabled(false);
     lblOpdracht->hide();
 }
@@ -440,18 +453,22 @@ void frmTafix::tmrDobbelsteen1_Timer()
 {
     m_services.random->Randomize();
     vDobbelsteen = float(Oefening::dobbelsteenWaarde(m_services.random->Rnd(), m_tafels));
-    // A missing face picture leaves the previous face showing.
-    toonDobbelsteen(int(vDobbelsteen));
+    // A missing face picture leaves the previous face showing. The spoken
+    // name waits for the end of the roll: a screen reader would call out
+    // every face on the way.
+    toonPrent(imgDobbelsteen, dobbelsteenPrent(int(vDobbelsteen)));
 }
 
 void frmTafix::tmrTijd_Timer()
 {
     tmrDobbelsteen1->stop();
     tmrTijd->stop();
+    toonDobbelsteen(int(vDobbelsteen));
     ToonScore();
     VolgendeOefening();
     // The next thing to do is to open the new exercise.
     cmdGetal1[intOefNr]->setFocus();
+    imgDobbelsteen->setFocusPolicy(Qt::NoFocus);
 }
 
 void frmTafix::ToonScore()
@@ -505,9 +522,10 @@ void frmTafix::VolgendeOefening()
     cmdGetal1[intOefNr]->show();
     cmdGetal1[intOefNr]->setEnabled(true);
     cmdGetal1[intOefNr]->setText(knopTekst(txtOefening, txtGetal2[intOefNr]));
+    Look::rename(cmdGetal1[intOefNr], gesprokenVraag(txtOefening, txtGetal2[intOefNr]));
     lblVraag->setText(vraagTekst(txtOefening, txtGetal2[intOefNr]));
     // The box is read as the question it answers.
-    Look::rename(txtAntwoord1, lblVraag->text());
+    Look::rename(txtAntwoord1, gesprokenVraag(txtOefening, txtGetal2[intOefNr]) + QStringLiteral(" is"));
     Look::autoSize(lblVraag);
     txtOplossing[intOefNr] = getal(waarde(txtGetal2[intOefNr]) * waarde(txtOefening));
     lblGetal1[intOefNr]->setText(uitkomstTekst(txtOefening, txtGetal2[intOefNr], txtOplossing[intOefNr]));
@@ -585,7 +603,11 @@ void frmTafix::cmdControleer_Click()
     ++intGemaakt;
     lblGetal1[intOefNr]->show();
     const bool juist = Oefening::isJuist(txtAntwoord1->text(), txtOplossing[intOefNr]);
-    Look::rename(lblGetal1[intOefNr], Oefening::rijNaam(lblGetal1[intOefNr]->text(), juist));
+    const QString uitkomst =
+        Oefening::gesprokenUitkomst(txtOefening, txtGetal2[intOefNr], txtOplossing[intOefNr]);
+    Look::rename(lblGetal1[intOefNr], Oefening::rijNaam(uitkomst, juist));
+    Look::rename(cmdGetal1[intOefNr], Oefening::gesprokenVraag(txtOefening, txtGetal2[intOefNr])
+                                          + QStringLiteral(", ") + Oefening::oordeel(juist));
     m_reeks.exercises[intOefNr] = {int(Oefening::waarde(txtOefening)), int(Oefening::waarde(txtGetal2[intOefNr])),
                                    txtAntwoord1->text(), juist};
     markeer(juist, moeilijk() ? 2 : 1);
@@ -596,7 +618,7 @@ void frmTafix::cmdControleer_Click()
             QStringLiteral("Je hebt het antwoord JUIST ingetikt.") + kCRLF + kCRLF
                 + QStringLiteral("Probeer de volgende oefening eens.") + kCRLF
                 + QStringLiteral("Klik op de knop 'Rollen'."),
-            Dialogs::Information, QStringLiteral("PRIMA !"));
+            Dialogs::Information, QStringLiteral("PRIMA !"), Oefening::nieuwsNaControle(true, uitkomst, intScore));
     } else {
         Look::setButtonColour(cmdGetal1[intOefNr], kFoutKleur, kBeantwoordTekst);
         cmdGetal1[intOefNr]->setEnabled(false);
@@ -605,7 +627,7 @@ void frmTafix::cmdControleer_Click()
                 + QStringLiteral("Kijk het maar eens na !") + kCRLF + kCRLF
                 + QStringLiteral("Probeer de volgende oefening eens.") + kCRLF
                 + QStringLiteral("Klik op de knop 'Rollen'."),
-            Dialogs::Exclamation, QStringLiteral("OEPS ! FOUT !"));
+            Dialogs::Exclamation, QStringLiteral("OEPS ! FOUT !"), Oefening::nieuwsNaControle(false, uitkomst, intScore));
     }
 
     if (Oefening::waarde(txtAantalOef) != intGemaakt) {
@@ -621,6 +643,8 @@ void frmTafix::cmdControleer_Click()
         fraAntwoord2->show();
         fraAntwoord2->setEnabled(true);
         cmdControleer2->setEnabled(true);
+        // The ten results stand on screen; a listener hears them with the question.
+        txtAntwoord2->setAccessibleDescription(Oefening::uitkomstenOpsomming(txtOplossing));
         txtAntwoord2->setFocus();
         return;
     }
@@ -629,7 +653,7 @@ void frmTafix::cmdControleer_Click()
     vAntwoord = m_services.dialogs->MsgBox(
         QStringLiteral("Je hebt ") + txtAantalOef + QStringLiteral(" oefeningen gemaakt.") + kCRLF + kCRLF
             + QStringLiteral("Klik op 'Nog eens' of sluit af."),
-        Dialogs::Information, QStringLiteral("EINDE VAN DE OEFENING !"));
+        Dialogs::Information, QStringLiteral("EINDE VAN DE OEFENING !"), Oefening::gesprokenPunten(intScore));
     cmdOpnieuw->show();
     cmdOpnieuw->setEnabled(true);
     cmdOpnieuw->setFocus();
@@ -647,14 +671,14 @@ void frmTafix::cmdControleer2_Click()
         vAntwoord = m_services.dialogs->MsgBox(
             QStringLiteral("Je hebt het antwoord JUIST ingetikt.") + kCRLF + kCRLF
                 + QStringLiteral("Klik op 'Nog eens' of sluit af."),
-            Dialogs::Information, QStringLiteral("EINDE VAN DE OEFENING !"));
+            Dialogs::Information, QStringLiteral("EINDE VAN DE OEFENING !"), Oefening::gesprokenPunten(intScore));
     } else {
         vAntwoord = m_services.dialogs->MsgBox(
             QStringLiteral("Je hebt het antwoord NIET JUIST ingetikt.") + kCRLF + kCRLF
                 + QStringLiteral("Kijk het maar eens na !") + kCRLF
                 + QStringLiteral("Het juiste antwoord was ") + txtTotaal + QStringLiteral(" .") + kCRLF + kCRLF
                 + QStringLiteral("Klik op 'Nog eens' of sluit af."),
-            Dialogs::Information, QStringLiteral("EINDE VAN DE OEFENING !"));
+            Dialogs::Information, QStringLiteral("EINDE VAN DE OEFENING !"), Oefening::gesprokenPunten(intScore));
     }
     cmdOpnieuw->show();
     cmdOpnieuw->setEnabled(true);
@@ -716,19 +740,33 @@ void frmTafix::imgInfo_Click()
 {
     auto* info = new frmGebruik(m_services, this);
     info->showMaximized();
+    info->activateWindow();
     hide();
 }
 
 void frmTafix::imgMuziek_Click()
 {
     Muziek::WisselMuziek(m_muziek);
+    toonMuziekStand();
+}
+
+void frmTafix::toonMuziekStand()
+{
+    Accessibility::setChecked(imgMuziek, Muziek::speelt(m_muziek));
 }
 
 void frmTafix::imgMuziek2_Click()
 {
-    imgMuziek2->setEnabled(false);
+    // The panel takes the keyboard, on the tune that is chosen.
     fraMuziek->show();
     fraMuziek->raise();
+    QWidget* keuze = optMuziek[0];
+    for (QRadioButton* option : optMuziek) {
+        if (option->isChecked())
+            keuze = option;
+    }
+    keuze->setFocus();
+    imgMuziek2->setEnabled(false);
 }
 
 void frmTafix::optMuziek_Click(int Index)
@@ -741,9 +779,12 @@ void frmTafix::cmdMuziekKeuze_Click()
 {
     fraMuziek->hide();
     imgMuziek2->setEnabled(true);
+    imgMuziek2->setFocus();
     Muziek::KiesMuziek(m_muziek);
+    toonMuziekStand();
     // The child goes on with the open exercise: the next digit belongs in its
-    // box, after what is typed there already.
+    // box, after what is typed there already. Otherwise the keyboard is back
+    // on the panel's icon.
     if (QLineEdit* vak = openAntwoord().first) {
         vak->setFocus();
         vak->end(false);
@@ -755,12 +796,19 @@ void frmTafix::imgHelp_Click()
     emit helpRequested();
 }
 
+void frmTafix::helpMetToetsenbord()
+{
+    emit helpKeyboardRequested();
+}
+
 void frmTafix::imgInstellen_Click()
 {
     fraInstellen->show();
     fraInstellen->raise();
     fraInstellen2->show();
     fraInstellen2->raise();
+    // The panel takes the keyboard, on the level that is chosen.
+    (opt2->isChecked() ? opt2 : opt1)->setFocus();
 }
 
 void frmTafix::cmdInstellen_Click()
@@ -768,6 +816,7 @@ void frmTafix::cmdInstellen_Click()
     fraInstellen->hide();
     fraInstellen2->hide();
     Form_Load();
+    imgInstellen->setFocus();
 }
 
 void frmTafix::imgSluiten_Click()
@@ -782,6 +831,14 @@ void frmTafix::imgSluiten_Click()
     emit closeHelpRequested();
     m_sluiten = true;
     emit closeRequested();
+}
+
+void frmTafix::neemToetsenbord()
+{
+    raise();
+    activateWindow();
+    if (cmdStarten->isEnabled())
+        cmdStarten->setFocus();
 }
 
 void frmTafix::Form_Click()
@@ -861,6 +918,13 @@ bool frmTafix::filterToets(QLineEdit* box, QKeyEvent* event)
 
 bool frmTafix::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == imgHelp && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter) {
+            helpMetToetsenbord();
+            return true;
+        }
+    }
     if (event->type() == QEvent::KeyPress && (watched == txtAntwoord1 || watched == txtAntwoord2))
         return filterToets(static_cast<QLineEdit*>(watched), static_cast<QKeyEvent*>(event));
     return QWidget::eventFilter(watched, event);

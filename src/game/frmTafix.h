@@ -78,10 +78,14 @@ public:
     void optMuziek_Click(int Index);
     void cmdMuziekKeuze_Click();
     void imgHelp_Click();
+    // F1, or Space or Enter on the help icon.
+    void helpMetToetsenbord();
     void imgInstellen_Click();
     void cmdInstellen_Click();
     void imgSluiten_Click();
     void Form_Click();
+    // Activates the window with the keyboard on "Rollen".
+    void neemToetsenbord();
 
     // Splits the dice animation of txtAnimGif into its frames and plays it.
     void LaadAnimGif();
@@ -165,8 +169,10 @@ public:
     QTimer* tmrDobbelsteen1 = nullptr;
 
 signals:
-    // The help icon or F1: one more help window.
+    // A click on the help icon: one more help window.
     void helpRequested();
+    // F1, or the help icon from the keyboard: the help window, with the keyboard.
+    void helpKeyboardRequested();
     // A click on the game closes the help windows; so does the door.
     void closeHelpRequested();
     // The door: the top 10 first, or straight to the end screen.
@@ -184,6 +190,8 @@ protected:
 
 private:
     void bouwOefenzone();
+    // Tells assistive technology whether the music plays.
+    void toonMuziekStand();
     // Brings the controls inside the answer frames back to their start state.
     void zetBedieningTerug();
     void bouwWerkbalk();

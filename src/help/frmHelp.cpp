@@ -10,6 +10,7 @@
 
 #include <QCloseEvent>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPushButton>
@@ -53,12 +54,15 @@ frmHelp::frmHelp(const Services& services, QWidget* parent)
     picEinde = new QWidget(this);
     Look::name(picEinde, QStringLiteral("picEinde"));
     // The scrolling text is drawn, not shown by a label: assistive technology
-    // reads it whole from here.
+    // reads it from here, line by line.
     Accessibility::setText(picEinde, QString());
     Look::setBackground(picEinde, QStringLiteral("#000000"));
     Look::place(picEinde, 0, 0, 8415, 4215);
     picEinde->setAttribute(Qt::WA_OpaquePaintEvent);
     picEinde->installEventFilter(this);
+    // The keyboard reads the text line by line here, as it rises; no click
+    // gives it the focus, so the mouse works as it always has.
+    picEinde->setFocusPolicy(Qt::TabFocus);
 
     const int dpi = picEinde->logicalDpiY();
     m_ratio = Zoom::factor() * picEinde->devicePixelRatioF();
@@ -78,6 +82,7 @@ frmHelp::frmHelp(const Services& services, QWidget* parent)
     // Placed once: a window the child moved stays where it was put.
     move(twips(3000), twips(2400));
     Form_Load();
+    picEinde->setFocus();
 }
 
 QSize frmHelp::frameSize() const
@@ -206,8 +211,44 @@ void frmHelp::tmrVeld_Timer()
 void frmHelp::cmdEinde_Click()
 {
     tmrVeld->stop();
+    // Closed from the keyboard, the keyboard goes back to the game.
+    const bool actief = isActiveWindow();
     m_sluiten = true;
     close();
+    if (actief && parentWidget() && parentWidget()->isVisible())
+        parentWidget()->activateWindow();
+}
+
+void frmHelp::keyPressEvent(QKeyEvent* event)
+{
+    // Escape closes the window at any time, also before "Sluiten" shows.
+    if (event->key() == Qt::Key_Escape) {
+        cmdEinde_Click();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void frmHelp::leesRegel(int key)
+{
+    const QString text = Accessibility::text(picEinde);
+    const int here = Accessibility::caret(picEinde);
+    int line = int(QStringView(text).left(here).count(QLatin1Char('\n')));
+    const int last = int(text.count(QLatin1Char('\n')));
+    switch (key) {
+    case Qt::Key_Up: --line; break;
+    case Qt::Key_Down: ++line; break;
+    case Qt::Key_PageUp: line -= 10; break;
+    case Qt::Key_PageDown: line += 10; break;
+    case Qt::Key_Home: line = 0; break;
+    case Qt::Key_End: line = last; break;
+    default: return;
+    }
+    line = std::clamp(line, 0, last);
+    int offset = 0;
+    for (int i = 0; i < line; ++i)
+        offset = int(text.indexOf(QLatin1Char('\n'), offset)) + 1;
+    Accessibility::setCaret(picEinde, offset);
 }
 
 void frmHelp::closeEvent(QCloseEvent* event)
@@ -224,6 +265,14 @@ void frmHelp::closeEvent(QCloseEvent* event)
 
 bool frmHelp::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == picEinde && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Up || key == Qt::Key_Down || key == Qt::Key_PageUp || key == Qt::Key_PageDown
+            || key == Qt::Key_Home || key == Qt::Key_End) {
+            leesRegel(key);
+            return true;
+        }
+    }
     if (watched == picEinde && event->type() == QEvent::Paint) {
         QPainter painter(picEinde);
         // Pixel for pixel: the frame has as many pixels as the surface.

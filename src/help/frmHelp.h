@@ -45,9 +45,12 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    // Moves the reading point of the text by the line key pressed.
+    void leesRegel(int key);
     void measureLines();
     // Draws line i (from 1) with its top at y; its ink joins m_drawn.
     void drawLine(QPainter& painter, int i, int y, qreal ascent, const QColor& colour);

@@ -1,5 +1,7 @@
 #include "info/frmGebruik.h"
 
+#include "base/Accessibility.h"
+
 #include "base/Algemeen.h"
 #include "base/ClickableImage.h"
 #include "base/Cp1252.h"
@@ -62,6 +64,8 @@ frmGebruik::frmGebruik(const Services& services, QWidget* mainWindow)
     lblGebruik = Look::label(this, QStringLiteral("lblGebruik"), QStringLiteral("GEBRUIKSOVEREENKOMST"),
                              QStringLiteral("#FF0000"), Look::font(14.25, true, true));
     Look::place(lblGebruik, 360, 2760, 4455, 495);
+    // The text box below carries the heading as its name: one name, said once.
+    Accessibility::leaveOut(lblGebruik);
 
     Text2 = new QPlainTextEdit(this);
     Look::name(Text2, QStringLiteral("Text2"), QStringLiteral("GEBRUIKSOVEREENKOMST"));
@@ -77,6 +81,8 @@ frmGebruik::frmGebruik(const Services& services, QWidget* mainWindow)
     cmdSluit = new QPushButton(QStringLiteral("Ik heb de overeenkomst gelezen\nen ga &akkoord"), this);
     Look::name(cmdSluit, QStringLiteral("cmdSluit"), QStringLiteral("Ik heb de overeenkomst gelezen en ga akkoord"));
     cmdSluit->setFont(Look::font(9.75, true));
+    // Enter presses it, as Space does.
+    cmdSluit->setAutoDefault(true);
     Look::place(cmdSluit, 4680, 7440, 3375, 615);
     connect(cmdSluit, &QPushButton::clicked, this, &frmGebruik::cmdSluit_Click);
 
@@ -129,8 +135,10 @@ void frmGebruik::openen(const QString& link, const QString& adres)
 
 void frmGebruik::cmdSluit_Click()
 {
-    if (m_mainWindow)
+    if (m_mainWindow) {
         m_mainWindow->show();
+        m_mainWindow->activateWindow();
+    }
     m_akkoord = true;
     close();
 }

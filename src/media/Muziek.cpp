@@ -43,6 +43,11 @@ void WisselMuziek(frmMuziek& host)
         player.play();
 }
 
+bool speelt(const frmMuziek& host)
+{
+    return host.MediaPlayer1.playState() == MediaPlayer::Playing;
+}
+
 void KiesMuziek(frmMuziek& host)
 {
     MediaPlayer& player = host.MediaPlayer1;

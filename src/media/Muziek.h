@@ -14,6 +14,8 @@ QString deuntje(int number);
 void StartMuziek(frmMuziek& host);
 // Music off when it plays, on when it is stopped; otherwise nothing.
 void WisselMuziek(frmMuziek& host);
+// Whether the background music plays now.
+bool speelt(const frmMuziek& host);
 // Stops, loads the tune chosen in txtMuziek, and plays it 20 times.
 void KiesMuziek(frmMuziek& host);
 

@@ -47,6 +47,17 @@ QString ScoreTable::listingLine(int i) const
     return line;
 }
 
+QString ScoreTable::spokenLine(int i) const
+{
+    if (i < 1 || i > Size)
+        return {};
+    // A free place is only its number.
+    if (strNamen[i].trimmed().isEmpty() && dblScores[i] == 0)
+        return QString::number(i) + QLatin1Char('.');
+    return QStringLiteral("%1. %2, score %3, niveau %4")
+        .arg(QString::number(i), strNamen[i].simplified(), numberText(dblScores[i]), numberText(dblNiveaus[i]));
+}
+
 QStringList ScoreTable::listing() const
 {
     QStringList lines;

@@ -25,6 +25,9 @@ public:
     QString listingLine(int i) const;
     // The ten listing lines, entry 1 first.
     QStringList listing() const;
+    // Entry i (1..10) as a screen reader says it, without the columns the
+    // legend explains: "1. Sam, score 10, niveau 1"; a free place is "3.".
+    QString spokenLine(int i) const;
 
     // A number as the file and the list show it: a whole number without a
     // decimal point, a fraction with a full stop and no trailing zeros.

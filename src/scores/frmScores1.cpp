@@ -1,8 +1,9 @@
 #include "scores/frmScores1.h"
 
-#include "base/WindowButtons.h"
+#include "base/Accessibility.h"
 #include "base/Algemeen.h"
 #include "base/Look.h"
+#include "base/WindowButtons.h"
 #include "scores/ScoreFile.h"
 
 #include <QFontMetrics>
@@ -42,6 +43,9 @@ frmScores1::frmScores1(const Services& services, QWidget* parent)
     picDisabled->setEnabled(false);
 
     lstScores = new QListWidget(picDisabled);
+    // The rows are read out with the window, one by one. Before the name:
+    // naming it makes its accessible interface.
+    Accessibility::readAsLines(lstScores);
     Look::name(lstScores, QStringLiteral("lstScores"), QStringLiteral("Gebruikers"));
     Look::place(lstScores, 0, 0, 5895, 2760);
     QFont listFont = Look::font(12, true, false, QStringLiteral("Courier New"));
@@ -103,6 +107,8 @@ void frmScores1::fillList(const ScoreTable& table)
 {
     lstScores->clear();
     lstScores->addItems(table.listing());
+    for (int i = 0; i < lstScores->count(); ++i)
+        lstScores->item(i)->setData(Qt::AccessibleTextRole, table.spokenLine(i + 1));
     // The list cannot scroll, so all ten lines must fit: the rows are as tall
     // as the font's line, without the extra pixel the style would add.
     const int rowHeight = std::min(QFontMetrics(lstScores->font()).lineSpacing(),

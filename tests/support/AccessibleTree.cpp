@@ -12,6 +12,7 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QRadioButton>
 #include <QSet>
 #include <QWidget>
@@ -70,7 +71,16 @@ QString label(const QWidget* widget)
 
 QString shownText(QString text)
 {
-    return text.remove(QLatin1Char('&')).replace(QLatin1Char('\n'), QLatin1Char(' '));
+    text.remove(QLatin1Char('&')).replace(QLatin1Char('\n'), QLatin1Char(' '));
+    // An exercise is said as a Dutch voice reads it: "3 x 4 = ?" is
+    // "3 keer 4", "3 x 4 = 12" is "3 keer 4 is 12".
+    static const QRegularExpression exercise(QStringLiteral("^(\\d+) x (\\d+) = (\\?|\\d*)$"));
+    const QRegularExpressionMatch match = exercise.match(text);
+    if (!match.hasMatch())
+        return text;
+    const QString product = match.captured(3);
+    return match.captured(1) + QStringLiteral(" keer ") + match.captured(2)
+        + (product == QLatin1String("?") || product.isEmpty() ? QString() : QStringLiteral(" is ") + product);
 }
 
 // What the control shows, as a screen reader should read it.
@@ -86,7 +96,8 @@ void compare(QWidget* widget, QAccessibleInterface* iface, QStringList& wrong)
     };
     if (auto* image = qobject_cast<ClickableImage*>(widget)) {
         const bool link = image->kind() == ClickableImage::Kind::Link;
-        expect(iface->role() == (link ? QAccessible::Link : QAccessible::Button), QStringLiteral("role"));
+        const QAccessible::Role button = iface->state().checkable ? QAccessible::CheckBox : QAccessible::Button;
+        expect(iface->role() == (link ? QAccessible::Link : button), QStringLiteral("role"));
         expect(name == (link ? image->text() : image->toolTip()) && !name.isEmpty(), QStringLiteral("name"));
         expect(!widget->isEnabled() || actionsOf(widget).contains(QAccessibleActionInterface::pressAction()),
                QStringLiteral("press"));
@@ -98,7 +109,8 @@ void compare(QWidget* widget, QAccessibleInterface* iface, QStringList& wrong)
         } else if (!l->text().isEmpty()) {
             expect(iface->role() == QAccessible::StaticText, QStringLiteral("text role"));
             // Only a result row says more than it shows: whether it was right.
-            expect(name == l->text() || (name == set && set.startsWith(l->text() + QStringLiteral(", "))),
+            expect(name == l->text() || name == shownText(l->text())
+                       || (name == set && set.startsWith(shownText(l->text()) + QStringLiteral(", "))),
                    QStringLiteral("name is not the text \"%1\"").arg(l->text()));
         }
     } else if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
@@ -147,7 +159,9 @@ QStringList whatDiffersFromTheScreen(QWidget* window)
     QAccessibleInterface* iface = accessibleOf(window);
     if (!iface)
         return {label(window) + QStringLiteral(": no interface")};
-    if (iface->role() != QAccessible::Window && iface->role() != QAccessible::Dialog)
+    // An alert is a window that says all it shows as it opens.
+    if (iface->role() != QAccessible::Window && iface->role() != QAccessible::Dialog
+        && iface->role() != QAccessible::AlertMessage)
         wrong << label(window) + QStringLiteral(": not a window");
     const QString title = window->accessibleName().isEmpty() ? window->windowTitle().trimmed()
                                                                : window->accessibleName();

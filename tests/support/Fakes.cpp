@@ -1,8 +1,8 @@
 #include "Fakes.h"
 
-int FakeDialogs::MsgBox(const QString& text, int style, const QString& title)
+int FakeDialogs::MsgBox(const QString& text, int style, const QString& title, const QString& spoken)
 {
-    messages.append({text, style, title});
+    messages.append({text, style, title, spoken});
     if (whileOpen)
         whileOpen();
     if (!answers.isEmpty())

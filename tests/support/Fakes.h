@@ -22,6 +22,7 @@ public:
         QString text;
         int style;
         QString title;
+        QString spoken;
     };
     struct Prompt {
         QString prompt;
@@ -29,7 +30,7 @@ public:
         int maxLength = 0;
     };
 
-    int MsgBox(const QString& text, int style, const QString& title) override;
+    int MsgBox(const QString& text, int style, const QString& title, const QString& spoken = {}) override;
     // Cuts the name it hands out to maxLength, as the real box takes no more.
     QString InputBox(const QString& prompt, const QString& title, int maxLength) override;
 
