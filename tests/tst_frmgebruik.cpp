@@ -46,6 +46,17 @@ void TestFrmGebruik::infoIconHidesTheMainWindow()
     QVERIFY(shown->cmdSluit->sizeHint().width() <= shown->cmdSluit->width());
     QVERIFY(shown->cmdSluit->sizeHint().height() <= shown->cmdSluit->height());
     QVERIFY(!shown->imgKlempo->pixmap().isNull());
+    // The keyboard starts on the agreement itself: a key pressed a moment too
+    // long in the game (Enter, Space) opens no link and leaves nothing behind.
+    shown->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(shown));
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(shown->Text2));
+    const qsizetype messagesBefore = t.dialogs.messages.size();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    QVERIFY(t.links.opened.isEmpty());
+    QCOMPARE(t.dialogs.messages.size(), messagesBefore);
+    QVERIFY(shown->isVisible());
     shown->cmdSluit_Click();
 }
 

@@ -86,6 +86,10 @@ frmGebruik::frmGebruik(const Services& services, QWidget* mainWindow)
     Look::place(cmdSluit, 4680, 7440, 3375, 615);
     connect(cmdSluit, &QPushButton::clicked, this, &frmGebruik::cmdSluit_Click);
 
+    // The keyboard starts on the agreement, where Enter opens nothing: not on
+    // a link, which a key held a moment too long in the game would open.
+    Text2->setFocus();
+
     Form_Load();
 }
 
