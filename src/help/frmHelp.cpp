@@ -2,6 +2,7 @@
 
 #include "base/Accessibility.h"
 #include "base/Algemeen.h"
+#include "base/Language.h"
 #include "base/Look.h"
 #include "base/Services.h"
 #include "base/Zoom.h"
@@ -63,7 +64,7 @@ frmHelp::frmHelp(const Services& services, QWidget* parent)
     picBackBuffer = makeBuffer(picEinde, dpi, QColor("#C0C0C0"));
     m_shown = makeBuffer(picEinde, dpi, QColor("#000000"));
 
-    cmdEinde = Look::button(this, QStringLiteral("cmdEinde"), QStringLiteral("Sluiten"),
+    cmdEinde = Look::button(this, QStringLiteral("cmdEinde"), tr("Sluiten"),
                             QStringLiteral("#00FFFF"), Look::font(15.75));
     Look::place(cmdEinde, 3720, 4320, 1215, 495);
     connect(cmdEinde, &QPushButton::clicked, this, &frmHelp::cmdEinde_Click);
@@ -89,12 +90,13 @@ int frmHelp::lineSpacing() const
 
 void frmHelp::Form_Load()
 {
-    setWindowTitle(QStringLiteral("  UITLEG  bij  ") + Algemeen::AppTitle + QStringLiteral("."));
+    setWindowTitle(tr("  UITLEG  bij  %1.").arg(Algemeen::AppTitle));
 
     // Giving the text buffer its black background wipes it.
     picBuffer.fill(QColor("#000000"));
 
-    m_lines = HelpScroll::readHelpText(m_folders.inApplication(QStringLiteral("Data/Help.txt")));
+    // The text of the language in use; Dutch where there is none.
+    m_lines = HelpScroll::readHelpText(Language::existing(m_folders.inApplication(QStringLiteral("Data/Help.txt"))));
     Accessibility::setText(picEinde, m_lines.join(QLatin1Char('\n')));
     measureLines();
     m_offset = frameSize().height();

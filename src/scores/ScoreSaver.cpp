@@ -69,8 +69,8 @@ void ScoreSaver::retry()
 
 void ScoreSaver::tellPlayer()
 {
-    m_dialogs.MsgBox(QStringLiteral("Je score kon niet bewaard worden."), Dialogs::Exclamation,
-                     QStringLiteral("OEPS ! EEN FOUT !"));
+    m_dialogs.MsgBox(tr("Je score kon niet bewaard worden."), Dialogs::Exclamation,
+                     tr("OEPS ! EEN FOUT !"));
 }
 
 ScoreSaver::Outcome ScoreSaver::trySave(int waitMs)
