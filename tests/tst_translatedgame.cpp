@@ -11,13 +11,17 @@
 #include "base/Language.h"
 #include "app/TafixApp.h"
 #include "app/frmEinde.h"
+#include "game/TableChoice.h"
 #include "game/frmTafix.h"
 #include "help/frmHelp.h"
 #include "history/HistoryFile.h"
 #include "info/frmGebruik.h"
+#include "parents/frmVoortgang.h"
 #include "scores/frmScores1.h"
 
 #include <QApplication>
+#include <QComboBox>
+#include <QGroupBox>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -45,6 +49,7 @@ private slots:
     void cleanup();
     void wholeGameInTheLanguage_data();
     void wholeGameInTheLanguage();
+    void parentsChooseTheLanguageInVoortgang();
 };
 
 void TestTranslatedGame::cleanup()
@@ -180,6 +185,32 @@ void TestTranslatedGame::wholeGameInTheLanguage()
     QVERIFY(einde);
     QCOMPARE(einde->Label2->text(), thanks);
     QCOMPARE(einde->lblNaam->text(), buddy);
+}
+
+void TestTranslatedGame::parentsChooseTheLanguageInVoortgang()
+{
+    TestServices t;
+    t.copyShipped("Data/scores1.dat");
+    Language::install("fr");
+    frmVoortgang voortgang(t.services);
+    voortgang.show();
+    QCOMPARE(voortgang.windowTitle(), QString("Progrès"));
+    QCOMPARE(voortgang.findChild<QGroupBox*>("fraTaal")->title(), QString("Langue du jeu"));
+    // Without a choice the box shows the language in use.
+    QCOMPARE(voortgang.cboTaal->currentText(), QString("Français"));
+
+    // Chosen with the keyboard, as a parent might: it is kept for the next start.
+    voortgang.cboTaal->setFocus();
+    QTest::keyClick(voortgang.cboTaal, Qt::Key_Down);
+    QCOMPARE(voortgang.cboTaal->currentText(), QString("English"));
+    QCOMPARE(Language::saved(TableChoice::configPath()), QString("en"));
+    QCOMPARE(Language::forThisRun({"tafix"}, TableChoice::configPath()), QString("en"));
+    QCOMPARE(voortgang.lblTaalUitleg->text(), QString("Vaut à partir du prochain démarrage."));
+    // The tables chosen in the same file stay as they were.
+    QCOMPARE(TableChoice::read(), TableChoice::defaults());
+
+    frmVoortgang again(t.services);
+    QCOMPARE(again.cboTaal->currentText(), QString("English"));
 }
 
 QTEST_MAIN(TestTranslatedGame)

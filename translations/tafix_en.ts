@@ -47,6 +47,134 @@
     </message>
 </context>
 <context>
+    <name>Progress</name>
+    <message>
+        <source>de enige keer fout</source>
+        <translation>wrong the only time</translation>
+    </message>
+    <message>
+        <source>%1 van de laatste %2 fout</source>
+        <translation>wrong %1 of the last %2 times</translation>
+    </message>
+</context>
+<context>
+    <name>ProgressPage</name>
+    <message>
+        <source>titel</source>
+        <translation>title</translation>
+    </message>
+    <message>
+        <source>samenvatting</source>
+        <translation>summary</translation>
+    </message>
+    <message>
+        <source>De tafels: de laatste %1 antwoorden per oefening</source>
+        <translation>The tables: the last %1 answers per sum</translation>
+    </message>
+    <message>
+        <source>tafels</source>
+        <translation>tables</translation>
+    </message>
+    <message>
+        <source>%1 x</source>
+        <translation>%1 x</translation>
+    </message>
+    <message>
+        <source>Punten per reeks</source>
+        <translation>Points per series</translation>
+    </message>
+    <message>
+        <source>punten per reeks</source>
+        <translation>points per series</translation>
+    </message>
+    <message>
+        <source>Vaakst fout de laatste tijd</source>
+        <translation>Most often wrong lately</translation>
+    </message>
+    <message>
+        <source>vaakst fout</source>
+        <translation>most often wrong</translation>
+    </message>
+    <message>
+        <source>alles goed</source>
+        <translation>all right</translation>
+    </message>
+    <message>
+        <source>soms fout</source>
+        <translation>sometimes wrong</translation>
+    </message>
+    <message>
+        <source>meestal fout</source>
+        <translation>mostly wrong</translation>
+    </message>
+    <message>
+        <source>nog niet gevraagd</source>
+        <translation>not asked yet</translation>
+    </message>
+    <message>
+        <source>In elk vakje: goed / gevraagd,
+van de laatste %1 keer.</source>
+        <translation>In each box: right / asked,
+of the last %1 times.</translation>
+    </message>
+    <message>
+        <source>Voortgang van %1</source>
+        <translation>Progress of %1</translation>
+    </message>
+    <message>
+        <source>1 reeks gespeeld</source>
+        <translation>1 series played</translation>
+    </message>
+    <message>
+        <source>%1 reeksen gespeeld</source>
+        <translation>%1 series played</translation>
+    </message>
+    <message>
+        <source>, de laatste op %1</source>
+        <translation>, the last on %1</translation>
+    </message>
+    <message>
+        <source>d-M-yyyy &apos;om&apos; HH:mm</source>
+        <translation>d-M-yyyy &apos;at&apos; HH:mm</translation>
+    </message>
+    <message>
+        <source>Geen fouten bij de laatste antwoorden.</source>
+        <translation>No mistakes in the last answers.</translation>
+    </message>
+    <message>
+        <source>Voortgang</source>
+        <translation>Progress</translation>
+    </message>
+    <message>
+        <source>Er is nog geen reeks gespeeld op deze computer.</source>
+        <translation>No series has been played on this computer yet.</translation>
+    </message>
+    <message>
+        <source>%1 x %2: %3 van de laatste %4 goed</source>
+        <translation>%1 x %2: %3 of the last %4 right</translation>
+    </message>
+    <message>
+        <source>%1 x %2: nog niet gevraagd</source>
+        <translation>%1 x %2: not asked yet</translation>
+    </message>
+    <message>
+        <source>datum</source>
+        <translation>date</translation>
+    </message>
+    <message>
+        <source>punten</source>
+        <translation>points</translation>
+    </message>
+    <message>
+        <source>gemakkelijk (hoogstens 10)</source>
+        <translation>easy (10 at most)</translation>
+    </message>
+    <message>
+        <source>moeilijk (hoogstens 30)</source>
+        <translation>hard (30 at most)</translation>
+    </message>
+</context>
+<context>
     <name>ScoreSaver</name>
     <message>
         <source>Je score kon niet bewaard worden.</source>
@@ -469,6 +597,99 @@ The address is:<byte value="xd"/>
     <message>
         <source>EINDE van %1.</source>
         <translation>END of %1.</translation>
+    </message>
+</context>
+<context>
+    <name>frmVoortgang</name>
+    <message>
+        <source>Voortgang</source>
+        <translation>Progress</translation>
+    </message>
+    <message>
+        <source>Kies een kind:</source>
+        <translation>Choose a child:</translation>
+    </message>
+    <message>
+        <source>namen</source>
+        <translation>names</translation>
+    </message>
+    <message>
+        <source>Tafels voor de dobbelsteen</source>
+        <translation>Tables for the die</translation>
+    </message>
+    <message>
+        <source>tafel van %1</source>
+        <translation>table of %1</translation>
+    </message>
+    <message>
+        <source>Geldt vanaf de volgende reeks.</source>
+        <translation>Counts from the next series.</translation>
+    </message>
+    <message>
+        <source>Bewaren als PDF ...</source>
+        <translation>Save as PDF ...</translation>
+    </message>
+    <message>
+        <source>bewaren als PDF</source>
+        <translation>save as PDF</translation>
+    </message>
+    <message>
+        <source>Sluiten</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>sluiten</source>
+        <translation>close</translation>
+    </message>
+    <message>
+        <source>Bewaren als PDF</source>
+        <translation>Save as PDF</translation>
+    </message>
+    <message>
+        <source>PDF-bestanden (*.pdf)</source>
+        <translation>PDF files (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Kies minstens één tafel.</source>
+        <translation>Choose at least one table.</translation>
+    </message>
+    <message>
+        <source>De keuze kon niet bewaard worden.</source>
+        <translation>The choice could not be saved.</translation>
+    </message>
+    <message>
+        <source>Voortgang %1.pdf</source>
+        <translation>Progress %1.pdf</translation>
+    </message>
+    <message>
+        <source>Voortgang van %1</source>
+        <translation>Progress of %1</translation>
+    </message>
+    <message>
+        <source>De voortgang van %1 is bewaard in<byte value="xd"/>
+%2</source>
+        <translation>The progress of %1 was saved in<byte value="xd"/>
+%2</translation>
+    </message>
+    <message>
+        <source>Het bestand<byte value="xd"/>
+%1<byte value="xd"/>
+kon niet gemaakt worden.</source>
+        <translation>The file<byte value="xd"/>
+%1<byte value="xd"/>
+could not be made.</translation>
+    </message>
+    <message>
+        <source>Taal van het spel</source>
+        <translation>Language of the game</translation>
+    </message>
+    <message>
+        <source>taal van het spel</source>
+        <translation>language of the game</translation>
+    </message>
+    <message>
+        <source>Geldt vanaf de volgende start.</source>
+        <translation>Counts from the next start.</translation>
     </message>
 </context>
 </TS>

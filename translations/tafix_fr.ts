@@ -47,6 +47,134 @@
     </message>
 </context>
 <context>
+    <name>Progress</name>
+    <message>
+        <source>de enige keer fout</source>
+        <translation>faux la seule fois</translation>
+    </message>
+    <message>
+        <source>%1 van de laatste %2 fout</source>
+        <translation>faux %1 fois sur les %2 dernières</translation>
+    </message>
+</context>
+<context>
+    <name>ProgressPage</name>
+    <message>
+        <source>titel</source>
+        <translation>titre</translation>
+    </message>
+    <message>
+        <source>samenvatting</source>
+        <translation>résumé</translation>
+    </message>
+    <message>
+        <source>De tafels: de laatste %1 antwoorden per oefening</source>
+        <translation>Les tables : les %1 dernières réponses par calcul</translation>
+    </message>
+    <message>
+        <source>tafels</source>
+        <translation>tables</translation>
+    </message>
+    <message>
+        <source>%1 x</source>
+        <translation>%1 x</translation>
+    </message>
+    <message>
+        <source>Punten per reeks</source>
+        <translation>Points par série</translation>
+    </message>
+    <message>
+        <source>punten per reeks</source>
+        <translation>points par série</translation>
+    </message>
+    <message>
+        <source>Vaakst fout de laatste tijd</source>
+        <translation>Le plus souvent faux ces derniers temps</translation>
+    </message>
+    <message>
+        <source>vaakst fout</source>
+        <translation>le plus souvent faux</translation>
+    </message>
+    <message>
+        <source>alles goed</source>
+        <translation>tout juste</translation>
+    </message>
+    <message>
+        <source>soms fout</source>
+        <translation>parfois faux</translation>
+    </message>
+    <message>
+        <source>meestal fout</source>
+        <translation>souvent faux</translation>
+    </message>
+    <message>
+        <source>nog niet gevraagd</source>
+        <translation>pas encore demandé</translation>
+    </message>
+    <message>
+        <source>In elk vakje: goed / gevraagd,
+van de laatste %1 keer.</source>
+        <translation>Dans chaque case : juste / demandé,
+sur les %1 dernières fois.</translation>
+    </message>
+    <message>
+        <source>Voortgang van %1</source>
+        <translation>Progrès de %1</translation>
+    </message>
+    <message>
+        <source>1 reeks gespeeld</source>
+        <translation>1 série jouée</translation>
+    </message>
+    <message>
+        <source>%1 reeksen gespeeld</source>
+        <translation>%1 séries jouées</translation>
+    </message>
+    <message>
+        <source>, de laatste op %1</source>
+        <translation>, la dernière le %1</translation>
+    </message>
+    <message>
+        <source>d-M-yyyy &apos;om&apos; HH:mm</source>
+        <translation>d-M-yyyy &apos;à&apos; HH:mm</translation>
+    </message>
+    <message>
+        <source>Geen fouten bij de laatste antwoorden.</source>
+        <translation>Aucune erreur dans les dernières réponses.</translation>
+    </message>
+    <message>
+        <source>Voortgang</source>
+        <translation>Progrès</translation>
+    </message>
+    <message>
+        <source>Er is nog geen reeks gespeeld op deze computer.</source>
+        <translation>Aucune série n&apos;a encore été jouée sur cet ordinateur.</translation>
+    </message>
+    <message>
+        <source>%1 x %2: %3 van de laatste %4 goed</source>
+        <translation>%1 x %2 : %3 juste(s) sur les %4 dernières</translation>
+    </message>
+    <message>
+        <source>%1 x %2: nog niet gevraagd</source>
+        <translation>%1 x %2 : pas encore demandé</translation>
+    </message>
+    <message>
+        <source>datum</source>
+        <translation>date</translation>
+    </message>
+    <message>
+        <source>punten</source>
+        <translation>points</translation>
+    </message>
+    <message>
+        <source>gemakkelijk (hoogstens 10)</source>
+        <translation>facile (10 au plus)</translation>
+    </message>
+    <message>
+        <source>moeilijk (hoogstens 30)</source>
+        <translation>difficile (30 au plus)</translation>
+    </message>
+</context>
+<context>
     <name>ScoreSaver</name>
     <message>
         <source>Je score kon niet bewaard worden.</source>
@@ -469,6 +597,99 @@ L&apos;adresse est :<byte value="xd"/>
     <message>
         <source>EINDE van %1.</source>
         <translation>FIN de %1.</translation>
+    </message>
+</context>
+<context>
+    <name>frmVoortgang</name>
+    <message>
+        <source>Voortgang</source>
+        <translation>Progrès</translation>
+    </message>
+    <message>
+        <source>Kies een kind:</source>
+        <translation>Choisissez un enfant :</translation>
+    </message>
+    <message>
+        <source>namen</source>
+        <translation>noms</translation>
+    </message>
+    <message>
+        <source>Tafels voor de dobbelsteen</source>
+        <translation>Tables pour le dé</translation>
+    </message>
+    <message>
+        <source>tafel van %1</source>
+        <translation>table de %1</translation>
+    </message>
+    <message>
+        <source>Geldt vanaf de volgende reeks.</source>
+        <translation>Vaut à partir de la série suivante.</translation>
+    </message>
+    <message>
+        <source>Bewaren als PDF ...</source>
+        <translation>Enregistrer en PDF ...</translation>
+    </message>
+    <message>
+        <source>bewaren als PDF</source>
+        <translation>enregistrer en PDF</translation>
+    </message>
+    <message>
+        <source>Sluiten</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>sluiten</source>
+        <translation>fermer</translation>
+    </message>
+    <message>
+        <source>Bewaren als PDF</source>
+        <translation>Enregistrer en PDF</translation>
+    </message>
+    <message>
+        <source>PDF-bestanden (*.pdf)</source>
+        <translation>Fichiers PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Kies minstens één tafel.</source>
+        <translation>Choisissez au moins une table.</translation>
+    </message>
+    <message>
+        <source>De keuze kon niet bewaard worden.</source>
+        <translation>Le choix n&apos;a pas pu être enregistré.</translation>
+    </message>
+    <message>
+        <source>Voortgang %1.pdf</source>
+        <translation>Progrès %1.pdf</translation>
+    </message>
+    <message>
+        <source>Voortgang van %1</source>
+        <translation>Progrès de %1</translation>
+    </message>
+    <message>
+        <source>De voortgang van %1 is bewaard in<byte value="xd"/>
+%2</source>
+        <translation>Les progrès de %1 sont enregistrés dans<byte value="xd"/>
+%2</translation>
+    </message>
+    <message>
+        <source>Het bestand<byte value="xd"/>
+%1<byte value="xd"/>
+kon niet gemaakt worden.</source>
+        <translation>Le fichier<byte value="xd"/>
+%1<byte value="xd"/>
+n&apos;a pas pu être créé.</translation>
+    </message>
+    <message>
+        <source>Taal van het spel</source>
+        <translation>Langue du jeu</translation>
+    </message>
+    <message>
+        <source>taal van het spel</source>
+        <translation>langue du jeu</translation>
+    </message>
+    <message>
+        <source>Geldt vanaf de volgende start.</source>
+        <translation>Vaut à partir du prochain démarrage.</translation>
     </message>
 </context>
 </TS>

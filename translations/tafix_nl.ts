@@ -47,6 +47,134 @@
     </message>
 </context>
 <context>
+    <name>Progress</name>
+    <message>
+        <source>de enige keer fout</source>
+        <translation>de enige keer fout</translation>
+    </message>
+    <message>
+        <source>%1 van de laatste %2 fout</source>
+        <translation>%1 van de laatste %2 fout</translation>
+    </message>
+</context>
+<context>
+    <name>ProgressPage</name>
+    <message>
+        <source>titel</source>
+        <translation>titel</translation>
+    </message>
+    <message>
+        <source>samenvatting</source>
+        <translation>samenvatting</translation>
+    </message>
+    <message>
+        <source>De tafels: de laatste %1 antwoorden per oefening</source>
+        <translation>De tafels: de laatste %1 antwoorden per oefening</translation>
+    </message>
+    <message>
+        <source>tafels</source>
+        <translation>tafels</translation>
+    </message>
+    <message>
+        <source>%1 x</source>
+        <translation>%1 x</translation>
+    </message>
+    <message>
+        <source>Punten per reeks</source>
+        <translation>Punten per reeks</translation>
+    </message>
+    <message>
+        <source>punten per reeks</source>
+        <translation>punten per reeks</translation>
+    </message>
+    <message>
+        <source>Vaakst fout de laatste tijd</source>
+        <translation>Vaakst fout de laatste tijd</translation>
+    </message>
+    <message>
+        <source>vaakst fout</source>
+        <translation>vaakst fout</translation>
+    </message>
+    <message>
+        <source>alles goed</source>
+        <translation>alles goed</translation>
+    </message>
+    <message>
+        <source>soms fout</source>
+        <translation>soms fout</translation>
+    </message>
+    <message>
+        <source>meestal fout</source>
+        <translation>meestal fout</translation>
+    </message>
+    <message>
+        <source>nog niet gevraagd</source>
+        <translation>nog niet gevraagd</translation>
+    </message>
+    <message>
+        <source>In elk vakje: goed / gevraagd,
+van de laatste %1 keer.</source>
+        <translation>In elk vakje: goed / gevraagd,
+van de laatste %1 keer.</translation>
+    </message>
+    <message>
+        <source>Voortgang van %1</source>
+        <translation>Voortgang van %1</translation>
+    </message>
+    <message>
+        <source>1 reeks gespeeld</source>
+        <translation>1 reeks gespeeld</translation>
+    </message>
+    <message>
+        <source>%1 reeksen gespeeld</source>
+        <translation>%1 reeksen gespeeld</translation>
+    </message>
+    <message>
+        <source>, de laatste op %1</source>
+        <translation>, de laatste op %1</translation>
+    </message>
+    <message>
+        <source>d-M-yyyy &apos;om&apos; HH:mm</source>
+        <translation>d-M-yyyy &apos;om&apos; HH:mm</translation>
+    </message>
+    <message>
+        <source>Geen fouten bij de laatste antwoorden.</source>
+        <translation>Geen fouten bij de laatste antwoorden.</translation>
+    </message>
+    <message>
+        <source>Voortgang</source>
+        <translation>Voortgang</translation>
+    </message>
+    <message>
+        <source>Er is nog geen reeks gespeeld op deze computer.</source>
+        <translation>Er is nog geen reeks gespeeld op deze computer.</translation>
+    </message>
+    <message>
+        <source>%1 x %2: %3 van de laatste %4 goed</source>
+        <translation>%1 x %2: %3 van de laatste %4 goed</translation>
+    </message>
+    <message>
+        <source>%1 x %2: nog niet gevraagd</source>
+        <translation>%1 x %2: nog niet gevraagd</translation>
+    </message>
+    <message>
+        <source>datum</source>
+        <translation>datum</translation>
+    </message>
+    <message>
+        <source>punten</source>
+        <translation>punten</translation>
+    </message>
+    <message>
+        <source>gemakkelijk (hoogstens 10)</source>
+        <translation>gemakkelijk (hoogstens 10)</translation>
+    </message>
+    <message>
+        <source>moeilijk (hoogstens 30)</source>
+        <translation>moeilijk (hoogstens 30)</translation>
+    </message>
+</context>
+<context>
     <name>ScoreSaver</name>
     <message>
         <source>Je score kon niet bewaard worden.</source>
@@ -469,6 +597,99 @@ Het adres is :<byte value="xd"/>
     <message>
         <source>EINDE van %1.</source>
         <translation>EINDE van %1.</translation>
+    </message>
+</context>
+<context>
+    <name>frmVoortgang</name>
+    <message>
+        <source>Voortgang</source>
+        <translation>Voortgang</translation>
+    </message>
+    <message>
+        <source>Kies een kind:</source>
+        <translation>Kies een kind:</translation>
+    </message>
+    <message>
+        <source>namen</source>
+        <translation>namen</translation>
+    </message>
+    <message>
+        <source>Tafels voor de dobbelsteen</source>
+        <translation>Tafels voor de dobbelsteen</translation>
+    </message>
+    <message>
+        <source>tafel van %1</source>
+        <translation>tafel van %1</translation>
+    </message>
+    <message>
+        <source>Geldt vanaf de volgende reeks.</source>
+        <translation>Geldt vanaf de volgende reeks.</translation>
+    </message>
+    <message>
+        <source>Bewaren als PDF ...</source>
+        <translation>Bewaren als PDF ...</translation>
+    </message>
+    <message>
+        <source>bewaren als PDF</source>
+        <translation>bewaren als PDF</translation>
+    </message>
+    <message>
+        <source>Sluiten</source>
+        <translation>Sluiten</translation>
+    </message>
+    <message>
+        <source>sluiten</source>
+        <translation>sluiten</translation>
+    </message>
+    <message>
+        <source>Bewaren als PDF</source>
+        <translation>Bewaren als PDF</translation>
+    </message>
+    <message>
+        <source>PDF-bestanden (*.pdf)</source>
+        <translation>PDF-bestanden (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Kies minstens één tafel.</source>
+        <translation>Kies minstens één tafel.</translation>
+    </message>
+    <message>
+        <source>De keuze kon niet bewaard worden.</source>
+        <translation>De keuze kon niet bewaard worden.</translation>
+    </message>
+    <message>
+        <source>Voortgang %1.pdf</source>
+        <translation>Voortgang %1.pdf</translation>
+    </message>
+    <message>
+        <source>Voortgang van %1</source>
+        <translation>Voortgang van %1</translation>
+    </message>
+    <message>
+        <source>De voortgang van %1 is bewaard in<byte value="xd"/>
+%2</source>
+        <translation>De voortgang van %1 is bewaard in<byte value="xd"/>
+%2</translation>
+    </message>
+    <message>
+        <source>Het bestand<byte value="xd"/>
+%1<byte value="xd"/>
+kon niet gemaakt worden.</source>
+        <translation>Het bestand<byte value="xd"/>
+%1<byte value="xd"/>
+kon niet gemaakt worden.</translation>
+    </message>
+    <message>
+        <source>Taal van het spel</source>
+        <translation>Taal van het spel</translation>
+    </message>
+    <message>
+        <source>taal van het spel</source>
+        <translation>taal van het spel</translation>
+    </message>
+    <message>
+        <source>Geldt vanaf de volgende start.</source>
+        <translation>Geldt vanaf de volgende start.</translation>
     </message>
 </context>
 </TS>

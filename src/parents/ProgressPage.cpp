@@ -40,19 +40,19 @@ ProgressPage::ProgressPage(QWidget* parent) : QWidget(parent)
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(24, 18, 24, 18);
     lblTitel = new QLabel(this);
-    Look::name(lblTitel, QStringLiteral("lblTitel"), QStringLiteral("titel"));
+    Look::name(lblTitel, QStringLiteral("lblTitel"), tr("titel"));
     lblTitel->setFont(Look::font(18, true));
     layout->addWidget(lblTitel);
     lblSamenvatting = new QLabel(this);
-    Look::name(lblSamenvatting, QStringLiteral("lblSamenvatting"), QStringLiteral("samenvatting"));
+    Look::name(lblSamenvatting, QStringLiteral("lblSamenvatting"), tr("samenvatting"));
     lblSamenvatting->setFont(Look::font(10));
     layout->addWidget(lblSamenvatting);
 
-    layout->addWidget(heading(this, QStringLiteral("De tafels: de laatste %1 antwoorden per oefening")
+    layout->addWidget(heading(this, tr("De tafels: de laatste %1 antwoorden per oefening")
                                         .arg(Progress::Recent)));
     auto* gridRow = new QHBoxLayout;
     tblTafels = new QTableWidget(10, 0, this);
-    Look::name(tblTafels, QStringLiteral("tblTafels"), QStringLiteral("tafels"));
+    Look::name(tblTafels, QStringLiteral("tblTafels"), tr("tafels"));
     tblTafels->setEditTriggers(QAbstractItemView::NoEditTriggers);
     tblTafels->setSelectionMode(QAbstractItemView::NoSelection);
     tblTafels->setFocusPolicy(Qt::NoFocus);
@@ -65,24 +65,24 @@ ProgressPage::ProgressPage(QWidget* parent) : QWidget(parent)
     tblTafels->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     QStringList rows;
     for (int k = 1; k <= 10; ++k)
-        rows << QStringLiteral("%1 x").arg(k);
+        rows << tr("%1 x").arg(k);
     tblTafels->setVerticalHeaderLabels(rows);
     gridRow->addWidget(tblTafels);
     gridRow->addWidget(legend(), 0, Qt::AlignTop);
     gridRow->addStretch();
     layout->addLayout(gridRow);
 
-    layout->addWidget(heading(this, QStringLiteral("Punten per reeks")));
+    layout->addWidget(heading(this, tr("Punten per reeks")));
     chtScores = new QChartView(this);
-    Look::name(chtScores, QStringLiteral("chtScores"), QStringLiteral("punten per reeks"));
+    Look::name(chtScores, QStringLiteral("chtScores"), tr("punten per reeks"));
     chtScores->setRenderHint(QPainter::Antialiasing);
     chtScores->setMinimumHeight(250);
     chtScores->chart()->legend()->setAlignment(Qt::AlignBottom);
     layout->addWidget(chtScores, 1);
 
-    layout->addWidget(heading(this, QStringLiteral("Vaakst fout de laatste tijd")));
+    layout->addWidget(heading(this, tr("Vaakst fout de laatste tijd")));
     lblFouten = new QLabel(this);
-    Look::name(lblFouten, QStringLiteral("lblFouten"), QStringLiteral("vaakst fout"));
+    Look::name(lblFouten, QStringLiteral("lblFouten"), tr("vaakst fout"));
     lblFouten->setFont(Look::font(11));
     lblFouten->setTextFormat(Qt::PlainText);
     layout->addWidget(lblFouten);
@@ -109,10 +109,10 @@ QWidget* ProgressPage::legend()
     box->setObjectName(QStringLiteral("legende"));
     auto* layout = new QVBoxLayout(box);
     const std::pair<Progress::Colour, QString> entries[] = {
-        {Progress::Colour::AllRight, QStringLiteral("alles goed")},
-        {Progress::Colour::SomeWrong, QStringLiteral("soms fout")},
-        {Progress::Colour::MostlyWrong, QStringLiteral("meestal fout")},
-        {Progress::Colour::NeverAsked, QStringLiteral("nog niet gevraagd")},
+        {Progress::Colour::AllRight, tr("alles goed")},
+        {Progress::Colour::SomeWrong, tr("soms fout")},
+        {Progress::Colour::MostlyWrong, tr("meestal fout")},
+        {Progress::Colour::NeverAsked, tr("nog niet gevraagd")},
     };
     for (const auto& [colour, text] : entries) {
         auto* row = new QHBoxLayout;
@@ -127,7 +127,7 @@ QWidget* ProgressPage::legend()
         row->addStretch();
         layout->addLayout(row);
     }
-    auto* uitleg = new QLabel(QStringLiteral("In elk vakje: goed / gevraagd,\nvan de laatste %1 keer.")
+    auto* uitleg = new QLabel(tr("In elk vakje: goed / gevraagd,\nvan de laatste %1 keer.")
                                   .arg(Progress::Recent),
                               box);
     uitleg->setFont(Look::font(9));
@@ -138,9 +138,9 @@ QWidget* ProgressPage::legend()
 
 void ProgressPage::showProgress(const QString& name, const Progress& progress, const QList<int>& tables)
 {
-    lblTitel->setText(QStringLiteral("Voortgang van ") + name);
-    QString summary = progress.seriesCount() == 1 ? QStringLiteral("1 reeks gespeeld")
-                                                   : QStringLiteral("%1 reeksen gespeeld").arg(progress.seriesCount());
+    lblTitel->setText(tr("Voortgang van %1").arg(name));
+    QString summary = progress.seriesCount() == 1 ? tr("1 reeks gespeeld")
+                                                   : tr("%1 reeksen gespeeld").arg(progress.seriesCount());
     QDateTime last;
     for (int level : {1, 2}) {
         const QList<Progress::Point> points = progress.scores(level);
@@ -148,7 +148,7 @@ void ProgressPage::showProgress(const QString& name, const Progress& progress, c
             last = points.last().time;
     }
     if (last.isValid())
-        summary += QStringLiteral(", de laatste op ") + last.toString(QStringLiteral("d-M-yyyy 'om' HH:mm"));
+        summary += tr(", de laatste op %1").arg(last.toString(tr("d-M-yyyy 'om' HH:mm")));
     lblSamenvatting->setText(summary + QLatin1Char('.'));
     fillGrid(progress, tables);
     fillChart(progress);
@@ -156,14 +156,14 @@ void ProgressPage::showProgress(const QString& name, const Progress& progress, c
     QStringList lines;
     for (const Progress::Fact& fact : progress.mostWrong())
         lines << Progress::describe(fact);
-    lblFouten->setText(lines.isEmpty() ? QStringLiteral("Geen fouten bij de laatste antwoorden.")
+    lblFouten->setText(lines.isEmpty() ? tr("Geen fouten bij de laatste antwoorden.")
                                        : lines.join(QLatin1Char('\n')));
 }
 
 void ProgressPage::showNobody()
 {
-    lblTitel->setText(QStringLiteral("Voortgang"));
-    lblSamenvatting->setText(QStringLiteral("Er is nog geen reeks gespeeld op deze computer."));
+    lblTitel->setText(tr("Voortgang"));
+    lblSamenvatting->setText(tr("Er is nog geen reeks gespeeld op deze computer."));
     fillGrid(Progress({}, QString()), {});
     fillChart(Progress({}, QString()));
     lblFouten->setText(QString());
@@ -185,10 +185,10 @@ void ProgressPage::fillGrid(const Progress& progress, const QList<int>& tables)
             item->setBackground(colourOf(Progress::colour(fact)));
             if (fact.asked > 0) {
                 item->setText(QStringLiteral("%1/%2").arg(fact.asked - fact.wrong).arg(fact.asked));
-                item->setToolTip(QStringLiteral("%1 x %2: %3 van de laatste %4 goed")
+                item->setToolTip(tr("%1 x %2: %3 van de laatste %4 goed")
                                      .arg(k).arg(tables[column]).arg(fact.asked - fact.wrong).arg(fact.asked));
             } else {
-                item->setToolTip(QStringLiteral("%1 x %2: nog niet gevraagd").arg(k).arg(tables[column]));
+                item->setToolTip(tr("%1 x %2: nog niet gevraagd").arg(k).arg(tables[column]));
             }
             tblTafels->setItem(k - 1, column, item);
         }
@@ -203,19 +203,19 @@ void ProgressPage::fillChart(const Progress& progress)
     chart->setAnimationOptions(QChart::NoAnimation);
     chart->legend()->setAlignment(Qt::AlignBottom);
     auto* xAxis = new QDateTimeAxis;
-    xAxis->setTitleText(QStringLiteral("datum"));
+    xAxis->setTitleText(tr("datum"));
     auto* yAxis = new QValueAxis;
     yAxis->setRange(0, kHighestScore);
     yAxis->setLabelFormat(QStringLiteral("%d"));
     yAxis->setTickCount(7);
-    yAxis->setTitleText(QStringLiteral("punten"));
+    yAxis->setTitleText(tr("punten"));
     chart->addAxis(xAxis, Qt::AlignBottom);
     chart->addAxis(yAxis, Qt::AlignLeft);
 
     QDateTime first;
     QDateTime last;
-    const std::pair<int, QString> levels[] = {{1, QStringLiteral("gemakkelijk (hoogstens 10)")},
-                                              {2, QStringLiteral("moeilijk (hoogstens 30)")}};
+    const std::pair<int, QString> levels[] = {{1, tr("gemakkelijk (hoogstens 10)")},
+                                              {2, tr("moeilijk (hoogstens 30)")}};
     for (const auto& [level, title] : levels) {
         auto* series = new QLineSeries(chart);
         series->setName(title);

@@ -12,7 +12,9 @@ class ProgressPage;
 class QCheckBox;
 class QLabel;
 class QListWidget;
+class QComboBox;
 class QPushButton;
+class QVBoxLayout;
 struct Services;
 
 // The parents' window: what each child got right and wrong, and which tables
@@ -29,6 +31,7 @@ public:
     void lstNamen_Click();
     void chkTafel_Click(int Index);
     void cmdPdf_Click();
+    void cboTaal_Click();
 
     // Asks where the PDF goes; the empty text means cancelled. A file dialog
     // unless a test puts something else here.
@@ -37,6 +40,8 @@ public:
     QListWidget* lstNamen = nullptr;
     std::array<QCheckBox*, 10> chkTafel{};
     QLabel* lblTafelsUitleg = nullptr;
+    QComboBox* cboTaal = nullptr;
+    QLabel* lblTaalUitleg = nullptr;
     QPushButton* cmdPdf = nullptr;
     QPushButton* cmdSluiten = nullptr;
     ProgressPage* pagina = nullptr;
@@ -44,6 +49,7 @@ public:
 private:
     QList<int> gekozenTafels() const;
     void toonKind();
+    void bouwTaalKeuze(QVBoxLayout* side);
 
     const Services& m_services;
     QList<SeriesRecord> m_reeksen;
