@@ -53,8 +53,3 @@ bool TableChoice::write(const QList<int>& tables)
     // replaced all the same.
     return settings.status() != QSettings::AccessError;
 }
-
-bool TableChoice::needsNumberedFaces(const QList<int>& tables)
-{
-    return std::any_of(tables.begin(), tables.end(), [](int table) { return table > 6; });
-}

@@ -19,6 +19,4 @@ public:
     static QList<int> read();
     // Keeps the tables 1..10 of the list; false when it could not be written.
     static bool write(const QList<int>& tables);
-    // Whether the die needs faces beyond the six of a plain die.
-    static bool needsNumberedFaces(const QList<int>& tables);
 };

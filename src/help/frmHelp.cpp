@@ -96,7 +96,8 @@ void frmHelp::Form_Load()
     picBuffer.fill(QColor("#000000"));
 
     // The text of the language in use; Dutch where there is none.
-    m_lines = HelpScroll::readHelpText(Language::existing(m_folders.inApplication(QStringLiteral("Data/Help.txt"))));
+    const QString tekst = Language::existing(m_folders.inApplication(QStringLiteral("Data/Help.txt")));
+    m_lines = HelpScroll::readHelpText(tekst);
     Accessibility::setText(picEinde, m_lines.join(QLatin1Char('\n')));
     measureLines();
     m_offset = frameSize().height();
