@@ -2,9 +2,13 @@
 // TAFIX_TAAL variable and the parents' choice; and where the texts that are
 // data files live in each language.
 
+#include "base/Dialogs.h"
 #include "base/Language.h"
 
-#include <QCoreApplication>
+#include <QApplication>
+#include <QDialogButtonBox>
+#include <QPushButton>
+#include <QTimer>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -24,6 +28,8 @@ private slots:
     void aMissingTranslatedFileFallsBackToTheDutchOne();
     void installingSwitchesTheGameAndQtTexts_data();
     void installingSwitchesTheGameAndQtTexts();
+    void realDialogsSpeakTheLanguage_data();
+    void realDialogsSpeakTheLanguage();
 };
 
 void TestLanguage::cleanup()
@@ -175,6 +181,45 @@ void TestLanguage::installingSwitchesTheGameAndQtTexts()
     // Qt's own buttons, from Qt's translations.
     QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), qtCancel);
     QCOMPARE(Language::ofLocale(QLocale().name()), locale);
+}
+
+void TestLanguage::realDialogsSpeakTheLanguage_data()
+{
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QStringList>("question");
+    QTest::addColumn<QStringList>("prompt");
+    QTest::newRow("nl") << "nl" << QStringList{"Ja", "Nee"} << QStringList{"Annuleren", "OK"};
+    QTest::newRow("fr") << "fr" << QStringList{"Non", "Oui"} << QStringList{"Annuler", "OK"};
+    QTest::newRow("en") << "en" << QStringList{"No", "Yes"} << QStringList{"Cancel", "OK"};
+}
+
+void TestLanguage::realDialogsSpeakTheLanguage()
+{
+    QFETCH(QString, code);
+    QFETCH(QStringList, question);
+    QFETCH(QStringList, prompt);
+    Language::install(code);
+    // The buttons of the box that is open, read and then the box closed.
+    const auto buttonsOfOpenBox = [](QStringList& captions) {
+        QTimer::singleShot(0, [&captions] {
+            QWidget* box = QApplication::activeModalWidget();
+            if (!box)
+                return;
+            for (const QPushButton* button : box->findChildren<QPushButton*>())
+                captions << button->text();
+            captions.sort();
+            box->close();
+        });
+    };
+    QtDialogs dialogs;
+    QStringList shown;
+    buttonsOfOpenBox(shown);
+    dialogs.MsgBox("?", Dialogs::YesNo, "?");
+    QCOMPARE(shown, question);
+    shown.clear();
+    buttonsOfOpenBox(shown);
+    dialogs.InputBox("?", "?");
+    QCOMPARE(shown, prompt);
 }
 
 QTEST_MAIN(TestLanguage)
