@@ -58,43 +58,7 @@
     </message>
 </context>
 <context>
-    <name>ProgressPage</name>
-    <message>
-        <source>titel</source>
-        <translation>title</translation>
-    </message>
-    <message>
-        <source>samenvatting</source>
-        <translation>summary</translation>
-    </message>
-    <message>
-        <source>De tafels: de laatste %1 antwoorden per oefening</source>
-        <translation>The tables: the last %1 answers per sum</translation>
-    </message>
-    <message>
-        <source>tafels</source>
-        <translation>tables</translation>
-    </message>
-    <message>
-        <source>%1 x</source>
-        <translation>%1 x</translation>
-    </message>
-    <message>
-        <source>Punten per reeks</source>
-        <translation>Points per series</translation>
-    </message>
-    <message>
-        <source>punten per reeks</source>
-        <translation>points per series</translation>
-    </message>
-    <message>
-        <source>Vaakst fout de laatste tijd</source>
-        <translation>Most often wrong lately</translation>
-    </message>
-    <message>
-        <source>vaakst fout</source>
-        <translation>most often wrong</translation>
-    </message>
+    <name>ProgressLook</name>
     <message>
         <source>alles goed</source>
         <translation>all right</translation>
@@ -112,10 +76,8 @@
         <translation>not asked yet</translation>
     </message>
     <message>
-        <source>In elk vakje: goed / gevraagd,
-van de laatste %1 keer.</source>
-        <translation>In each box: right / asked,
-of the last %1 times.</translation>
+        <source>In elk vakje: goed / gevraagd, van de laatste %1 keer.</source>
+        <translation>In each box: right / asked, of the last %1 times.</translation>
     </message>
     <message>
         <source>Voortgang van %1</source>
@@ -138,33 +100,71 @@ of the last %1 times.</translation>
         <translation>d-M-yyyy &apos;at&apos; HH:mm</translation>
     </message>
     <message>
-        <source>Geen fouten bij de laatste antwoorden.</source>
-        <translation>No mistakes in the last answers.</translation>
-    </message>
-    <message>
-        <source>Voortgang</source>
-        <translation>Progress</translation>
-    </message>
-    <message>
         <source>Er is nog geen reeks gespeeld op deze computer.</source>
         <translation>No series has been played on this computer yet.</translation>
     </message>
     <message>
-        <source>%1 x %2: %3 van de laatste %4 goed</source>
-        <translation>%1 x %2: %3 of the last %4 right</translation>
+        <source>De tafels: de laatste %1 antwoorden per oefening</source>
+        <translation>The tables: the last %1 answers per sum</translation>
+    </message>
+    <message>
+        <source>Punten per reeks</source>
+        <translation>Points per series</translation>
+    </message>
+    <message>
+        <source>Vaakst fout de laatste tijd</source>
+        <translation>Most often wrong lately</translation>
+    </message>
+    <message>
+        <source>%1 x</source>
+        <translation>%1 x</translation>
     </message>
     <message>
         <source>%1 x %2: nog niet gevraagd</source>
         <translation>%1 x %2: not asked yet</translation>
     </message>
     <message>
-        <source>datum</source>
-        <translation>date</translation>
+        <source>%1 x %2: %3 van de laatste %4 goed</source>
+        <translation>%1 x %2: %3 of the last %4 right</translation>
     </message>
     <message>
-        <source>punten</source>
-        <translation>points</translation>
+        <source>Geen fouten bij de laatste antwoorden.</source>
+        <translation>No mistakes in the last answers.</translation>
     </message>
+</context>
+<context>
+    <name>ProgressPage</name>
+    <message>
+        <source>titel</source>
+        <translation>title</translation>
+    </message>
+    <message>
+        <source>samenvatting</source>
+        <translation>summary</translation>
+    </message>
+    <message>
+        <source>tafels</source>
+        <translation>tables</translation>
+    </message>
+    <message>
+        <source>punten per reeks</source>
+        <translation>points per series</translation>
+    </message>
+    <message>
+        <source>vaakst fout</source>
+        <translation>most often wrong</translation>
+    </message>
+    <message>
+        <source>Voortgang</source>
+        <translation>Progress</translation>
+    </message>
+    <message>
+        <source>In elk vakje: goed / gevraagd,</source>
+        <translation>In each box: right / asked,</translation>
+    </message>
+</context>
+<context>
+    <name>ScoreChart</name>
     <message>
         <source>gemakkelijk (hoogstens 10)</source>
         <translation>easy (10 at most)</translation>
@@ -172,6 +172,14 @@ of the last %1 times.</translation>
     <message>
         <source>moeilijk (hoogstens 30)</source>
         <translation>hard (30 at most)</translation>
+    </message>
+    <message>
+        <source>punten</source>
+        <translation>points</translation>
+    </message>
+    <message>
+        <source>datum</source>
+        <translation>date</translation>
     </message>
 </context>
 <context>
@@ -660,10 +668,6 @@ The address is:<byte value="xd"/>
     <message>
         <source>Voortgang %1.pdf</source>
         <translation>Progress %1.pdf</translation>
-    </message>
-    <message>
-        <source>Voortgang van %1</source>
-        <translation>Progress of %1</translation>
     </message>
     <message>
         <source>De voortgang van %1 is bewaard in<byte value="xd"/>

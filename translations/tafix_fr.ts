@@ -58,43 +58,7 @@
     </message>
 </context>
 <context>
-    <name>ProgressPage</name>
-    <message>
-        <source>titel</source>
-        <translation>titre</translation>
-    </message>
-    <message>
-        <source>samenvatting</source>
-        <translation>résumé</translation>
-    </message>
-    <message>
-        <source>De tafels: de laatste %1 antwoorden per oefening</source>
-        <translation>Les tables : les %1 dernières réponses par calcul</translation>
-    </message>
-    <message>
-        <source>tafels</source>
-        <translation>tables</translation>
-    </message>
-    <message>
-        <source>%1 x</source>
-        <translation>%1 x</translation>
-    </message>
-    <message>
-        <source>Punten per reeks</source>
-        <translation>Points par série</translation>
-    </message>
-    <message>
-        <source>punten per reeks</source>
-        <translation>points par série</translation>
-    </message>
-    <message>
-        <source>Vaakst fout de laatste tijd</source>
-        <translation>Le plus souvent faux ces derniers temps</translation>
-    </message>
-    <message>
-        <source>vaakst fout</source>
-        <translation>le plus souvent faux</translation>
-    </message>
+    <name>ProgressLook</name>
     <message>
         <source>alles goed</source>
         <translation>tout juste</translation>
@@ -112,10 +76,8 @@
         <translation>pas encore demandé</translation>
     </message>
     <message>
-        <source>In elk vakje: goed / gevraagd,
-van de laatste %1 keer.</source>
-        <translation>Dans chaque case : juste / demandé,
-sur les %1 dernières fois.</translation>
+        <source>In elk vakje: goed / gevraagd, van de laatste %1 keer.</source>
+        <translation>Dans chaque case : juste / demandé, sur les %1 dernières fois.</translation>
     </message>
     <message>
         <source>Voortgang van %1</source>
@@ -138,33 +100,71 @@ sur les %1 dernières fois.</translation>
         <translation>d-M-yyyy &apos;à&apos; HH:mm</translation>
     </message>
     <message>
-        <source>Geen fouten bij de laatste antwoorden.</source>
-        <translation>Aucune erreur dans les dernières réponses.</translation>
-    </message>
-    <message>
-        <source>Voortgang</source>
-        <translation>Progrès</translation>
-    </message>
-    <message>
         <source>Er is nog geen reeks gespeeld op deze computer.</source>
         <translation>Aucune série n&apos;a encore été jouée sur cet ordinateur.</translation>
     </message>
     <message>
-        <source>%1 x %2: %3 van de laatste %4 goed</source>
-        <translation>%1 x %2 : %3 juste(s) sur les %4 dernières</translation>
+        <source>De tafels: de laatste %1 antwoorden per oefening</source>
+        <translation>Les tables : les %1 dernières réponses par calcul</translation>
+    </message>
+    <message>
+        <source>Punten per reeks</source>
+        <translation>Points par série</translation>
+    </message>
+    <message>
+        <source>Vaakst fout de laatste tijd</source>
+        <translation>Le plus souvent faux ces derniers temps</translation>
+    </message>
+    <message>
+        <source>%1 x</source>
+        <translation>%1 x</translation>
     </message>
     <message>
         <source>%1 x %2: nog niet gevraagd</source>
         <translation>%1 x %2 : pas encore demandé</translation>
     </message>
     <message>
-        <source>datum</source>
-        <translation>date</translation>
+        <source>%1 x %2: %3 van de laatste %4 goed</source>
+        <translation>%1 x %2 : %3 juste(s) sur les %4 dernières</translation>
     </message>
     <message>
-        <source>punten</source>
-        <translation>points</translation>
+        <source>Geen fouten bij de laatste antwoorden.</source>
+        <translation>Aucune erreur dans les dernières réponses.</translation>
     </message>
+</context>
+<context>
+    <name>ProgressPage</name>
+    <message>
+        <source>titel</source>
+        <translation>titre</translation>
+    </message>
+    <message>
+        <source>samenvatting</source>
+        <translation>résumé</translation>
+    </message>
+    <message>
+        <source>tafels</source>
+        <translation>tables</translation>
+    </message>
+    <message>
+        <source>punten per reeks</source>
+        <translation>points par série</translation>
+    </message>
+    <message>
+        <source>vaakst fout</source>
+        <translation>le plus souvent faux</translation>
+    </message>
+    <message>
+        <source>Voortgang</source>
+        <translation>Progrès</translation>
+    </message>
+    <message>
+        <source>In elk vakje: goed / gevraagd,</source>
+        <translation>Dans chaque case : juste / demandé,</translation>
+    </message>
+</context>
+<context>
+    <name>ScoreChart</name>
     <message>
         <source>gemakkelijk (hoogstens 10)</source>
         <translation>facile (10 au plus)</translation>
@@ -172,6 +172,14 @@ sur les %1 dernières fois.</translation>
     <message>
         <source>moeilijk (hoogstens 30)</source>
         <translation>difficile (30 au plus)</translation>
+    </message>
+    <message>
+        <source>punten</source>
+        <translation>points</translation>
+    </message>
+    <message>
+        <source>datum</source>
+        <translation>date</translation>
     </message>
 </context>
 <context>
@@ -660,10 +668,6 @@ L&apos;adresse est :<byte value="xd"/>
     <message>
         <source>Voortgang %1.pdf</source>
         <translation>Progrès %1.pdf</translation>
-    </message>
-    <message>
-        <source>Voortgang van %1</source>
-        <translation>Progrès de %1</translation>
     </message>
     <message>
         <source>De voortgang van %1 is bewaard in<byte value="xd"/>

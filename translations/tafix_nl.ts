@@ -58,43 +58,7 @@
     </message>
 </context>
 <context>
-    <name>ProgressPage</name>
-    <message>
-        <source>titel</source>
-        <translation>titel</translation>
-    </message>
-    <message>
-        <source>samenvatting</source>
-        <translation>samenvatting</translation>
-    </message>
-    <message>
-        <source>De tafels: de laatste %1 antwoorden per oefening</source>
-        <translation>De tafels: de laatste %1 antwoorden per oefening</translation>
-    </message>
-    <message>
-        <source>tafels</source>
-        <translation>tafels</translation>
-    </message>
-    <message>
-        <source>%1 x</source>
-        <translation>%1 x</translation>
-    </message>
-    <message>
-        <source>Punten per reeks</source>
-        <translation>Punten per reeks</translation>
-    </message>
-    <message>
-        <source>punten per reeks</source>
-        <translation>punten per reeks</translation>
-    </message>
-    <message>
-        <source>Vaakst fout de laatste tijd</source>
-        <translation>Vaakst fout de laatste tijd</translation>
-    </message>
-    <message>
-        <source>vaakst fout</source>
-        <translation>vaakst fout</translation>
-    </message>
+    <name>ProgressLook</name>
     <message>
         <source>alles goed</source>
         <translation>alles goed</translation>
@@ -112,10 +76,8 @@
         <translation>nog niet gevraagd</translation>
     </message>
     <message>
-        <source>In elk vakje: goed / gevraagd,
-van de laatste %1 keer.</source>
-        <translation>In elk vakje: goed / gevraagd,
-van de laatste %1 keer.</translation>
+        <source>In elk vakje: goed / gevraagd, van de laatste %1 keer.</source>
+        <translation>In elk vakje: goed / gevraagd, van de laatste %1 keer.</translation>
     </message>
     <message>
         <source>Voortgang van %1</source>
@@ -138,33 +100,71 @@ van de laatste %1 keer.</translation>
         <translation>d-M-yyyy &apos;om&apos; HH:mm</translation>
     </message>
     <message>
-        <source>Geen fouten bij de laatste antwoorden.</source>
-        <translation>Geen fouten bij de laatste antwoorden.</translation>
-    </message>
-    <message>
-        <source>Voortgang</source>
-        <translation>Voortgang</translation>
-    </message>
-    <message>
         <source>Er is nog geen reeks gespeeld op deze computer.</source>
         <translation>Er is nog geen reeks gespeeld op deze computer.</translation>
     </message>
     <message>
-        <source>%1 x %2: %3 van de laatste %4 goed</source>
-        <translation>%1 x %2: %3 van de laatste %4 goed</translation>
+        <source>De tafels: de laatste %1 antwoorden per oefening</source>
+        <translation>De tafels: de laatste %1 antwoorden per oefening</translation>
+    </message>
+    <message>
+        <source>Punten per reeks</source>
+        <translation>Punten per reeks</translation>
+    </message>
+    <message>
+        <source>Vaakst fout de laatste tijd</source>
+        <translation>Vaakst fout de laatste tijd</translation>
+    </message>
+    <message>
+        <source>%1 x</source>
+        <translation>%1 x</translation>
     </message>
     <message>
         <source>%1 x %2: nog niet gevraagd</source>
         <translation>%1 x %2: nog niet gevraagd</translation>
     </message>
     <message>
-        <source>datum</source>
-        <translation>datum</translation>
+        <source>%1 x %2: %3 van de laatste %4 goed</source>
+        <translation>%1 x %2: %3 van de laatste %4 goed</translation>
     </message>
     <message>
-        <source>punten</source>
-        <translation>punten</translation>
+        <source>Geen fouten bij de laatste antwoorden.</source>
+        <translation>Geen fouten bij de laatste antwoorden.</translation>
     </message>
+</context>
+<context>
+    <name>ProgressPage</name>
+    <message>
+        <source>titel</source>
+        <translation>titel</translation>
+    </message>
+    <message>
+        <source>samenvatting</source>
+        <translation>samenvatting</translation>
+    </message>
+    <message>
+        <source>tafels</source>
+        <translation>tafels</translation>
+    </message>
+    <message>
+        <source>punten per reeks</source>
+        <translation>punten per reeks</translation>
+    </message>
+    <message>
+        <source>vaakst fout</source>
+        <translation>vaakst fout</translation>
+    </message>
+    <message>
+        <source>Voortgang</source>
+        <translation>Voortgang</translation>
+    </message>
+    <message>
+        <source>In elk vakje: goed / gevraagd,</source>
+        <translation>In elk vakje: goed / gevraagd,</translation>
+    </message>
+</context>
+<context>
+    <name>ScoreChart</name>
     <message>
         <source>gemakkelijk (hoogstens 10)</source>
         <translation>gemakkelijk (hoogstens 10)</translation>
@@ -172,6 +172,14 @@ van de laatste %1 keer.</translation>
     <message>
         <source>moeilijk (hoogstens 30)</source>
         <translation>moeilijk (hoogstens 30)</translation>
+    </message>
+    <message>
+        <source>punten</source>
+        <translation>punten</translation>
+    </message>
+    <message>
+        <source>datum</source>
+        <translation>datum</translation>
     </message>
 </context>
 <context>
@@ -660,10 +668,6 @@ Het adres is :<byte value="xd"/>
     <message>
         <source>Voortgang %1.pdf</source>
         <translation>Voortgang %1.pdf</translation>
-    </message>
-    <message>
-        <source>Voortgang van %1</source>
-        <translation>Voortgang van %1</translation>
     </message>
     <message>
         <source>De voortgang van %1 is bewaard in<byte value="xd"/>

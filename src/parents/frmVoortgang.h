@@ -15,6 +15,7 @@ class QListWidget;
 class QComboBox;
 class QPushButton;
 class QVBoxLayout;
+class QScrollArea;
 struct Services;
 
 // The parents' window: what each child got right and wrong, and which tables
@@ -33,6 +34,11 @@ public:
     void cmdPdf_Click();
     void cboTaal_Click();
 
+    // The size that shows the side panel and the whole page.
+    QSize wantedSize() const;
+    // Room kept on the screen for the window's title bar and borders.
+    QMargins frameAllowance() const;
+
     // Asks where the PDF goes; the empty text means cancelled. A file dialog
     // unless a test puts something else here.
     std::function<QString(const QString& suggestion)> vraagPdfPad;
@@ -50,7 +56,10 @@ private:
     QList<int> gekozenTafels() const;
     void toonKind();
     void bouwTaalKeuze(QVBoxLayout* side);
+    // Sizes the window for the whole page and centres it on its screen.
+    void fitScreen();
 
     const Services& m_services;
+    QScrollArea* m_scroll = nullptr;
     QList<SeriesRecord> m_reeksen;
 };
