@@ -218,7 +218,7 @@ void TestLanguage::realDialogsSpeakTheLanguage()
     QCOMPARE(shown, question);
     shown.clear();
     buttonsOfOpenBox(shown);
-    dialogs.InputBox("?", "?");
+    dialogs.InputBox("?", "?", 15);
     QCOMPARE(shown, prompt);
 }
 

@@ -115,7 +115,7 @@ QMap<QString, Findings> everyWindow(double factor)
         dialogs.InputBox(QCoreApplication::translate("TafixApp", "Vul even je naam in. (maximum 15 tekens a.u.b.)\r\n\r\n"
                                                              "Gebruik in dit scherm even de knop 'HELP'\r\n"
                                                              "voor iets meer uitleg bij dit programma."),
-                         QCoreApplication::translate("TafixApp", "JE NAAM IS ..."));
+                         QCoreApplication::translate("TafixApp", "JE NAAM IS ..."), 15);
     });
     return found;
 }
