@@ -1,5 +1,7 @@
 #include "base/Language.h"
 
+#include "base/SettingsFile.h"
+
 #include <QApplication>
 #include <QFileInfo>
 #include <QLibraryInfo>
@@ -112,13 +114,15 @@ QString forThisRun(const QStringList& arguments, const QString& configPath)
 
 QString saved(const QString& configPath)
 {
+    if (!SettingsFile::isUsable(configPath))
+        return {};
     const QSettings settings(configPath, QSettings::IniFormat);
     return knownOrEmpty(settings.value(kKey).toString());
 }
 
 bool save(const QString& configPath, const QString& code)
 {
-    if (!known().contains(code))
+    if (!known().contains(code) || !SettingsFile::isUsable(configPath))
         return false;
     QSettings settings(configPath, QSettings::IniFormat);
     settings.setValue(kKey, code);
