@@ -14,6 +14,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <memory>
+
 namespace {
 
 const QString kAnimation = QStringLiteral("Beeld/dobbelstenen.gif");
@@ -33,32 +35,64 @@ void BM_GifSplit(benchmark::State& state)
 }
 BENCHMARK(BM_GifSplit)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// Loads the copy's animation into a stand-in for the main window again and
-// again; the index of the last element made.
-int loadRepeatedly(benchmark::State& state, const ShippedData& data)
-{
+// The main window's stand-in: element 0 where the window puts it.
+struct Stage {
+    explicit Stage(const ShippedData& data)
+    {
+        auto* element0 = new QLabel(&window);
+        element0->setGeometry(16, 40, 71, 46);
+        player = std::make_unique<AnimGifPlayer>(element0, *data.services().dialogs, data.services().folders);
+    }
     QWidget window;
-    auto* element0 = new QLabel(&window);
-    element0->setGeometry(16, 40, 71, 46);
-    AnimGifPlayer player(element0, *data.services().dialogs, data.services().folders);
-    for (auto _ : state)
-        player.LaadAnimGif(kAnimation);
-    return player.lngLaatsteBeeld();
+    std::unique_ptr<AnimGifPlayer> player;
+};
+
+// Loads the copy's animation into a new stand-in each time, as at start-up;
+// the index of the last element made.
+int loadFresh(benchmark::State& state, const ShippedData& data)
+{
+    int last = -1;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto stage = std::make_unique<Stage>(data);
+        state.ResumeTiming();
+        stage->player->LaadAnimGif(kAnimation);
+        state.PauseTiming();
+        last = stage->player->lngLaatsteBeeld();
+        stage.reset();
+        state.ResumeTiming();
+    }
+    return last;
 }
 
 void BM_LaadAnimGif(benchmark::State& state)
 {
     ShippedData data;
-    if (loadRepeatedly(state, data) < 1)
+    if (loadFresh(state, data) < 1)
         state.SkipWithError("the shipped animation did not load");
 }
 BENCHMARK(BM_LaadAnimGif)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// Every new series loads the same file again into the same window.
+void BM_LaadAnimGifAgain(benchmark::State& state)
+{
+    ShippedData data;
+    Stage stage(data);
+    stage.player->LaadAnimGif(kAnimation);
+    for (auto _ : state)
+        stage.player->LaadAnimGif(kAnimation);
+    if (stage.player->lngLaatsteBeeld() < 1)
+        state.SkipWithError("the shipped animation did not load");
+}
+BENCHMARK(BM_LaadAnimGifAgain)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // 64 frames filling a screen three times the element's design size each way:
 // the most decoding a file may ask for.
 QByteArray heaviestAllowed()
 {
-    const QList<GifBytes::Image> frames(GifSplitter::MaxFrames, GifBytes::Image{0, 0, 213, 138, 5});
+    // Compressed as an encoder would: written plainly, 64 such frames are
+    // more bytes than the limits let through.
+    const QList<GifBytes::Image> frames(GifSplitter::MaxFrames, GifBytes::Image{0, 0, 213, 138, 5, -1, {}, true});
     return GifBytes::gif(213, 138, frames);
 }
 
@@ -72,7 +106,7 @@ void BM_LaadAnimGifFile(benchmark::State& state, const char* fixture)
         bytes = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }
     data.writeFile(kAnimation, bytes);
-    const int last = loadRepeatedly(state, data);
+    const int last = loadFresh(state, data);
     if (bytes.isEmpty() || (!*fixture && last != GifSplitter::MaxFrames - 1))
         state.SkipWithError("the animation is missing, or the heaviest allowed one did not load");
 }

@@ -38,6 +38,8 @@ struct Stage {
         player->LaadAnimGif(kPath);
     }
     int elementCount() const { return int(player->imgAnimGif.size()); }
+    // What the window shows at a point of the first frame.
+    QColor seen(QPoint inFrame) { return window.grab().toImage().pixelColor(kElement0 + inFrame); }
     QLabel* element(int k) const { return player->imgAnimGif.at(std::size_t(k)); }
 
     TestServices services;
@@ -78,6 +80,7 @@ private slots:
     void tick_showsFramesThenHidesAllButElement0();
     void tick_oneFrameKeepsElement0();
     void resplit_removesOldElements();
+    void sameFileAgain_startsOverWithTheSameElements();
     void missingFile_changesNothing_data();
     void missingFile_changesNothing();
     void missingFile_laterRunBuildsNormally();
@@ -118,8 +121,8 @@ void TestAnimGifPlayer::split_buildsOneElementPerFrame()
     QCOMPARE(stage.element(1)->pixmap().toImage().pixelColor(0, 0), GifBytes::colour(2));
 
     QVERIFY(!stage.element(0)->isHidden());
-    QVERIFY(stage.element(1)->isHidden());
-    QVERIFY(stage.element(2)->isHidden());
+    QVERIFY(!stage.player->isShown(1));
+    QVERIFY(!stage.player->isShown(2));
     QCOMPARE(stage.element(1)->parentWidget(), &stage.window);
 
     QCOMPARE(AnimGifPlayer::delayOf(stage.element(0)), 30);
@@ -176,9 +179,14 @@ void TestAnimGifPlayer::tick_showsFramesThenHidesAllButElement0()
         player.tmrAnimGif_Timer();
         QCOMPARE(player.lngBeeld(), step.beeld);
         QVERIFY(!stage.element(0)->isHidden());
-        QCOMPARE(!stage.element(1)->isHidden(), step.shown1);
-        QCOMPARE(!stage.element(2)->isHidden(), step.shown2);
+        QCOMPARE(stage.player->isShown(1), step.shown1);
+        QCOMPARE(stage.player->isShown(2), step.shown2);
         QCOMPARE(player.tmrAnimGif->interval(), step.interval);
+        // On screen: the green pixel of frame 2, the blue of frame 3, and the
+        // first frame's red through frame 3's see-through pixel.
+        QCOMPARE(stage.seen({3, 2}), GifBytes::colour(step.shown1 ? 2 : 1));
+        QCOMPARE(stage.seen({2, 0}), GifBytes::colour(step.shown2 ? 3 : 1));
+        QCOMPARE(stage.seen({1, 0}), GifBytes::colour(1));
     }
     QCOMPARE(player.lngLaatsteBeeld(), 2);
 }
@@ -216,8 +224,35 @@ void TestAnimGifPlayer::resplit_removesOldElements()
     QCOMPARE(stage.player->lngLaatsteBeeld(), 1);
     QCOMPARE(stage.element(0)->size(), QSize(6, 6));
     QCOMPARE(stage.element(1)->geometry(), QRect(kElement0 + QPoint(2, 1), QSize(2, 2)));
-    QVERIFY(stage.element(1)->isHidden());
+    QVERIFY(!stage.player->isShown(1));
     QCOMPARE(stage.player->tmrAnimGif->interval(), 40);
+}
+
+void TestAnimGifPlayer::sameFileAgain_startsOverWithTheSameElements()
+{
+    Stage stage;
+    stage.load(threeFrames());
+    const std::vector<QLabel*> before = stage.player->imgAnimGif;
+    stage.player->tmrAnimGif_Timer();
+    stage.player->tmrAnimGif_Timer();
+    QCOMPARE(stage.seen({2, 0}), GifBytes::colour(3));
+
+    // A new series: the same file, so the same elements, from the first frame.
+    stage.player->LaadAnimGif(kPath);
+    QVERIFY(stage.player->imgAnimGif == before);
+    QCOMPARE(stage.player->lngBeeld(), 0);
+    QCOMPARE(stage.player->lngLaatsteBeeld(), 2);
+    QVERIFY(!stage.player->isShown(1) && !stage.player->isShown(2));
+    QCOMPARE(stage.seen({2, 0}), GifBytes::colour(1));
+    QVERIFY(stage.player->tmrAnimGif->isActive());
+    QCOMPARE(stage.player->tmrAnimGif->interval(), 30);
+
+    // Changed on disk, with the same size: split anew.
+    stage.load(threeFrames(4));
+    QCOMPARE(stage.elementCount(), 3);
+    QVERIFY(stage.element(1) != before[1]);
+    QCOMPARE(stage.player->tmrAnimGif->interval(), 40);
+    QVERIFY(stage.services.dialogs.messages.isEmpty());
 }
 
 void TestAnimGifPlayer::missingFile_changesNothing_data()
@@ -247,7 +282,7 @@ void TestAnimGifPlayer::missingFile_changesNothing()
     QVERIFY(stage.player->tmrAnimGif->isActive());
     QVERIFY(stage.player->imgAnimGif == before);
     QCOMPARE(stage.player->lngBeeld(), 1);
-    QVERIFY(!stage.element(1)->isHidden());
+    QVERIFY(stage.player->isShown(1));
 }
 
 void TestAnimGifPlayer::missingFile_laterRunBuildsNormally()
@@ -346,7 +381,7 @@ void TestAnimGifPlayer::failure_stopsAndKeepsPlayerState()
     QCOMPARE(stage.elementCount(), elements);
     QCOMPARE(stage.element(0)->size(), element0Size);
     for (int k = 1; k < elements; ++k)
-        QVERIFY(stage.element(k)->isHidden());
+        QVERIFY(!stage.player->isShown(k));
 }
 
 void TestAnimGifPlayer::interval_data()

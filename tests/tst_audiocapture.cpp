@@ -6,6 +6,8 @@
 #include "media/AudioOut.h"
 #include "media/Geluid.h"
 #include "media/MediaPlayer.h"
+#include "media/MidiSynth.h"
+#include "media/RenderedTune.h"
 #include "media/SdlAudio.h"
 
 #include <QFile>
@@ -22,6 +24,7 @@ struct Capture {
     qint64 firstLoud = -1;
     qint64 lastLoud = -1;
     double rms = 0;
+    double soundingRms = 0; // from the first to the last loud frame
 };
 
 Capture measure(const QString& path, qint64 fromFrame)
@@ -45,6 +48,10 @@ Capture measure(const QString& path, qint64 fromFrame)
     }
     c.frames = total - fromFrame;
     c.rms = c.frames > 0 ? std::sqrt(sum / c.frames) : 0;
+    double sounding = 0;
+    for (qint64 f = c.firstLoud; c.firstLoud >= 0 && f <= c.lastLoud; ++f)
+        sounding += double(samples[2 * (fromFrame + f)]) * samples[2 * (fromFrame + f)];
+    c.soundingRms = c.firstLoud >= 0 ? std::sqrt(sounding / double(c.lastLoud - c.firstLoud + 1)) : 0;
     return c;
 }
 
@@ -59,6 +66,38 @@ QByteArray oneNoteTune()
 {
     return Fixtures::midi("00C000 00903C64 30803C00 30FF0100");
 }
+
+// Eight piano notes of a quarter second, up the scale: two seconds.
+QByteArray scaleTune()
+{
+    QByteArray events = "00C000";
+    for (const char* note : {"3C", "3E", "40", "41", "43", "45", "47", "48"})
+        events += QByteArray(" 0090") + note + "64 30" + "80" + note + "00";
+    events += " 00FF0100";
+    return Fixtures::midi(events.constData());
+}
+
+// Where the rendering of a tune file lives.
+QString renderingOf(const QString& tuneFile)
+{
+    QFile file(tuneFile);
+    const std::optional<MidiSynth::Settings> settings = MidiSynth::settingsForDevice();
+    if (!settings || !file.open(QIODevice::ReadOnly))
+        return {};
+    return RenderedTune::cachePath(file.readAll(), *settings);
+}
+
+// Waits until the rendering of a tune file is in the cache, made by a player
+// that has only loaded the tune.
+bool renderAhead(const QString& tuneFile)
+{
+    SdlMediaPlayer player;
+    player.setFileName(tuneFile);
+    const QString path = renderingOf(tuneFile);
+    return QTest::qWaitFor([&] { return RenderedTune::open(path, *MidiSynth::settingsForDevice()) != nullptr; },
+                           20000);
+}
+
 } // namespace
 
 class TestAudioCapture : public QObject {
@@ -77,6 +116,9 @@ private slots:
     void unplayableTuneStaysSilent_data();
     void unplayableTuneStaysSilent();
     void deviceClosesInSilenceAndOpensForTheNextSound();
+    void renderedTuneSoundsAsTheLiveOne();
+    void damagedRenderingPlaysLiveAndIsMadeAgain_data();
+    void damagedRenderingPlaysLiveAndIsMadeAgain();
 
 private:
     QTemporaryDir m_dir;
@@ -88,6 +130,8 @@ void TestAudioCapture::initTestCase()
     m_capture = m_dir.filePath("capture.raw");
     qputenv("SDL_AUDIODRIVER", "disk");
     qputenv("SDL_DISKAUDIOFILE", QFile::encodeName(m_capture));
+    // Renderings are made in a cache folder of the test's own.
+    qputenv("XDG_CACHE_HOME", QFile::encodeName(m_dir.filePath("cache")));
     QVERIFY(SdlAudio::open());
 }
 
@@ -155,20 +199,30 @@ void TestAudioCapture::everyTunePlaysMusicFromItsStart()
 void TestAudioCapture::tunePlaysItsCountThenStops_data()
 {
     QTest::addColumn<int>("count");
-    QTest::newRow("once") << 1;
-    QTest::newRow("three times") << 3;
+    QTest::addColumn<bool>("rendered");
+    QTest::newRow("once") << 1 << false;
+    QTest::newRow("three times") << 3 << false;
+    QTest::newRow("once, rendered") << 1 << true;
+    QTest::newRow("three times, rendered") << 3 << true;
 }
 
 void TestAudioCapture::tunePlaysItsCountThenStops()
 {
     QFETCH(int, count);
+    QFETCH(bool, rendered);
     TestServices t;
     t.writeFile("Geluid/noot.mid", oneNoteTune());
+    if (rendered)
+        QVERIFY(renderAhead(t.path("Geluid/noot.mid")));
+    else
+        QFile::remove(renderingOf(t.path("Geluid/noot.mid")));
     SdlMediaPlayer player;
     player.setFileName(t.path("Geluid/noot.mid"));
     player.setPlayCount(count);
     const qint64 start = framesSoFar(m_capture);
     player.play();
+    QCOMPARE(player.playState(), int(MediaPlayer::Playing));
+    QTRY_COMPARE(player.playsRendering(), rendered);
     QVERIFY(QTest::qWaitFor([&] { return player.playState() == MediaPlayer::Stopped; }, 5000));
     QTest::qWait(600); // the last note rings out
     const Capture c = measure(m_capture, start);
@@ -257,6 +311,83 @@ void TestAudioCapture::deviceClosesInSilenceAndOpensForTheNextSound()
     const Capture c = measure(m_capture, start);
     QVERIFY2(c.firstLoud >= 0 && c.firstLoud < kRate, "the music was not heard after the device opened again");
     player.stop();
+}
+
+void TestAudioCapture::renderedTuneSoundsAsTheLiveOne()
+{
+    TestServices t;
+    t.writeFile("Geluid/toonladder.mid", scaleTune());
+    const QString tune = t.path("Geluid/toonladder.mid");
+    const auto playOnce = [&](bool rendered) {
+        SdlMediaPlayer player;
+        player.setFileName(tune);
+        player.setPlayCount(1);
+        QTest::qWait(300); // the device settles, and a rendering is checked
+        const qint64 start = framesSoFar(m_capture);
+        player.play();
+        [&] { QTRY_COMPARE(player.playsRendering(), rendered); }();
+        [&] { QTRY_COMPARE_WITH_TIMEOUT(player.playState(), int(MediaPlayer::Stopped), 10000); }();
+        QTest::qWait(3500); // the last notes ring out
+        return measure(m_capture, start);
+    };
+    // Live: where the cache folder cannot be made, nothing is rendered.
+    t.writeFile("geen-map", "a file");
+    qputenv("XDG_CACHE_HOME", QFile::encodeName(t.path("geen-map")));
+    const Capture live = playOnce(false);
+    QVERIFY(!QFile::exists(renderingOf(tune)));
+    qputenv("XDG_CACHE_HOME", QFile::encodeName(m_dir.filePath("cache")));
+    QVERIFY(renderAhead(tune));
+    const Capture rendered = playOnce(true);
+
+    QVERIFY2(live.firstLoud >= 0 && rendered.firstLoud >= 0, "silent");
+    const double louder = 20 * std::log10(rendered.soundingRms / live.soundingRms);
+    QVERIFY2(std::abs(louder) < 0.5, qPrintable(QString("rendered %1 dB louder").arg(louder)));
+    const double longer = double((rendered.lastLoud - rendered.firstLoud) - (live.lastLoud - live.firstLoud)) / kRate;
+    QVERIFY2(std::abs(longer) < 0.1, qPrintable(QString("rendered %1 s longer").arg(longer)));
+}
+
+void TestAudioCapture::damagedRenderingPlaysLiveAndIsMadeAgain_data()
+{
+    QTest::addColumn<qint64>("at");   // where the damage starts; -1: the file is cut short
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::newRow("samples changed") << qint64(128 + 44100) << QByteArray(64, 'x');
+    QTest::newRow("header changed") << qint64(0) << QByteArray("TAFIXPCN");
+    QTest::newRow("cut short") << qint64(-1) << QByteArray();
+    QTest::newRow("empty") << qint64(-2) << QByteArray();
+}
+
+void TestAudioCapture::damagedRenderingPlaysLiveAndIsMadeAgain()
+{
+    QFETCH(qint64, at);
+    QFETCH(QByteArray, bytes);
+    TestServices t;
+    t.writeFile("Geluid/toonladder.mid", scaleTune());
+    const QString tune = t.path("Geluid/toonladder.mid");
+    QVERIFY(renderAhead(tune));
+    const QString path = renderingOf(tune);
+    {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        if (at >= 0) {
+            QVERIFY(file.seek(at));
+            file.write(bytes);
+        } else {
+            QVERIFY(file.resize(at == -1 ? file.size() / 2 : 0));
+        }
+    }
+    QVERIFY(!RenderedTune::open(path, *MidiSynth::settingsForDevice()));
+
+    SdlMediaPlayer player;
+    player.setFileName(tune);
+    player.setPlayCount(1);
+    const qint64 start = framesSoFar(m_capture);
+    player.play();
+    QCOMPARE(player.playState(), int(MediaPlayer::Playing));
+    QTest::qWait(700);
+    const Capture c = measure(m_capture, start);
+    QVERIFY2(c.firstLoud >= 0 && c.firstLoud < kRate / 2, "the tune was not heard");
+    // Made again meanwhile, whole.
+    QTRY_VERIFY_WITH_TIMEOUT(RenderedTune::open(path, *MidiSynth::settingsForDevice()) != nullptr, 20000);
 }
 
 QTEST_GUILESS_MAIN(TestAudioCapture)

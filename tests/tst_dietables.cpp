@@ -42,10 +42,14 @@ private slots:
     void choiceIsKeptPerUser();
     void dieLandsOnlyOnTickedTablesEachAsOften_data();
     void dieLandsOnlyOnTickedTablesEachAsOften();
+    void dieFaceForADraw_data();
+    void dieFaceForADraw();
     void plainDieIsTheDieItAlwaysWas();
     void seriesAsksOnlyTheTickedTables();
     void tableOfTenTakesThreeDigitAnswers_data();
     void tableOfTenTakesThreeDigitAnswers();
+    void threeDigitsOnlyWithTheTableOfTen_data();
+    void threeDigitsOnlyWithTheTableOfTen();
     void numberedFacesLookLikeThePlainOnes();
 };
 
@@ -114,15 +118,48 @@ void TestDieTables::dieLandsOnlyOnTickedTablesEachAsOften()
         QCOMPARE(counts[table], draws / int(tables.size()));
 }
 
+void TestDieTables::dieFaceForADraw_data()
+{
+    QTest::addColumn<double>("r");
+    QTest::addColumn<QList<int>>("tables");
+    QTest::addColumn<int>("face");
+    const QList<int> plain = TableChoice::defaults();
+    QTest::newRow("0") << 0.0 << plain << 1;
+    QTest::newRow("0.5") << 0.5 << plain << 4;
+    // The draw is worked out in single precision, as the die always was: a
+    // draw a hair below k/6 rounds up to k/6 and shows the next face.
+    for (int k = 1; k <= 5; ++k) {
+        const double boundary = k / 6.0;
+        QTest::addRow("%d/6 - 1e-7", k) << boundary - 1e-7 << plain << k;
+        QTest::addRow("%d/6 - 3e-9", k) << boundary - 3e-9 << plain << k + 1;
+        QTest::addRow("%d/6 - 1e-10", k) << boundary - 1e-10 << plain << k + 1;
+        QTest::addRow("%d/6", k) << boundary << plain << k + 1;
+    }
+    QTest::newRow("just below 1, which rounds to 1") << 0.99999999 << plain << 6;
+    QTest::newRow("no tables is the plain die") << 1.0 / 3 - 1e-10 << QList<int>{} << 3;
+    QTest::newRow("7 to 9: 0") << 0.0 << QList<int>{7, 8, 9} << 7;
+    QTest::newRow("7 to 9: 1/3 - 1e-7") << 1.0 / 3 - 1e-7 << QList<int>{7, 8, 9} << 7;
+    QTest::newRow("7 to 9: 1/3 - 1e-10") << 1.0 / 3 - 1e-10 << QList<int>{7, 8, 9} << 8;
+    QTest::newRow("7 to 9: 2/3 - 1e-10") << 2.0 / 3 - 1e-10 << QList<int>{7, 8, 9} << 9;
+    QTest::newRow("7 to 9: just below 1") << 0.99999999 << QList<int>{7, 8, 9} << 9;
+    const QList<int> all{1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
+    QTest::newRow("1 to 10: 0.3 - 3e-9") << 0.3 - 3e-9 << all << 3;
+    QTest::newRow("1 to 10: 0.3 - 1e-10") << 0.3 - 1e-10 << all << 4;
+    QTest::newRow("1 to 10: 0.9 - 1e-10") << 0.9 - 1e-10 << all << 10;
+}
+
+void TestDieTables::dieFaceForADraw()
+{
+    QFETCH(double, r);
+    QFETCH(QList<int>, tables);
+    QFETCH(int, face);
+    QCOMPARE(Oefening::dobbelsteenWaarde(r, tables), face);
+    if (tables == TableChoice::defaults())
+        QCOMPARE(Oefening::dobbelsteenWaarde(r), face);
+}
+
 void TestDieTables::plainDieIsTheDieItAlwaysWas()
 {
-    // Without a choice the die is the six-sided one, to the last rounding.
-    for (double r : spread(6000))
-        QCOMPARE(Oefening::dobbelsteenWaarde(r, TableChoice::defaults()), Oefening::dobbelsteenWaarde(r));
-    QCOMPARE(Oefening::dobbelsteenWaarde(0.99999999, {7, 8, 9}), 9);
-    QCOMPARE(Oefening::dobbelsteenWaarde(0.0, {7, 8, 9}), 7);
-    QCOMPARE(Oefening::dobbelsteenWaarde(0.5, {}), 4);
-
     GameDriver g(spread(60));
     QCOMPARE(g.w->txtAntwoord1->maxLength(), 2);
     QSet<int> faces;
@@ -179,6 +216,34 @@ void TestDieTables::tableOfTenTakesThreeDigitAnswers()
     }
     QVERIFY(tenTimesTen >= 0);
     QCOMPARE(g.w->lblGetal1[tenTimesTen]->text(), QStringLiteral("10 x 10 = 100"));
+}
+
+void TestDieTables::threeDigitsOnlyWithTheTableOfTen_data()
+{
+    QTest::addColumn<QList<int>>("tables");
+    QTest::addColumn<QString>("typed");
+    QTest::newRow("plain die") << TableChoice::defaults() << "12";
+    QTest::newRow("7 to 9") << QList<int>{7, 8, 9} << "12";
+    QTest::newRow("only 9") << QList<int>{9} << "12";
+    QTest::newRow("9 and 10") << QList<int>{9, 10} << "123";
+    QTest::newRow("only 10") << QList<int>{10} << "123";
+}
+
+void TestDieTables::threeDigitsOnlyWithTheTableOfTen()
+{
+    QFETCH(QList<int>, tables);
+    QFETCH(QString, typed);
+    GameDriver g;
+    QVERIFY(TableChoice::write(tables));
+    g.w->cmdInstellen_Click();
+    // Two exercises in a row: the box takes as many digits each time.
+    for (int row = 0; row < 2; ++row) {
+        g.roll();
+        QTest::mouseClick(g.w->cmdGetal1[row], Qt::LeftButton);
+        QTest::keyClicks(g.w->txtAntwoord1, "1234");
+        QCOMPARE(g.w->txtAntwoord1->text(), typed);
+        QTest::mouseClick(g.w->cmdControleer, Qt::LeftButton);
+    }
 }
 
 void TestDieTables::numberedFacesLookLikeThePlainOnes()

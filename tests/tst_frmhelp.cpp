@@ -11,6 +11,7 @@
 #include <QTimer>
 #include <QtTest>
 
+#include <cstring>
 #include <functional>
 
 namespace {
@@ -77,6 +78,7 @@ class TestFrmHelp : public QObject {
 private slots:
     void layout();
     void step_movesTextUpOnePixel();
+    void step_leavesNoTrail();
     void step_colourByHeight_data();
     void step_colourByHeight();
     void step_centresLines_data();
@@ -146,6 +148,31 @@ void TestFrmHelp::step_movesTextUpOnePixel()
     QVERIFY(at150.top() >= 150 && at150.bottom() < 150 + 18);
     w.steps(1);
     QCOMPARE(inkBounds(w.form->currentFrame(), isText), at150.translated(0, -1));
+}
+
+void TestFrmHelp::step_leavesNoTrail()
+{
+    // Lines with empty lines between them: whatever differs from the gradient
+    // must lie on a line in view, never where a line was a step before.
+    const QByteArray text = helpText({"WWWWWWWWWW", "", "gjÄÉ|", "", "MMMM"});
+    Window w(&text);
+    const int lineHeight = 18;
+    for (int step = 0; step < 5 * 18 + kInnerHeight + 20; ++step) {
+        w.steps(1);
+        const QImage frame = w.form->currentFrame().convertToFormat(QImage::Format_RGB32);
+        const QImage back = w.form->background().convertToFormat(QImage::Format_RGB32);
+        const int drawnAt = w.form->offset() + 1;
+        for (int y = 0; y < frame.height(); ++y) {
+            if (std::memcmp(frame.constScanLine(y), back.constScanLine(y), size_t(frame.bytesPerLine())) == 0)
+                continue;
+            bool onALine = false;
+            for (int line : {1, 3, 5}) {
+                const int top = 18 * line + drawnAt;
+                onALine = onALine || (y >= top - 1 && y <= top + lineHeight);
+            }
+            QVERIFY2(onALine, qPrintable(QString("step %1: row %2 differs from the gradient").arg(step).arg(y)));
+        }
+    }
 }
 
 void TestFrmHelp::step_colourByHeight_data()

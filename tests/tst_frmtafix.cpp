@@ -1,3 +1,4 @@
+#include "Contrast.h"
 #include "Fixtures.h"
 #include "GameDriver.h"
 
@@ -32,6 +33,7 @@ class TestFrmTafix : public QObject {
     Q_OBJECT
 private slots:
     void loadStepShowsTheStartOfASeries();
+    void startPictureIsDecodedAgainOnlyWhenItsFileChanged();
     void titleRotatesEveryTick();
     void rollShowsTheScoreAndTheNextExercise();
     void easySeries_data();
@@ -47,6 +49,7 @@ private slots:
     void answerBoxTakesOnlyDigits_data();
     void answerBoxTakesOnlyDigits();
     void enterPressesJuist();
+    void answeredRowsStayReadableOnGreenAndRed();
     void soundFollowsTheSoundOption();
     void dogPictureCountsUpAndJumpsAfterFourteen();
     void settingsPanelClosingStartsANewSeriesAtTheChosenLevel();
@@ -83,6 +86,27 @@ void TestFrmTafix::loadStepShowsTheStartOfASeries()
     QVERIFY(w.tmrTitel->isActive());
     QCOMPARE(w.vGoedWav, Fixtures::wav(8000, 0.05, 880));
     QVERIFY(w.intPrentNr >= 1 && w.intPrentNr <= 14);
+}
+
+void TestFrmTafix::startPictureIsDecodedAgainOnlyWhenItsFileChanged()
+{
+    Game g;
+    frmTafix& w = *g.w;
+    g.t.writeFile("Beeld/hondje.gif", Fixtures::picture("PNG", 48, 55, Qt::red));
+    w.Form_Load();
+    const qint64 first = w.img01->pixmap().cacheKey();
+    QCOMPARE(w.img01->pixmap().toImage().pixelColor(5, 5), QColor(Qt::red));
+    g.playSeries();
+    QTest::mouseClick(w.cmdOpnieuw, Qt::LeftButton);
+    QVERIFY(w.img01->isVisible());
+    QCOMPARE(w.img01->pixmap().cacheKey(), first);
+
+    g.t.writeFile("Beeld/hondje.gif", Fixtures::picture("PNG", 48, 55, Qt::blue));
+    w.Form_Load();
+    QCOMPARE(w.img01->pixmap().toImage().pixelColor(5, 5), QColor(Qt::blue));
+    QFile::remove(g.t.path("Beeld/hondje.gif"));
+    w.Form_Load();
+    QVERIFY(w.img01->pixmap().isNull());
 }
 
 void TestFrmTafix::titleRotatesEveryTick()
@@ -386,6 +410,32 @@ void TestFrmTafix::enterPressesJuist()
     QTest::keyClick(g.w->txtAntwoord1, Qt::Key_Return);
     QCOMPARE(g.w->intGemaakt, 1);
     QCOMPARE(g.w->intScore, 1);
+}
+
+void TestFrmTafix::answeredRowsStayReadableOnGreenAndRed()
+{
+    Game g;
+    g.roll();
+    g.answer("4");
+    g.roll();
+    g.answer("5");
+    const struct {
+        int row;
+        QColor back;
+    } rows[] = {{0, QColor("#80FF80")}, {1, QColor("#FF8080")}};
+    for (const auto& row : rows) {
+        QPushButton* button = g.w->cmdGetal1[row.row];
+        QVERIFY(!button->isEnabled());
+        const QImage shown = button->grab().toImage();
+        // Inside the raised border, where only the exercise is drawn.
+        const int border = 4 * std::max(1, qRound(shown.devicePixelRatio()));
+        const AreaColours colours = areaColours(shown, shown.rect().adjusted(border, border, -border, -border));
+        QCOMPARE(colours.background, row.back);
+        const double ratio = contrastRatio(colours.strongest, colours.background);
+        QVERIFY2(ratio >= 4.5, qPrintable(QString("%1 on %2: %3:1").arg(colours.strongest.name(),
+                                                                        colours.background.name())
+                                              .arg(ratio, 0, 'f', 2)));
+    }
 }
 
 void TestFrmTafix::soundFollowsTheSoundOption()

@@ -321,11 +321,13 @@ void TestGifSplitter::limits_data()
     QTest::addColumn<int>("frames"); // -1: refused
 
     const QList<Image> sixtyFour(64, Image{0, 0, 1, 1, 5});
+    const QList<Image> sixtyFourFilling(64, Image{0, 0, 213, 138, 5, -1, {}, true});
     QList<Image> sixtyFive = sixtyFour;
     sixtyFive << Image{0, 0, 1, 1, 5};
     QTest::newRow("64 frames") << GifBytes::gif(71, 46, sixtyFour) << 64;
     QTest::newRow("65 frames") << GifBytes::gif(71, 46, sixtyFive) << -1;
     QTest::newRow("screen 213x138") << GifBytes::gif(213, 138, {Image{0, 0, 213, 138, 5}}) << 1;
+    QTest::newRow("64 frames filling 213x138") << GifBytes::gif(213, 138, sixtyFourFilling) << 64;
     QTest::newRow("screen 214x138") << GifBytes::gif(214, 138, {Image{0, 0, 1, 1, 5}}) << -1;
     QTest::newRow("screen 213x139") << GifBytes::gif(213, 139, {Image{0, 0, 1, 1, 5}}) << -1;
     // An empty screen lets no wider image through.
@@ -341,6 +343,12 @@ void TestGifSplitter::limits_data()
     QTest::newRow("huge screen") << animFixture("huge_screen.gif") << -1;
     QTest::newRow("200 frames") << animFixture("many_frames.gif") << -1;
     QTest::newRow("LZW bomb") << animFixture("lzw_bomb.gif") << -1;
+    // Some encoders pad an image's data: a little more than the image holds is let through.
+    const auto padded = [](qint64 extra) {
+        return GifBytes::gif(71, 46, {Image{0, 0, 4, 4, 5, -1, QByteArray(16 + extra, char(2))}});
+    };
+    QTest::newRow("data padded by the spare pixels") << padded(GifSplitter::SparePixels) << 1;
+    QTest::newRow("data one pixel beyond the spare") << padded(GifSplitter::SparePixels + 1) << -1;
 }
 
 void TestGifSplitter::limits()
@@ -362,6 +370,8 @@ void TestGifSplitter::firstImage_pixels_data()
     QTest::newRow("one pixel") << GifBytes::gif(4, 4, {Image{0, 0, 1, 1, 0}}) << qint64(1);
     QTest::newRow("4x3") << GifBytes::gif(4, 3, threeFrames()) << qint64(12);
     QTest::newRow("LZW bomb") << animFixture("lzw_bomb.gif") << qint64(8370186);
+    QTest::newRow("compressed 213x138") << GifBytes::gif(213, 138, {Image{0, 0, 213, 138, 0, -1, {}, true}})
+                                        << qint64(213 * 138);
     QByteArray unknownCode = GifBytes::gif(4, 4, {Image{0, 0, 1, 1, 0}});
     // The first code after the clear code names a string the table does not hold yet.
     const qsizetype data = unknownCode.indexOf(QByteArray("\x00\x02\x02", 3)) + 3;

@@ -30,7 +30,42 @@ class TestKeyboard : public QObject {
 private slots:
     void toolbarIconsFollowEachOtherInTheTabOrder();
     void aSeriesAndEveryToolbarFunctionWithoutAMouse();
+    void aHardSeriesEndsWithEnterInTheSumBox_data();
+    void aHardSeriesEndsWithEnterInTheSumBox();
+    void okInTheMusicPanelGivesTheOpenExerciseTheKeys_data();
+    void okInTheMusicPanelGivesTheOpenExerciseTheKeys();
 };
+
+namespace {
+// Switches to the hard level by keys: the settings icon, the arrow, "Sluiten".
+void chooseHardLevel(frmTafix& w)
+{
+    QVERIFY(tabTo(w.imgInstellen));
+    pressKey(&w, Qt::Key_Space);
+    QVERIFY(tabTo(w.opt1));
+    pressKey(&w, Qt::Key_Down);
+    QVERIFY(tabTo(w.cmdInstellen));
+    pressKey(&w, Qt::Key_Space);
+    QCOMPARE(w.intNiveau, 2);
+}
+
+// One roll by keys, then Space on the new exercise; the die shows a 4.
+void rollAndOpen(frmTafix& w, int row)
+{
+    QVERIFY(tabTo(w.cmdStarten));
+    pressKey(&w, Qt::Key_Space);
+    w.tmrDobbelsteen1_Timer();
+    w.tmrTijd_Timer();
+    QVERIFY(tabTo(w.cmdGetal1[row]));
+    pressKey(&w, Qt::Key_Space);
+    QCOMPARE(w.focusWidget(), w.txtAntwoord1);
+}
+
+int multiplier(const frmTafix& w, int row)
+{
+    return w.cmdGetal1[row]->text().section(QLatin1Char(' '), 0, 0).toInt();
+}
+} // namespace
 
 void TestKeyboard::toolbarIconsFollowEachOtherInTheTabOrder()
 {
@@ -181,3 +216,99 @@ void TestKeyboard::aSeriesAndEveryToolbarFunctionWithoutAMouse()
 
 QTEST_MAIN(TestKeyboard)
 #include "tst_keyboard.moc"
+
+void TestKeyboard::aHardSeriesEndsWithEnterInTheSumBox_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::newRow("Enter") << int(Qt::Key_Return) << int(Qt::NoModifier);
+    QTest::newRow("keypad Enter") << int(Qt::Key_Enter) << int(Qt::KeypadModifier);
+}
+
+void TestKeyboard::aHardSeriesEndsWithEnterInTheSumBox()
+{
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    TestServices t;
+    t.random.values = {0.5};
+    t.copyShipped("Beeld/dobbelstenen.gif");
+    TafixApp app(t.services);
+    frmTafix& w = app.tafix();
+    w.show();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    chooseHardLevel(w);
+
+    // Two series in a row: the first ends with "Nog eens", which starts the second.
+    for (int series = 0; series < 2; ++series) {
+        int sum = 0;
+        for (int i = 0; i < 10; ++i) {
+            rollAndOpen(w, i);
+            sum += 4 * multiplier(w, i);
+            typeText(&w, QString::number(4 * multiplier(w, i)));
+            pressKey(&w, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        }
+        QCOMPARE(w.focusWidget(), w.txtAntwoord2);
+        typeText(&w, QString::number(sum));
+        pressKey(&w, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        QCOMPARE(t.dialogs.titles().last(), QString("EINDE VAN DE OEFENING !"));
+        QCOMPARE(w.lblScore->text(), QString("30"));
+        QVERIFY(!w.cmdControleer2->isEnabled());
+        // The next key starts a new series.
+        QCOMPARE(w.focusWidget(), w.cmdOpnieuw);
+        pressKey(&w, Qt::Key_Space);
+        QVERIFY(!w.lblScore->isVisible());
+        QCOMPARE(w.focusWidget(), w.cmdStarten);
+    }
+}
+
+void TestKeyboard::okInTheMusicPanelGivesTheOpenExerciseTheKeys_data()
+{
+    QTest::addColumn<bool>("sum");
+    QTest::newRow("an exercise") << false;
+    QTest::newRow("the sum") << true;
+}
+
+void TestKeyboard::okInTheMusicPanelGivesTheOpenExerciseTheKeys()
+{
+    QFETCH(bool, sum);
+    TestServices t;
+    t.random.values = {0.5};
+    t.copyShipped("Beeld/dobbelstenen.gif");
+    TafixApp app(t.services);
+    app.muziek();
+    frmTafix& w = app.tafix();
+    w.show();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    if (sum)
+        chooseHardLevel(w);
+    const int exercises = sum ? 10 : 1;
+    int total = 0;
+    for (int i = 0; i < exercises; ++i) {
+        rollAndOpen(w, i);
+        total += 4 * multiplier(w, i);
+        if (sum) {
+            typeText(&w, QString::number(4 * multiplier(w, i)));
+            pressKey(&w, Qt::Key_Return);
+        }
+    }
+    QLineEdit* box = sum ? w.txtAntwoord2 : w.txtAntwoord1;
+    QCOMPARE(w.focusWidget(), box);
+    const QString answer = QString::number(sum ? total : 4 * multiplier(w, 0));
+    typeText(&w, answer.left(1));
+
+    QVERIFY(tabTo(w.imgMuziek2));
+    pressKey(&w, Qt::Key_Return);
+    QVERIFY(w.fraMuziek->isVisible());
+    QVERIFY(tabTo(w.cmdMuziekKeuze));
+    pressKey(&w, Qt::Key_Space);
+    QVERIFY(!w.fraMuziek->isVisible());
+
+    // The rest of the answer and Enter go on where the child left off.
+    QCOMPARE(w.focusWidget(), box);
+    typeText(&w, answer.mid(1));
+    QCOMPARE(box->text(), answer);
+    const int score = w.intScore;
+    pressKey(&w, Qt::Key_Return);
+    QCOMPARE(w.intScore, score + (sum ? 10 : 1));
+    QVERIFY(!w.fraMuziek->isVisible());
+}

@@ -297,13 +297,16 @@ def dogs():
                 + place(sitting(d), 140, 410, 0.78) + bone(300, 395, 0.7, -20)
                 + flowers([(30, 400), (345, 395)]))
 
-    # 14 clever dog at the blackboard
+    # 14 clever dog at the blackboard: letters and a heart in chalk, never a sum
+    # that could answer an exercise
     d = Dog(fur="#e0a96d", muzzle="#fbe8d0", ears="floppy", ear_col="#6b4226", collar="#2f80ed",
             eye_patch="#6b4226", tongue=False)
     board = ('<rect width="370" height="425" fill="#ffe9a8"/>'
              '<rect x="30" y="18" width="310" height="96" rx="10" fill="#2e6b4a" stroke="#b5794a" stroke-width="12"/>'
              '<g font-family="DejaVu Sans" font-weight="bold" fill="#ffffff" text-anchor="middle">'
-             '<text x="185" y="84" font-size="46">3 &#215; 4 = <tspan fill="#ffe14d">12</tspan></text></g>'
+             '<text x="150" y="84" font-size="46">A B C</text></g>'
+             '<path d="M 272 58 C 272 40 298 40 298 58 C 298 40 324 40 324 58 C 324 76 298 88 298 98 '
+             'C 298 88 272 76 272 58 Z" fill="none" stroke="#ffe14d" stroke-width="5"/>'
              '<rect y="330" width="370" height="95" fill="#c98b52"/>')
     cap = ('<g transform="translate(185,150) scale(0.92)"><path d="M -70 -6 L 0 -34 L 70 -6 L 0 20 Z" fill="#2d2d2d" %s/>'
            '<path d="M -40 6 L -40 26 Q 0 44 40 26 L 40 6" fill="#2d2d2d" %s/>'

@@ -1,5 +1,6 @@
 #include "anim/AnimGifPlayer.h"
 
+#include "anim/AnimFrame.h"
 #include "anim/GifSplitter.h"
 #include "base/Accessibility.h"
 #include "base/Dialogs.h"
@@ -51,18 +52,25 @@ void AnimGifPlayer::showFailure()
     m_dialogs.MsgBox(tr("Bestand niet gevonden."), Dialogs::Exclamation, tr("OEPS ! EEN FOUT !"));
 }
 
-void AnimGifPlayer::removeExtraElements()
+bool AnimGifPlayer::isShown(std::size_t k) const
 {
-    for (std::size_t k = 1; k < imgAnimGif.size(); ++k)
-        delete imgAnimGif[k];
-    imgAnimGif.resize(1);
+    return k == 0 || (k <= m_frames.size() && m_frames[k - 1]->isOn());
 }
 
-QLabel* AnimGifPlayer::addElement(int left, int top)
+void AnimGifPlayer::removeExtraElements()
+{
+    for (AnimFrame* frame : m_frames)
+        delete frame;
+    m_frames.clear();
+    imgAnimGif.resize(1);
+    m_loaded.clear();
+}
+
+AnimFrame* AnimGifPlayer::addElement(int left, int top)
 {
     // A copy of element 0, moved by the frame's offset (15 twips to a pixel of the design).
     const QLabel* model = imgAnimGif.front();
-    auto* element = new QLabel(model->parentWidget());
+    auto* element = new AnimFrame(model->parentWidget());
     element->setObjectName(model->objectName());
     // The animation is one picture, element 0, to assistive technology.
     Accessibility::leaveOut(element);
@@ -70,9 +78,9 @@ QLabel* AnimGifPlayer::addElement(int left, int top)
     element->setScaledContents(model->hasScaledContents());
     element->setAlignment(model->alignment());
     element->setGeometry(model->geometry().translated(left, top));
-    element->hide();
     element->raise();
     imgAnimGif.push_back(element);
+    m_frames.push_back(element);
     return element;
 }
 
@@ -85,7 +93,6 @@ void AnimGifPlayer::LaadAnimGif(const QString& path)
     }
 
     tmrAnimGif->stop();
-    removeExtraElements();
 
     // The frames are decoded from memory in one go, with no events let in, so
     // no other handler can start a second split half-way through this one.
@@ -93,11 +100,19 @@ void AnimGifPlayer::LaadAnimGif(const QString& path)
     // cannot be read; nothing of it is decoded, so it cannot hold up the window.
     const GifSplitter::Limits limits = GifSplitter::limitsFor(m_place);
     QFile file(fullPath);
-    if (!file.open(QIODevice::ReadOnly) || file.size() > limits.bytes) {
+    const bool readable = file.open(QIODevice::ReadOnly) && file.size() <= limits.bytes;
+    const QByteArray bytes = readable ? file.read(limits.bytes + 1) : QByteArray();
+    // A new series loads the same animation again: its elements are ready.
+    if (!m_loaded.isEmpty() && bytes == m_loaded) {
+        startAtFirstFrame();
+        return;
+    }
+    removeExtraElements();
+    if (!readable) {
         showFailure();
         return;
     }
-    const GifSplitter::Result split = GifSplitter::split(file.read(limits.bytes + 1), limits);
+    const GifSplitter::Result split = GifSplitter::split(bytes, limits);
 
     // The first frame covers the whole picture: it tells how much larger than
     // its design size the animation was drawn. Offsets shrink by as much.
@@ -112,13 +127,24 @@ void AnimGifPlayer::LaadAnimGif(const QString& path)
         Look::showPixmap(element, pixmap, scale);
         // A frame with no see-through pixels covers everything below it: saying
         // so spares Qt repainting the stacked frames underneath on every tick.
-        element->setAttribute(Qt::WA_OpaquePaintEvent, !pixmap.isNull() && !pixmap.hasAlphaChannel());
+        // The later frames say so only while they are in turn.
+        element->setAttribute(Qt::WA_OpaquePaintEvent, k == 0 && !pixmap.isNull() && !pixmap.hasAlphaChannel());
+        // Visible once and for all, drawing nothing yet.
+        if (k > 0)
+            element->show();
     }
     if (split.failed) {
         showFailure();
         return;
     }
+    m_loaded = bytes;
+    startAtFirstFrame();
+}
 
+void AnimGifPlayer::startAtFirstFrame()
+{
+    for (AnimFrame* frame : m_frames)
+        frame->setOn(false);
     m_lngBeeld = 0;
     m_lngLaatsteBeeld = int(imgAnimGif.size()) - 1;
     const int firstDelay = delayOf(imgAnimGif.front());
@@ -133,13 +159,13 @@ void AnimGifPlayer::tmrAnimGif_Timer()
 {
     // After a failed split lngLaatsteBeeld may still count elements that are
     // gone; the timer is off then, but a stray tick must not reach past them.
-    if (m_lngBeeld < m_lngLaatsteBeeld && m_lngBeeld + 1 < int(imgAnimGif.size())) {
+    if (m_lngBeeld < m_lngLaatsteBeeld && m_lngBeeld < int(m_frames.size())) {
         ++m_lngBeeld;
-        imgAnimGif[m_lngBeeld]->show();
+        m_frames[std::size_t(m_lngBeeld) - 1]->setOn(true);
     } else {
         m_lngBeeld = 0;
-        for (std::size_t k = 1; k < imgAnimGif.size(); ++k)
-            imgAnimGif[k]->hide();
+        for (AnimFrame* frame : m_frames)
+            frame->setOn(false);
     }
     tmrAnimGif->setInterval(intervalFor(delayOf(imgAnimGif[m_lngBeeld])));
 }

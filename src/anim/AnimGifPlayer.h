@@ -2,12 +2,14 @@
 
 #include "base/Folders.h"
 
+#include <QByteArray>
 #include <QObject>
 #include <QSize>
 #include <QString>
 
 #include <vector>
 
+class AnimFrame;
 class Dialogs;
 class QLabel;
 class QTimer;
@@ -17,7 +19,8 @@ class QTimer;
 // the elements one after another.
 //
 // Element 0 belongs to the main window, which places it; the player creates
-// and removes the others beside it, under the same parent.
+// and removes the others beside it, under the same parent. They stay on the
+// screen, each drawing its frame only while it is in turn.
 class AnimGifPlayer : public QObject {
     Q_OBJECT
 public:
@@ -36,6 +39,8 @@ public:
     static int intervalFor(int delayMs);
 
     int lngBeeld() const { return m_lngBeeld; }
+    // Whether element k draws its frame now; element 0 always does.
+    bool isShown(std::size_t k) const;
     int lngLaatsteBeeld() const { return m_lngLaatsteBeeld; }
 
     std::vector<QLabel*> imgAnimGif; // element 0 first
@@ -43,8 +48,9 @@ public:
 
 private:
     void removeExtraElements();
-    QLabel* addElement(int left, int top);
+    AnimFrame* addElement(int left, int top);
     void showFailure();
+    void startAtFirstFrame();
 
     Dialogs& m_dialogs;
     Folders m_folders;
@@ -53,4 +59,7 @@ private:
     QSize m_place;
     int m_lngBeeld = 0;
     int m_lngLaatsteBeeld = 0;
+    std::vector<AnimFrame*> m_frames; // elements 1 and on
+    // The file as last split whole: the same file again only starts over.
+    QByteArray m_loaded;
 };

@@ -9,6 +9,8 @@
 #include <QEvent>
 #include <QFont>
 #include <QGroupBox>
+#include <QBuffer>
+#include <QFile>
 #include <QImageReader>
 #include <QLabel>
 #include <QPixmap>
@@ -67,6 +69,8 @@ void useZoom(double factor)
 namespace {
 const char* const kDesignPlace = "twipsPlace";
 const char* const kPlayOrigin = "playOrigin";
+// The bytes of the file a picture control shows, while it shows them.
+const char* const kShownFile = "shownFile";
 
 // Moves the window's controls along when its play area's place changes.
 class PlayAreaCentre : public QObject {
@@ -275,6 +279,7 @@ namespace {
 // be decoded at the size it is shown.
 void show(QLabel* image, const QPixmap& pixmap, const QSize& sourceSize, qreal scale)
 {
+    image->setProperty(kShownFile, QVariant());
     if (pixmap.isNull()) {
         image->setPixmap(pixmap);
         image->setProperty(kSourceSize, QVariant());
@@ -305,9 +310,9 @@ void showPixmap(QLabel* image, const QPixmap& pixmap, qreal sourceScale)
     show(image, pixmap, pixmap.size(), sourceScale);
 }
 
-bool showPicture(QLabel* image, const QString& path)
+namespace {
+bool showRead(QLabel* image, QImageReader& reader)
 {
-    QImageReader reader(path);
     const QSize sourceSize = reader.size();
     if (image->hasScaledContents() && sourceSize.isValid()) {
         // A large picture is never held at full size beside its shown copy.
@@ -319,10 +324,37 @@ bool showPicture(QLabel* image, const QString& path)
     if (picture.isNull()) {
         image->clear();
         image->setProperty(kSourceSize, QVariant());
+        image->setProperty(kShownFile, QVariant());
         return false;
     }
     show(image, QPixmap::fromImage(picture), sourceSize.isValid() ? sourceSize : picture.size(), 0);
     return true;
+}
+} // namespace
+
+bool showPicture(QLabel* image, const QString& path)
+{
+    QImageReader reader(path);
+    return showRead(image, reader);
+}
+
+bool showPictureOnce(QLabel* image, const QString& path)
+{
+    // Reading and comparing the file costs little beside decoding it.
+    constexpr qint64 kLargest = 64 * 1024 * 1024;
+    QFile file(path);
+    QByteArray bytes;
+    if (file.open(QIODevice::ReadOnly) && file.size() <= kLargest)
+        bytes = file.readAll();
+    if (!bytes.isEmpty() && !image->pixmap().isNull() && image->property(kShownFile).toByteArray() == bytes)
+        return true;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
+    const bool shown = showRead(image, reader);
+    if (shown)
+        image->setProperty(kShownFile, bytes);
+    return shown;
 }
 
 QCursor handCursor()
@@ -339,15 +371,15 @@ QCursor handCursor()
     return QCursor(hand, Zoom::pixels(13), Zoom::pixels(5));
 }
 
-void setButtonColour(QPushButton* button, const QString& backColour)
+void setButtonColour(QPushButton* button, const QString& backColour, const QString& disabledText)
 {
     // A raised button in its own colour, sunken while pressed; disabled text greys.
     button->setStyleSheet(QStringLiteral(
         "QPushButton { background-color: %1; color: black;"
         " border: %2px outset #909090; border-radius: %3px; }"
         "QPushButton:pressed { border-style: inset; }"
-        "QPushButton:disabled { color: #808080; }"
-        "QPushButton:focus { border-color: #404040; }").arg(backColour).arg(line(2)).arg(line(3)));
+        "QPushButton:disabled { color: %4; }"
+        "QPushButton:focus { border-color: #404040; }").arg(backColour).arg(line(2)).arg(line(3)).arg(disabledText));
 }
 
 QPushButton* button(QWidget* parent, const QString& objectName, const QString& caption,

@@ -102,6 +102,9 @@ QLabel* image(QWidget* parent, const QString& objectName, const QString& descrip
 // Shows a picture file; a missing or unreadable file leaves the control empty.
 // Stretched pictures are decoded straight to the control's size.
 bool showPicture(QLabel* image, const QString& path);
+// The same, but a control that shows this file's picture already, and the
+// file has not changed since, keeps it without decoding it again.
+bool showPictureOnce(QLabel* image, const QString& path);
 // Stretched: smoothly scaled to the control. Natural size: the picture's
 // pixels are divided by its source scale and multiplied by the zoom factor.
 // A source scale of 0 means: work it out from the control's design place.
@@ -120,7 +123,8 @@ QCursor handCursor();
 // A button drawn in its back colour.
 QPushButton* button(QWidget* parent, const QString& objectName, const QString& caption,
                     const QString& backColour, const QFont& font);
-void setButtonColour(QPushButton* button, const QString& backColour);
+void setButtonColour(QPushButton* button, const QString& backColour,
+                     const QString& disabledText = QStringLiteral("#808080"));
 
 // A group frame with a coloured caption.
 QGroupBox* frame(QWidget* parent, const QString& objectName, const QString& caption,

@@ -35,10 +35,14 @@
 #include <QShortcut>
 #include <QTimer>
 
+#include <tuple>
+
 namespace {
 const QString kCyaan = QStringLiteral("#00FFFF");
 const QString kGoedKleur = QStringLiteral("#80FF80");
 const QString kFoutKleur = QStringLiteral("#FF8080");
+// An answered row takes no more clicks, but its exercise stays readable on green and on red.
+const QString kBeantwoordTekst = QStringLiteral("#303030");
 const QString kGeel = QStringLiteral("#FFFF00");
 const QString kStrook = QStringLiteral("#FFFFC0");
 const QString kCRLF = QStringLiteral("\r\n");
@@ -337,7 +341,8 @@ void frmTafix::bouwTimers()
 void frmTafix::Form_Load()
 {
     strTitel = QString(30, QLatin1Char(' ')) + Algemeen::AppTitle;
-    toonPrent(img01, QStringLiteral("Beeld/hondje.gif"));
+    // Every series starts with it: decoded again only when its file changed.
+    Look::showPictureOnce(img01, m_services.folders.inApplication(QStringLiteral("Beeld/hondje.gif")));
     img01->show();
     img02->hide();
     toonDobbelsteen(6);
@@ -585,7 +590,7 @@ void frmTafix::cmdControleer_Click()
                                    txtAntwoord1->text(), juist};
     markeer(juist, moeilijk() ? 2 : 1);
     if (juist) {
-        Look::setButtonColour(cmdGetal1[intOefNr], kGoedKleur);
+        Look::setButtonColour(cmdGetal1[intOefNr], kGoedKleur, kBeantwoordTekst);
         cmdGetal1[intOefNr]->setEnabled(false);
         vAntwoord = m_services.dialogs->MsgBox(
             tr("Je hebt het antwoord JUIST ingetikt.") + kCRLF + kCRLF
@@ -593,7 +598,7 @@ void frmTafix::cmdControleer_Click()
                 + tr("Klik op de knop 'Rollen'."),
             Dialogs::Information, tr("PRIMA !"));
     } else {
-        Look::setButtonColour(cmdGetal1[intOefNr], kFoutKleur);
+        Look::setButtonColour(cmdGetal1[intOefNr], kFoutKleur, kBeantwoordTekst);
         cmdGetal1[intOefNr]->setEnabled(false);
         vAntwoord = m_services.dialogs->MsgBox(
             tr("Je hebt het antwoord NIET JUIST ingetikt.") + kCRLF + kCRLF
@@ -737,6 +742,12 @@ void frmTafix::cmdMuziekKeuze_Click()
     fraMuziek->hide();
     imgMuziek2->setEnabled(true);
     Muziek::KiesMuziek(m_muziek);
+    // The child goes on with the open exercise: the next digit belongs in its
+    // box, after what is typed there already.
+    if (QLineEdit* vak = openAntwoord().first) {
+        vak->setFocus();
+        vak->end(false);
+    }
 }
 
 void frmTafix::imgHelp_Click()
@@ -816,10 +827,20 @@ bool frmTafix::geluidAan() const
     return chkGeluid->isChecked();
 }
 
+std::pair<QLineEdit*, QPushButton*> frmTafix::openAntwoord() const
+{
+    for (auto [kader, vak, knop] : {std::tuple{fraAntwoord, txtAntwoord1, cmdControleer},
+                                    std::tuple{fraAntwoord2, txtAntwoord2, cmdControleer2}}) {
+        if (kader->isVisibleTo(this) && kader->isEnabled() && knop->isEnabled())
+            return {vak, knop};
+    }
+    return {nullptr, nullptr};
+}
+
 void frmTafix::drukStandaardknop()
 {
-    if (cmdControleer->isVisibleTo(this) && cmdControleer->isEnabled() && fraAntwoord->isEnabled())
-        cmdControleer->click();
+    if (QPushButton* juist = openAntwoord().second)
+        juist->click();
 }
 
 bool frmTafix::filterToets(QLineEdit* box, QKeyEvent* event)

@@ -11,6 +11,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <utility>
 
 class AnimGifPlayer;
 class ClickableImage;
@@ -211,6 +212,8 @@ private:
     bool geluidAan() const;
     bool filterToets(QLineEdit* box, QKeyEvent* event);
     void drukStandaardknop();
+    // The answer box and its "Juist ?" of the exercise that is open; none between exercises.
+    std::pair<QLineEdit*, QPushButton*> openAntwoord() const;
     QString dobbelsteenPrent(int value) const;
     // The face and what a screen reader says of it.
     void toonDobbelsteen(int value);

@@ -18,6 +18,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace {
 
@@ -65,7 +66,6 @@ frmHelp::frmHelp(const Services& services, QWidget* parent)
     picBuffer = makeBuffer(picEinde, dpi, QColor("#000000"));
     picBuffer.setDevicePixelRatio(m_ratio);
     picBackBuffer = makeBuffer(picEinde, dpi, QColor("#C0C0C0"));
-    m_shown = makeBuffer(picEinde, dpi, QColor("#000000"));
 
     cmdEinde = Look::button(this, QStringLiteral("cmdEinde"), tr("Sluiten"),
                             QStringLiteral("#00FFFF"), Look::font(15.75));
@@ -95,8 +95,12 @@ void frmHelp::Form_Load()
 {
     setWindowTitle(tr("  UITLEG  bij  %1.").arg(Algemeen::AppTitle));
 
+    // The window keeps its last picture until the next step.
+    m_shown = picBuffer;
+    m_frozen = true;
     // Giving the text buffer its black background wipes it.
     picBuffer.fill(QColor("#000000"));
+    m_drawn = QRegion(picBuffer.rect());
 
     // The text of the language in use; Dutch where there is none.
     const QString tekst = Language::existing(m_folders.inApplication(QStringLiteral("Data/Help.txt")));
@@ -121,68 +125,84 @@ void frmHelp::measureLines()
     const QFontMetricsF metrics(m_font, &picBuffer);
     m_widths.clear();
     m_widths.reserve(m_lines.size());
-    for (const QString& line : m_lines)
+    m_ink.clear();
+    m_ink.reserve(m_lines.size());
+    for (const QString& line : m_lines) {
         m_widths.push_back(metrics.horizontalAdvance(line));
+        m_ink.push_back(metrics.boundingRect(line) | QRectF(0, -metrics.ascent(), m_widths.back(), metrics.height()));
+    }
 }
 
-void frmHelp::drawLine(const QString& text, qreal width, int y, const QColor& colour)
+void frmHelp::drawLine(QPainter& painter, int i, int y, qreal ascent, const QColor& colour)
 {
-    QPainter painter(&picBuffer);
-    painter.setFont(m_font);
-    painter.setPen(colour);
     // The line's top lies at y; centred, and cut off at both sides when wider.
-    const qreal x = frameSize().width() / 2.0 - width / 2.0;
-    painter.drawText(QPointF(x, y + QFontMetricsF(m_font, &picBuffer).ascent()), text);
+    const QPointF start(frameSize().width() / 2.0 - m_widths[i - 1] / 2.0, y + ascent);
+    painter.setPen(colour);
+    painter.drawText(start, m_lines[i - 1]);
+    // In the buffer's own pixels, with a pixel to spare for the smoothing.
+    const QRectF ink = m_ink[i - 1].translated(start);
+    const QRect pixels = QRectF(ink.topLeft() * m_ratio, ink.size() * m_ratio).toAlignedRect().adjusted(-1, -1, 1, 1);
+    m_drawn += pixels & picBuffer.rect();
+}
+
+void frmHelp::wipeDrawn()
+{
+    const qsizetype pixelBytes = sizeof(QRgb);
+    for (const QRect& rect : m_drawn) {
+        for (int row = rect.top(); row <= rect.bottom(); ++row) {
+            std::memcpy(picBuffer.scanLine(row) + rect.left() * pixelBytes,
+                        picBackBuffer.constScanLine(row) + rect.left() * pixelBytes, rect.width() * pixelBytes);
+        }
+    }
+    m_drawn = QRegion();
 }
 
 void frmHelp::tmrVeld_Timer()
 {
-    picBuffer = picBackBuffer.copy();
-    picBuffer.setDevicePixelRatio(m_ratio);
-
     const int count = lineCount();
     const int fontSize = m_font.pointSize();
+
+    // The last line having gone by, the text starts again; the window keeps
+    // its last picture until the new pass begins.
+    if (count > 0 && HelpScroll::passEnds(HelpScroll::lineY(fontSize, count, m_offset), count, count)) {
+        tmrVeld->stop();
+        Form_Load();
+        cmdEinde->show();
+        --m_offset;
+        return;
+    }
+
+    // Each frame starts from the gradient. Only the text moves, so only what
+    // the last frame drew is wiped, and only that and the new text is shown
+    // again: a step costs as much as the text in view, not the whole window.
+    m_frozen = false;
+    m_shown = QImage();
+    QRegion changed = m_drawn;
+    wipeDrawn();
+
     const int spacing = lineSpacing();
     const int height = frameSize().height();
-    const int lineHeight = int(std::ceil(QFontMetricsF(m_font, &picBuffer).height()));
-
+    QPainter painter(&picBuffer);
+    painter.setFont(m_font);
+    const QFontMetricsF metrics(m_font, &picBuffer);
+    const int lineHeight = int(std::ceil(metrics.height()));
     // Only the lines that reach into the buffer are drawn; the rest would be
     // clipped whole, which keeps a long text cheap.
     const int firstSeen = int(std::floor(double(-lineHeight - m_offset) / spacing)) + 1;
     const int lastSeen = int(std::ceil(double(height - m_offset) / spacing)) - 1;
-    for (int i = std::max(1, firstSeen); i <= std::min(lastSeen, count - 1); ++i) {
+    for (int i = std::max(1, firstSeen); i <= std::min(lastSeen, count); ++i) {
         const int y = HelpScroll::lineY(fontSize, i, m_offset);
-        drawLine(m_lines[i - 1], m_widths[i - 1], y, HelpScroll::textColour(y));
+        drawLine(painter, i, y, metrics.ascent(), HelpScroll::textColour(y));
     }
+    painter.end();
 
-    // The last line comes last, with the end of the pass checked just before it.
-    bool passEnded = false;
-    if (count > 0) {
-        const int y = HelpScroll::lineY(fontSize, count, m_offset);
-        const QColor colour = HelpScroll::textColour(y);
-        QString text = m_lines[count - 1];
-        qreal width = m_widths[count - 1];
-        if (HelpScroll::passEnds(y, count, count)) {
-            passEnded = true;
-            tmrVeld->stop();
-            Form_Load();
-            cmdEinde->show();
-            // The table entry may hold the reloaded text by now.
-            if (count <= lineCount()) {
-                text = m_lines[count - 1];
-                width = m_widths[count - 1];
-            }
-        }
-        if (y + lineHeight > 0 && y < height)
-            drawLine(text, width, y, colour);
-    }
-
-    // The frame that ends a pass lies on the reloaded, still black buffer:
-    // the window keeps its last picture until the new pass begins.
-    if (!passEnded) {
-        m_shown = picBuffer;
-        picEinde->update();
-    }
+    changed += m_drawn;
+    // The surface's pixels to the window's.
+    const qreal perPixel = picEinde->devicePixelRatioF();
+    QRegion shown;
+    for (const QRect& rect : changed)
+        shown += QRectF(QPointF(rect.topLeft()) / perPixel, QSizeF(rect.size()) / perPixel).toAlignedRect();
+    picEinde->update(shown);
     --m_offset;
 }
 
@@ -210,7 +230,7 @@ bool frmHelp::eventFilter(QObject* watched, QEvent* event)
     if (watched == picEinde && event->type() == QEvent::Paint) {
         QPainter painter(picEinde);
         // Pixel for pixel: the frame has as many pixels as the surface.
-        painter.drawImage(QRectF(picEinde->rect()), m_shown);
+        painter.drawImage(QRectF(picEinde->rect()), currentFrame());
         return true;
     }
     return QWidget::eventFilter(watched, event);

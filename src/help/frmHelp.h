@@ -4,11 +4,14 @@
 
 #include <QFont>
 #include <QImage>
+#include <QRectF>
+#include <QRegion>
 #include <QStringList>
 #include <QWidget>
 
 #include <vector>
 
+class QPainter;
 class QPushButton;
 class QTimer;
 struct Services;
@@ -29,7 +32,7 @@ public:
     int lineCount() const { return int(m_lines.size()); }
     const QStringList& lines() const { return m_lines; }
     // The frame picEinde shows, and the gradient each frame starts from.
-    const QImage& currentFrame() const { return m_shown; }
+    const QImage& currentFrame() const { return m_frozen ? m_shown : picBuffer; }
     const QImage& background() const { return picBackBuffer; }
     // Line spacing in pixels: the font size in points taken as pixels, plus 6.
     int lineSpacing() const;
@@ -46,16 +49,22 @@ protected:
 
 private:
     void measureLines();
-    void drawLine(const QString& text, qreal width, int y, const QColor& colour);
+    // Draws line i (from 1) with its top at y; its ink joins m_drawn.
+    void drawLine(QPainter& painter, int i, int y, qreal ascent, const QColor& colour);
+    // Puts the gradient back where the last frame drew its text.
+    void wipeDrawn();
 
     Folders m_folders;
     QFont m_font; // the text buffer's font
     QImage picBuffer;     // the text buffer
     QImage picBackBuffer; // the gradient
-    QImage m_shown;       // the last finished frame
+    QImage m_shown;       // the last finished frame, while a new pass starts
+    bool m_frozen = false;
+    QRegion m_drawn;      // the text buffer's pixels the frame drew text on
     qreal m_ratio = 1.0;  // the buffers' pixels to one pixel of the design
     QStringList m_lines;
     std::vector<qreal> m_widths; // of each line, measured once per pass
+    std::vector<QRectF> m_ink;   // each line's ink around its start on the base line
     int m_offset = 0;
     bool m_sluiten = false; // closed through "Sluiten"
 };

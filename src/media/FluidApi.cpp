@@ -34,7 +34,8 @@ bool load(FluidApi& api)
         && resolveFunction(fluid, "fluid_player_set_loop", api.setLoop)
         && resolveFunction(fluid, "fluid_player_play", api.play)
         && resolveFunction(fluid, "fluid_player_stop", api.stop)
-        && resolveFunction(fluid, "fluid_player_get_status", api.status);
+        && resolveFunction(fluid, "fluid_player_get_status", api.status)
+        && resolveFunction(fluid, "fluid_player_get_current_tick", api.currentTick);
 }
 
 } // namespace

@@ -27,6 +27,7 @@ struct FluidApi {
     decltype(&::fluid_player_play) play = nullptr;
     decltype(&::fluid_player_stop) stop = nullptr;
     decltype(&::fluid_player_get_status) status = nullptr;
+    decltype(&::fluid_player_get_current_tick) currentTick = nullptr;
 };
 
 // The loaded functions, or nullptr when FluidSynth is not there.

@@ -39,46 +39,72 @@ MidiSynth::~MidiSynth()
     shutdown();
 }
 
+std::optional<MidiSynth::Settings> MidiSynth::settingsForDevice()
+{
+    if (!SdlAudio::open() || !fluidApi())
+        return std::nullopt;
+    Settings settings;
+    settings.soundFont = chooseSoundFont();
+    if (settings.soundFont.isEmpty()) {
+        std::fprintf(stderr, "tafix: no music: no General MIDI soundfont in /usr/share/sounds/sf2\n");
+        return std::nullopt;
+    }
+    Uint16 format = AUDIO_S16SYS;
+    SdlAudio::api().QuerySpec(&settings.rate, &format, &settings.channels);
+    if (format != AUDIO_S16SYS || settings.channels < 1) {
+        std::fprintf(stderr, "tafix: no music: the sound device wants another sample format\n");
+        return std::nullopt;
+    }
+    settings.gain = kGain;
+    settings.voices = kVoices;
+    return settings;
+}
+
+fluid_settings_t* MidiSynth::makeFluidSettings(const FluidApi& fluid, const Settings& settings)
+{
+    fluid_settings_t* made = fluid.newSettings();
+    if (!made)
+        return nullptr;
+    fluid.setNum(made, "synth.sample-rate", settings.rate);
+    fluid.setNum(made, "synth.gain", settings.gain);
+    fluid.setInt(made, "synth.polyphony", settings.voices);
+    // The tune advances as its samples are rendered, so no timer thread runs.
+    fluid.setStr(made, "player.timing-source", "sample");
+    return made;
+}
+
 bool MidiSynth::start()
 {
     if (m_synth || m_failed)
         return m_synth != nullptr;
-    m_failed = true;
-    if (!SdlAudio::open())
-        return false;
-    m_fluid = fluidApi();
-    const QString soundFont = chooseSoundFont();
-    if (!m_fluid || soundFont.isEmpty()) {
-        if (m_fluid)
-            std::fprintf(stderr, "tafix: no music: no General MIDI soundfont in /usr/share/sounds/sf2\n");
+    const std::optional<Settings> settings = settingsForDevice();
+    if (!settings) {
+        m_failed = true;
         return false;
     }
-    int rate = 44100;
-    Uint16 format = AUDIO_S16SYS;
-    int channels = 2;
-    SdlAudio::api().QuerySpec(&rate, &format, &channels);
-    if (format != AUDIO_S16SYS) {
-        std::fprintf(stderr, "tafix: no music: the sound device wants another sample format\n");
-        return false;
-    }
-    m_channels = channels;
+    return start(*settings);
+}
 
-    m_settings = m_fluid->newSettings();
-    m_fluid->setNum(m_settings, "synth.sample-rate", rate);
-    m_fluid->setNum(m_settings, "synth.gain", kGain);
-    m_fluid->setInt(m_settings, "synth.polyphony", kVoices);
-    m_fluid->setInt(m_settings, "synth.dynamic-sample-loading", 1);
-    // The tune advances as its samples are rendered, so no timer thread runs.
-    m_fluid->setStr(m_settings, "player.timing-source", "sample");
-    m_synth = m_fluid->newSynth(m_settings);
+bool MidiSynth::start(const Settings& settings)
+{
+    if (m_synth || m_failed)
+        return m_synth != nullptr;
+    m_failed = true;
+    m_fluid = fluidApi();
+    if (!m_fluid)
+        return false;
+    m_channels = settings.channels;
+    m_settings = makeFluidSettings(*m_fluid, settings);
+    if (m_settings)
+        m_fluid->setInt(m_settings, "synth.dynamic-sample-loading", 1);
+    m_synth = m_settings ? m_fluid->newSynth(m_settings) : nullptr;
     if (!m_synth || !SoundFontFiles::addLoader(*m_fluid, m_synth, m_settings)) {
         std::fprintf(stderr, "tafix: no music: FluidSynth does not start\n");
         shutdown();
         m_failed = true;
         return false;
     }
-    m_soundFontPath = soundFont;
-    SdlAudio::attachMusic(*this);
+    m_soundFontPath = settings.soundFont;
     m_failed = false;
     return true;
 }
@@ -128,8 +154,7 @@ void MidiSynth::unloadSoundFont()
 
 void MidiSynth::play(const QByteArray& tune, int times)
 {
-    // The device may have closed during a silence.
-    if (!m_synth || !SdlAudio::open())
+    if (!m_synth)
         return;
     std::lock_guard guard(m_lock);
     dropPlayer();
@@ -140,6 +165,25 @@ void MidiSynth::play(const QByteArray& tune, int times)
     m_fluid->addTune(m_player, tune.constData(), size_t(tune.size()));
     m_fluid->setLoop(m_player, times);
     m_fluid->play(m_player);
+    m_framesPlayed = 0;
+}
+
+std::int64_t MidiSynth::framesPlayed() const
+{
+    std::lock_guard guard(m_lock);
+    return m_framesPlayed;
+}
+
+bool MidiSynth::isSounding() const
+{
+    std::lock_guard guard(m_lock);
+    return m_synth && m_fluid->activeVoices(m_synth) > 0;
+}
+
+int MidiSynth::tick() const
+{
+    std::lock_guard guard(m_lock);
+    return m_player ? m_fluid->currentTick(m_player) : 0;
 }
 
 void MidiSynth::stop()
@@ -156,8 +200,6 @@ bool MidiSynth::isPlaying() const
 
 void MidiSynth::shutdown()
 {
-    if (m_synth)
-        SdlAudio::detachMusic(*this);
     std::lock_guard guard(m_lock);
     dropPlayer();
     if (m_synth) {
@@ -184,6 +226,8 @@ void MidiSynth::dropPlayer()
 void MidiSynth::render(std::uint8_t* stream, int length)
 {
     std::lock_guard guard(m_lock);
+    if (!m_synth)
+        return;
     // Between tunes the stream stays silent and costs nothing; a tune's last
     // notes still ring out.
     const bool playing = m_player && m_fluid->status(m_player) == FLUID_PLAYER_PLAYING;
@@ -194,4 +238,5 @@ void MidiSynth::render(std::uint8_t* stream, int length)
     // Left and right go to the first two channels; a mono device gets the right one.
     const int right = m_channels > 1 ? 1 : 0;
     m_fluid->writeS16(m_synth, frames, samples, 0, m_channels, samples, right, m_channels);
+    m_framesPlayed += frames;
 }

@@ -11,23 +11,41 @@
 
 #include <cstdint>
 #include <mutex>
+#include <optional>
 
 struct FluidApi;
 
 // Renders MIDI tunes with FluidSynth straight into the music stream of the
-// open audio device. Driving FluidSynth ourselves lets us keep it small: only
+// open audio device, as it plays. Driving FluidSynth ourselves lets us keep it small: only
 // the instruments a tune uses are loaded from the soundfont, their samples
 // only once a note needs them, and 64 voices are plenty for the game's tunes.
 class MidiSynth : public SdlAudio::MusicSource {
 public:
+    // What the music sounds like: the same on the device as in a rendering.
+    struct Settings {
+        QString soundFont;
+        int rate = 44100;
+        int channels = 2;
+        double gain = 0;
+        int voices = 0;
+        bool operator==(const Settings&) const = default;
+    };
+    // The settings for the open audio device; none without a device, without
+    // FluidSynth, without a soundfont or for a device that takes another sample format.
+    static std::optional<Settings> settingsForDevice();
+    // A FluidSynth settings object for them; the caller deletes it.
+    static fluid_settings_t* makeFluidSettings(const FluidApi& fluid, const Settings& settings);
+
     MidiSynth() = default;
     ~MidiSynth() override;
     MidiSynth(const MidiSynth&) = delete;
     MidiSynth& operator=(const MidiSynth&) = delete;
 
-    // Makes the synthesizer and joins the audio device, once. False when
-    // there is no device, no FluidSynth or no soundfont: the music stays silent.
+    // Makes the synthesizer for the audio device, once. False when there is
+    // no device, no FluidSynth or no soundfont: the music stays silent.
     bool start();
+    // The same for other settings, without a device: for rendering ahead.
+    bool start(const Settings& settings);
     // Loads the instruments the tune needs from the soundfont, in place of
     // those of the tune before.
     void prepare(const QByteArray& tune);
@@ -35,11 +53,18 @@ public:
     void play(const QByteArray& tune, int times);
     void stop();
     bool isPlaying() const override;
-    // Leaves the audio device and frees the synthesizer.
+    // Frees the synthesizer.
     void shutdown();
+    // Fills the stream with the music; silence when nothing plays.
+    void render(std::uint8_t* stream, int length) override;
+    // How many frames the tune has sounded since play().
+    std::int64_t framesPlayed() const;
+    // Whether notes still ring out.
+    bool isSounding() const;
+    // The tune's place in MIDI ticks; it starts again at 0 when the tune repeats.
+    int tick() const;
 
 private:
-    void render(std::uint8_t* stream, int length) override;
     void dropPlayer();
     void unloadSoundFont();
 
@@ -53,6 +78,7 @@ private:
     fluid_settings_t* m_settings = nullptr;
     fluid_synth_t* m_synth = nullptr;
     fluid_player_t* m_player = nullptr;
+    std::int64_t m_framesPlayed = 0;
     // Held by the audio thread while it renders, and by us while the player changes.
     mutable std::mutex m_lock;
 };

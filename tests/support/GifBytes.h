@@ -7,7 +7,11 @@
 
 #include <QByteArray>
 #include <QColor>
+#include <QHash>
 #include <QList>
+
+#include <algorithm>
+#include <utility>
 
 namespace GifBytes {
 
@@ -19,6 +23,7 @@ struct Image {
     int delayCs = 0;      // hundredths of a second
     int transparent = -1; // colour index shown see-through, -1 for none
     QByteArray pixels;    // colour indices 0..3, row by row; empty: all colour 1
+    bool compressed = false;
 };
 
 // The palette: 0 black, 1 red, 2 green, 3 blue.
@@ -35,24 +40,15 @@ inline void appendWord(QByteArray& out, int value)
     out.append(char((value >> 8) & 0xFF));
 }
 
-// Image data with minimum code size 2: a clear code before every second pixel
-// keeps every code 3 bits wide, so no compression needs doing.
-inline QByteArray imageData(const QByteArray& pixels)
+// LZW codes (code, width in bits) packed into sub-blocks after the minimum code size 2.
+inline QByteArray packCodes(const QList<std::pair<int, int>>& codes)
 {
-    QList<int> codes;
-    for (qsizetype k = 0; k < pixels.size(); ++k) {
-        if (k % 2 == 0)
-            codes << 4;
-        codes << (pixels.at(k) & 3);
-    }
-    codes << 5;
-
     QByteArray packed;
-    int accumulator = 0;
+    quint32 accumulator = 0;
     int bits = 0;
-    for (const int code : codes) {
-        accumulator |= code << bits;
-        bits += 3;
+    for (const auto& [code, width] : codes) {
+        accumulator |= quint32(code) << bits;
+        bits += width;
         while (bits >= 8) {
             packed.append(char(accumulator & 0xFF));
             accumulator >>= 8;
@@ -72,6 +68,70 @@ inline QByteArray imageData(const QByteArray& pixels)
     return out;
 }
 
+// Image data with minimum code size 2: a clear code before every second pixel
+// keeps every code 3 bits wide, so no compression needs doing.
+inline QByteArray imageData(const QByteArray& pixels)
+{
+    QList<std::pair<int, int>> codes;
+    for (qsizetype k = 0; k < pixels.size(); ++k) {
+        if (k % 2 == 0)
+            codes.append({4, 3});
+        codes.append({pixels.at(k) & 3, 3});
+    }
+    codes.append({5, 3});
+    return packCodes(codes);
+}
+
+// The same pixels compressed as a GIF encoder does, so that a large picture
+// takes few bytes.
+inline QByteArray compressedImageData(const QByteArray& pixels)
+{
+    constexpr int clear = 4;
+    constexpr int end = 5;
+    QList<std::pair<int, int>> codes;
+    QHash<quint32, int> table; // (prefix code << 2 | pixel) -> code
+    int emitted = 0;           // codes since the last clear code
+    // The width the decoder reads the next code with: it has added one entry
+    // for each code after the first since the clear code.
+    const auto width = [&] {
+        const int size = 6 + std::max(emitted - 1, 0);
+        int w = 3;
+        while ((1 << w) <= size && w < 12)
+            ++w;
+        return w;
+    };
+    const auto put = [&](int code) {
+        codes.append({code, width()});
+        ++emitted;
+    };
+    codes.append({clear, 3});
+    if (pixels.isEmpty()) {
+        codes.append({end, 3});
+        return packCodes(codes);
+    }
+    int prefix = pixels.at(0) & 3;
+    for (qsizetype k = 1; k < pixels.size(); ++k) {
+        const int pixel = pixels.at(k) & 3;
+        const quint32 key = quint32(prefix) << 2 | quint32(pixel);
+        const auto found = table.constFind(key);
+        if (found != table.constEnd()) {
+            prefix = found.value();
+            continue;
+        }
+        put(prefix);
+        table.insert(key, 6 + emitted - 1);
+        if (6 + emitted >= 4000) {
+            codes.append({clear, width()});
+            table.clear();
+            emitted = 0;
+        }
+        prefix = pixel;
+    }
+    put(prefix);
+    codes.append({end, width()});
+    return packCodes(codes);
+}
+
 inline QByteArray frame(const Image& image)
 {
     QByteArray out("\x21\xF9\x04", 3);
@@ -88,7 +148,7 @@ inline QByteArray frame(const Image& image)
     const QByteArray pixels = image.pixels.isEmpty()
                                   ? QByteArray(image.width * image.height, char(1))
                                   : image.pixels;
-    out.append(imageData(pixels));
+    out.append(image.compressed ? compressedImageData(pixels) : imageData(pixels));
     return out;
 }
 
