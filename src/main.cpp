@@ -1,4 +1,5 @@
 #include "base/Dialogs.h"
+#include "base/Language.h"
 #include "base/LinkOpener.h"
 #include "base/Look.h"
 #include "base/RandomSource.h"
@@ -6,6 +7,7 @@
 #include "app/SingleInstance.h"
 #include "app/TafixApp.h"
 #include "base/Zoom.h"
+#include "game/TableChoice.h"
 #include "media/AudioOut.h"
 #include "media/MediaPlayer.h"
 #include "media/SdlAudio.h"
@@ -14,11 +16,8 @@
 #include <QApplication>
 #include <QFont>
 #include <QIcon>
-#include <QLibraryInfo>
-#include <QLocale>
 #include <QScreen>
 #include <QTimer>
-#include <QTranslator>
 
 int main(int argc, char* argv[])
 {
@@ -56,12 +55,8 @@ int main(int argc, char* argv[])
                   : screen ? Zoom::forScreen(screen->availableGeometry().size(), panelsKnown)
                            : 1.0);
 
-    // Qt's own words (context menus, standard buttons) in Dutch too.
-    QLocale::setDefault(QLocale(QLocale::Dutch, QLocale::Belgium));
-    QTranslator qtDutch;
-    if (qtDutch.load(QLocale(QLocale::Dutch), QStringLiteral("qtbase"), QStringLiteral("_"),
-                     QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QApplication::installTranslator(&qtDutch);
+    // The game's texts and Qt's own words (context menus, standard buttons) in one language.
+    Language::install(Language::forThisRun(QApplication::arguments(), TableChoice::configPath()));
 
     QtDialogs dialogs;
     ProcessRandom random;

@@ -5,6 +5,7 @@
 #include "LayoutCheck.h"
 #include "TestServices.h"
 
+#include "base/Language.h"
 #include "base/Look.h"
 #include "base/ScreenFit.h"
 #include "game/TableChoice.h"
@@ -141,6 +142,7 @@ private slots:
 void TestFrmVoortgang::cleanup()
 {
     Look::useZoom(1.0);
+    Language::install(QStringLiteral("nl"));
 }
 
 void TestFrmVoortgang::listsTheNamesAndShowsTheFirst()
@@ -285,19 +287,25 @@ void TestFrmVoortgang::withoutHistoryItOpensEmpty()
 
 void TestFrmVoortgang::wholeAtEveryZoom_data()
 {
+    QTest::addColumn<QString>("language");
     QTest::addColumn<double>("factor");
     QTest::addColumn<QSize>("screen");
-    QTest::newRow("1 on 1280x720") << 1.0 << QSize(1280, 720);
-    QTest::newRow("1.86 on 1920x1080") << 1.86 << QSize(1920, 1080);
-    QTest::newRow("3.8 on 3840x2160") << 3.8 << QSize(3840, 2160);
+    // In every language: French is the longest.
+    for (const QString& language : Language::known()) {
+        QTest::addRow("%s 1 on 1280x720", qPrintable(language)) << language << 1.0 << QSize(1280, 720);
+        QTest::addRow("%s 1.86 on 1920x1080", qPrintable(language)) << language << 1.86 << QSize(1920, 1080);
+        QTest::addRow("%s 3.8 on 3840x2160", qPrintable(language)) << language << 3.8 << QSize(3840, 2160);
+    }
 }
 
 void TestFrmVoortgang::wholeAtEveryZoom()
 {
+    QFETCH(QString, language);
     QFETCH(double, factor);
     QFETCH(QSize, screen);
     if (!QFontDatabase::families().contains(QStringLiteral("Liberation Sans")))
         QSKIP("Liberation fonts are not installed");
+    Language::install(language);
     Look::useZoom(factor);
     Window v;
     // Every table ticked: the widest grid.

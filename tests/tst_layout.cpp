@@ -1,12 +1,13 @@
-// Every window as a parent sees it, at a zoom of 1 and zoomed: no caption cut
-// off, nothing sticking out of its frame or its window, and nothing overlapping
-// that does not overlap at a zoom of 1.
+// Every window as a parent sees it, in every language, at a zoom of 1 and
+// zoomed: no caption cut off, nothing sticking out of its frame or its window,
+// and nothing overlapping that does not overlap in Dutch at a zoom of 1.
 
 #include "LayoutCheck.h"
 #include "TestServices.h"
 
 #include "base/Algemeen.h"
 #include "base/Dialogs.h"
+#include "base/Language.h"
 #include "base/Look.h"
 #include "app/TafixApp.h"
 #include "app/frmEinde.h"
@@ -63,6 +64,7 @@ QMap<QString, Findings> everyWindow(double factor)
     TestServices t;
     t.copyShipped("Beeld/dobbelstenen.gif");
     t.copyShipped("Data/Help.txt");
+    t.copyShipped(Language::localized("Data/Help.txt"));
     TafixApp app(t.services);
     Algemeen::strNaam = QStringLiteral("Anne-Sophie");
 
@@ -105,14 +107,15 @@ QMap<QString, Findings> everyWindow(double factor)
 
     QtDialogs dialogs;
     found["MsgBox"] = inspectDialog([&dialogs] {
-        dialogs.MsgBox(QStringLiteral("Je hebt het antwoord NIET JUIST ingetikt.\r\n\r\nKijk het maar eens na !"),
-                       Dialogs::Exclamation, QStringLiteral("OEPS ! FOUT !"));
+        dialogs.MsgBox(QCoreApplication::translate("frmTafix", "Je hebt het antwoord NIET JUIST ingetikt.")
+                           + "\r\n\r\n" + QCoreApplication::translate("frmTafix", "Kijk het maar eens na !"),
+                       Dialogs::Exclamation, QCoreApplication::translate("frmTafix", "OEPS ! FOUT !"));
     });
     found["InputBox"] = inspectDialog([&dialogs] {
-        dialogs.InputBox(QStringLiteral("Vul even je naam in. (maximum 15 tekens a.u.b.)\r\n\r\n"
-                                        "Gebruik in dit scherm even de knop 'HELP'\r\n"
-                                        "voor iets meer uitleg bij dit programma."),
-                         QStringLiteral("JE NAAM IS ..."), 15);
+        dialogs.InputBox(QCoreApplication::translate("TafixApp", "Vul even je naam in. (maximum 15 tekens a.u.b.)\r\n\r\n"
+                                                             "Gebruik in dit scherm even de knop 'HELP'\r\n"
+                                                             "voor iets meer uitleg bij dit programma."),
+                         QCoreApplication::translate("TafixApp", "JE NAAM IS ..."), 15);
     });
     return found;
 }
@@ -141,33 +144,45 @@ void TestLayout::initTestCase()
 void TestLayout::cleanup()
 {
     Look::useZoom(1.0);
+    Language::install(QStringLiteral("nl"));
 }
 
 void TestLayout::everyCaptionFits_data()
 {
+    QTest::addColumn<QString>("language");
     QTest::addColumn<double>("factor");
-    QTest::newRow("1") << 1.0;
-    QTest::newRow("1.5") << 1.5;
-    QTest::newRow("2.25") << 2.25;
+    for (const QString& language : Language::known()) {
+        for (double factor : {1.0, 1.5, 2.25})
+            QTest::addRow("%s %g", qPrintable(language), factor) << language << factor;
+    }
 }
 
 void TestLayout::everyCaptionFits()
 {
+    QFETCH(QString, language);
     QFETCH(double, factor);
+    Language::install(QStringLiteral("nl"));
     const QMap<QString, Findings> design = everyWindow(1.0);
+    Language::install(language);
     const QMap<QString, Findings> zoomed = everyWindow(factor);
     QCOMPARE(zoomed.keys(), design.keys());
+    // Every fault of every window at once: a translator sees all that needs rewording.
+    QStringList faults;
     for (auto it = zoomed.cbegin(); it != zoomed.cend(); ++it) {
         const QString window = it.key();
-        QCOMPARE(window + ": " + it->notFitting.join(","), window + ": ");
-        QCOMPARE(window + ": " + it->outside.join(","), window + ": ");
+        if (!it->notFitting.isEmpty())
+            faults << window + " cut off: " + it->notFitting.join(",");
+        if (!it->outside.isEmpty())
+            faults << window + " outside: " + it->outside.join(",");
         QStringList added;
         for (const QString& pair : it->overlapping) {
             if (!design[window].overlapping.contains(pair))
                 added << pair;
         }
-        QCOMPARE(window + ": " + added.join(","), window + ": ");
+        if (!added.isEmpty())
+            faults << window + " overlapping: " + added.join(",");
     }
+    QCOMPARE(faults.join('\n'), QString());
 }
 
 QTEST_MAIN(TestLayout)

@@ -5,9 +5,15 @@
   data/Data/scores1.dat   empty top 10 of a new installation
   src/res/Gebruik.txt     usage agreement
 
-All three use CR LF line endings and Windows-1252 encoding.
+and for every other language a tools/texts_<code>.py holds (HELP, AGREEMENT):
+
+  data/Data/Help.<code>.txt, src/res/Gebruik.<code>.txt
+
+All use CR LF line endings and Windows-1252 encoding.
 Usage: make_texts.py REPO_ROOT
 """
+import glob
+import importlib
 import os
 import re
 import sys
@@ -160,33 +166,58 @@ def write(path, data):
         f.write(data)
 
 
-def main():
-    root = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), "..")
-
-    help_lines = HELP.rstrip("\n").split("\n")
+def check_help(help_lines):
     assert 40 <= len(help_lines) <= 120, len(help_lines)
     assert max(len(l) for l in help_lines) <= 60, max(help_lines, key=len)
-    write(os.path.join(root, "data/Data/Help.txt"), encode_lines(help_lines))
 
-    write(os.path.join(root, "data/Data/scores1.dat"), b'"",0,0\r\n' * 10)
 
-    lines = AGREEMENT.split("\n")
-    data = encode_lines(lines)
-    empty = sum(1 for l in lines if not l)
-    longest = max(len(l) for l in lines)
-    print("Gebruik.txt: %d lines, %d empty, longest %d, %d bytes"
-          % (len(lines), empty, longest, len(data)))
+def check_agreement(lines):
     assert len(lines) == 50, len(lines)
-    assert empty == 9, empty
-    assert 160 <= longest <= 170, longest
-    assert 5150 <= len(data) <= 5250, len(data)
+    assert sum(1 for l in lines if not l) == 9
     # One empty line before every numbered section, and never two in a row.
     for i, line in enumerate(lines):
         if re.match(r"\d+\. ", line):
             assert i > 0 and lines[i - 1] == "", line
         if not line:
             assert lines[i + 1], "two empty lines at line %d" % (i + 1)
+
+
+def other_languages():
+    """The translated texts: tools/texts_<code>.py, by code."""
+    here = os.path.dirname(os.path.abspath(__file__))
+    sys.path.insert(0, here)
+    for path in sorted(glob.glob(os.path.join(here, "texts_*.py"))):
+        code = os.path.basename(path)[len("texts_"):-len(".py")]
+        yield code, importlib.import_module("texts_" + code)
+
+
+def main():
+    root = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), "..")
+
+    help_lines = HELP.rstrip("\n").split("\n")
+    check_help(help_lines)
+    write(os.path.join(root, "data/Data/Help.txt"), encode_lines(help_lines))
+
+    write(os.path.join(root, "data/Data/scores1.dat"), b'"",0,0\r\n' * 10)
+
+    lines = AGREEMENT.split("\n")
+    data = encode_lines(lines)
+    longest = max(len(l) for l in lines)
+    print("Gebruik.txt: %d lines, longest %d, %d bytes" % (len(lines), longest, len(data)))
+    check_agreement(lines)
+    assert 160 <= longest <= 170, longest
+    assert 5150 <= len(data) <= 5250, len(data)
     write(os.path.join(root, "src/res/Gebruik.txt"), data)
+
+    # Other languages sit beside the Dutch files, their code before the extension.
+    for code, texts in other_languages():
+        help_lines = texts.HELP.rstrip("\n").split("\n")
+        check_help(help_lines)
+        write(os.path.join(root, "data/Data/Help.%s.txt" % code), encode_lines(help_lines))
+        lines = texts.AGREEMENT.split("\n")
+        check_agreement(lines)
+        write(os.path.join(root, "src/res/Gebruik.%s.txt" % code), encode_lines(lines))
+        print("texts in %s: help %d lines, agreement %d lines" % (code, len(help_lines), len(lines)))
 
 
 if __name__ == "__main__":

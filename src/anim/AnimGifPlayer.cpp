@@ -18,8 +18,6 @@
 
 namespace {
 
-const QString kFailureTitle = QStringLiteral("OEPS ! EEN FOUT !");
-const QString kFailureText = QStringLiteral("Bestand niet gevonden.");
 const char* const kTag = "Tag";
 
 constexpr int kShortestDelay = 20;
@@ -51,7 +49,7 @@ int AnimGifPlayer::intervalFor(int delayMs)
 
 void AnimGifPlayer::showFailure()
 {
-    m_dialogs.MsgBox(kFailureText, Dialogs::Exclamation, kFailureTitle);
+    m_dialogs.MsgBox(tr("Bestand niet gevonden."), Dialogs::Exclamation, tr("OEPS ! EEN FOUT !"));
 }
 
 bool AnimGifPlayer::isShown(std::size_t k) const

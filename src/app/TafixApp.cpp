@@ -63,11 +63,11 @@ void TafixApp::startUp()
     tafix().showMaximized();
 
     const QString naam = m_services.dialogs->InputBox(
-        QStringLiteral("Vul even je naam in. (maximum 15 tekens a.u.b.)\r\n\r\n"
-                       "Gebruik in dit scherm even de knop 'HELP'\r\n"
-                       "voor iets meer uitleg bij dit programma."),
-        QStringLiteral("JE NAAM IS ..."), Algemeen::NaamLengte);
-    Algemeen::strNaam = naam.isEmpty() ? QStringLiteral("vriendje") : naam;
+        tr("Vul even je naam in. (maximum 15 tekens a.u.b.)\r\n\r\n"
+           "Gebruik in dit scherm even de knop 'HELP'\r\n"
+           "voor iets meer uitleg bij dit programma."),
+        tr("JE NAAM IS ..."), Algemeen::NaamLengte);
+    Algemeen::strNaam = naam.isEmpty() ? tr("vriendje") : naam;
     // The prompt belonged to whichever window was active; the keyboard goes
     // back to the game, on "Rollen", whatever that was.
     tafix().neemToetsenbord();

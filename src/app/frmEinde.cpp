@@ -22,12 +22,12 @@ frmEinde::frmEinde(const Services& services, QWidget* parent)
     setGeometry(twips(60), twips(360), twips(15630), twips(10905));
     Look::centrePlayArea(this);
 
-    imgEinde = Look::image(this, QStringLiteral("imgEinde"), QStringLiteral("hondje"), true);
+    imgEinde = Look::image(this, QStringLiteral("imgEinde"), tr("hondje"), true);
     Look::place(imgEinde, 3480, 0, 5055, 5655);
-    Label2 = Look::label(this, QStringLiteral("Label2"), QStringLiteral("Bedankt,"), QStringLiteral("#0000C0"),
+    Label2 = Look::label(this, QStringLiteral("Label2"), tr("Bedankt,"), QStringLiteral("#0000C0"),
                          Look::font(20.25, true));
     Look::place(Label2, 3960, 5760, 1815, 495);
-    lblNaam = Look::label(this, QStringLiteral("lblNaam"), QStringLiteral("vriendje"), QStringLiteral("#FF0000"),
+    lblNaam = Look::label(this, QStringLiteral("lblNaam"), tr("vriendje"), QStringLiteral("#FF0000"),
                           Look::font(20.25, true));
     lblNaam->setAlignment(Qt::AlignCenter);
     Look::move(lblNaam, 5880, 5760);
@@ -56,16 +56,16 @@ frmEinde::frmEinde(const Services& services, QWidget* parent)
 
 QString frmEinde::slotwoorden()
 {
-    return QStringLiteral("Vond je het de moeite waard ?") + QString(18, QLatin1Char(' '))
-        + QStringLiteral("Fijn zo !") + QString(16, QLatin1Char(' '))
-        + QStringLiteral("Bedankt voor je moeite en ...") + QString(10, QLatin1Char(' '))
-        + QStringLiteral("tot een volgende keer !");
+    return tr("Vond je het de moeite waard ?") + QString(18, QLatin1Char(' '))
+        + tr("Fijn zo !") + QString(16, QLatin1Char(' '))
+        + tr("Bedankt voor je moeite en ...") + QString(10, QLatin1Char(' '))
+        + tr("tot een volgende keer !");
 }
 
 void frmEinde::Form_Load()
 {
     setWindowTitle(QStringLiteral("  ") + Algemeen::AppTitle + QStringLiteral("."));
-    lblNaam->setText(Algemeen::strNaam.isEmpty() ? QStringLiteral("vriendje") : Algemeen::strNaam);
+    lblNaam->setText(Algemeen::strNaam.isEmpty() ? tr("vriendje") : Algemeen::strNaam);
     Look::autoSize(lblNaam);
     // Without the picture the thanks and the closing words still show.
     Look::showPicture(imgEinde, m_services.folders.inApplication(QStringLiteral("Beeld/hondje.gif")));

@@ -34,7 +34,7 @@ frmIntro::frmIntro(QWidget* parent)
     Look::setBackground(FrameIntro, QStringLiteral("#E0E0E0"));
     Look::place(FrameIntro, 240, 120, 5280, 4770);
 
-    imgKlempo = Look::image(FrameIntro, QStringLiteral("imgKlempo"), QStringLiteral("KLEMPO"), true);
+    imgKlempo = Look::image(FrameIntro, QStringLiteral("imgKlempo"), tr("KLEMPO"), true);
     Look::place(imgKlempo, 120, 240, 3255, 2175);
     // The picture plugins take a moment to load: the window shows first, and
     // the logo follows a few milliseconds later.
@@ -46,7 +46,7 @@ frmIntro::frmIntro(QWidget* parent)
     // Centred on its design place, a little wider so the big title is never cut.
     Look::place(Label1, 3480, 240, 1680, 1605);
 
-    lblVersion = Look::label(FrameIntro, QStringLiteral("lblVersion"), QStringLiteral("Versie 1.0"),
+    lblVersion = Look::label(FrameIntro, QStringLiteral("lblVersion"), tr("Versie 1.0"),
                              QStringLiteral("#0000FF"), Look::font(12, true));
     lblVersion->setAlignment(Qt::AlignCenter);
     // Its design size: measuring the text here would set up the fonts before
@@ -54,15 +54,15 @@ frmIntro::frmIntro(QWidget* parent)
     Look::place(lblVersion, 3600, 2160, 1125, 285);
 
     lblIntro3 = Look::label(FrameIntro, QStringLiteral("lblIntro3"),
-                            QStringLiteral("KLIK IN HET VOLGENDE SCHERM IN HET MENU OP DE KNOP \"INFO KLEMPO\""
-                                           " VOOR MEER UITLEG."),
+                            tr("KLIK IN HET VOLGENDE SCHERM IN HET MENU OP DE KNOP \"INFO KLEMPO\""
+                               " VOOR MEER UITLEG."),
                             QStringLiteral("#0000FF"), Look::font(9.75, true));
     lblIntro3->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     lblIntro3->setWordWrap(true);
     Look::place(lblIntro3, 120, 3480, 5055, 615);
 
     lblZant = Look::label(FrameIntro, QStringLiteral("lblZant"),
-                          QStringLiteral("Met dank aan : All Internet Community - ..."), QStringLiteral("#FF0000"),
+                          tr("Met dank aan : All Internet Community - ..."), QStringLiteral("#FF0000"),
                           Look::font(9.75, true));
     Look::place(lblZant, 600, 4200, 4215, 375);
 

@@ -90,15 +90,15 @@ int QtDialogs::MsgBox(const QString& text, int style, const QString& title, cons
     // After the icon: setting it lays the box out anew.
     widenForTitle(box, title);
     if ((style & 0x0F) == YesNo) {
-        QPushButton* yes = box.addButton(QStringLiteral("Ja"), QMessageBox::YesRole);
-        QPushButton* no = box.addButton(QStringLiteral("Nee"), QMessageBox::NoRole);
+        QPushButton* yes = box.addButton(QCoreApplication::translate("Dialogs", "Ja"), QMessageBox::YesRole);
+        QPushButton* no = box.addButton(QCoreApplication::translate("Dialogs", "Nee"), QMessageBox::NoRole);
         box.setDefaultButton(yes);
         box.setEscapeButton(no);
         box.exec();
         giveKeyboardBack(parent);
         return box.clickedButton() == yes ? Yes : No;
     }
-    QPushButton* ok = box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
+    QPushButton* ok = box.addButton(QCoreApplication::translate("Dialogs", "OK"), QMessageBox::AcceptRole);
     box.setDefaultButton(ok);
     box.setEscapeButton(ok);
     box.exec();
@@ -116,8 +116,8 @@ QString QtDialogs::InputBox(const QString& prompt, const QString& title, int max
     dialog.setInputMode(QInputDialog::TextInput);
     if (auto* field = dialog.findChild<QLineEdit*>())
         field->setMaxLength(maxLength);
-    dialog.setOkButtonText(QStringLiteral("OK"));
-    dialog.setCancelButtonText(QStringLiteral("Annuleren"));
+    dialog.setOkButtonText(QCoreApplication::translate("Dialogs", "OK"));
+    dialog.setCancelButtonText(QCoreApplication::translate("Dialogs", "Annuleren"));
     const bool accepted = dialog.exec() == QDialog::Accepted;
     giveKeyboardBack(parent);
     if (!accepted)

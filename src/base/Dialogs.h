@@ -20,7 +20,7 @@ public:
     virtual QString InputBox(const QString& prompt, const QString& title, int maxLength) = 0;
 };
 
-// The real dialogs, with Dutch button captions whatever the system language.
+// The real dialogs, with the button captions in the game's language.
 class QtDialogs : public Dialogs {
 public:
     int MsgBox(const QString& text, int style, const QString& title, const QString& spoken = {}) override;

@@ -2,6 +2,8 @@
 
 #include "base/RandomSource.h"
 
+#include <QCoreApplication>
+
 #include <cmath>
 
 namespace Oefening {
@@ -75,12 +77,12 @@ QString uitkomstTekst(const QString& k, const QString& d, const QString& product
 
 QString oordeel(bool juist)
 {
-    return juist ? QStringLiteral("goed") : QStringLiteral("fout");
+    return juist ? QCoreApplication::translate("Oefening", "goed") : QCoreApplication::translate("Oefening", "fout");
 }
 
 QString dobbelsteenNaam(int waarde)
 {
-    return QStringLiteral("dobbelsteen: ") + getal(waarde);
+    return QCoreApplication::translate("Oefening", "dobbelsteen: %1").arg(getal(waarde));
 }
 
 QString gesprokenVraag(const QString& k, const QString& d)

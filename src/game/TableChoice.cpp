@@ -1,6 +1,7 @@
 #include "game/TableChoice.h"
 
-#include <QFileInfo>
+#include "base/SettingsFile.h"
+
 #include <QSettings>
 #include <QStandardPaths>
 
@@ -20,14 +21,6 @@ QList<int> cleaned(const QList<int>& tables)
     std::sort(result.begin(), result.end());
     return result;
 }
-
-// QSettings opens whatever is at the name and waits there: a FIFO in the
-// file's place would hang the game. Only a regular file, or none, is used.
-bool isUsable(const QString& path)
-{
-    const QFileInfo info(path);
-    return !info.exists() || info.isFile();
-}
 } // namespace
 
 QString TableChoice::configPath()
@@ -38,7 +31,7 @@ QString TableChoice::configPath()
 
 QList<int> TableChoice::read()
 {
-    if (!isUsable(configPath()))
+    if (!SettingsFile::isUsable(configPath()))
         return defaults();
     const QSettings settings(configPath(), QSettings::IniFormat);
     QList<int> tables;
@@ -57,7 +50,7 @@ bool TableChoice::write(const QList<int>& tables)
     QStringList texts;
     for (int table : cleaned(tables))
         texts << QString::number(table);
-    if (!isUsable(configPath()))
+    if (!SettingsFile::isUsable(configPath()))
         return false;
     QSettings settings(configPath(), QSettings::IniFormat);
     settings.setValue(kKey, texts.join(QLatin1Char(' ')));

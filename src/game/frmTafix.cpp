@@ -80,30 +80,30 @@ frmTafix::~frmTafix() = default;
 
 void frmTafix::bouwOefenzone()
 {
-    img01 = Look::image(this, QStringLiteral("img01"), QStringLiteral("hondje"), true);
+    img01 = Look::image(this, QStringLiteral("img01"), tr("hondje"), true);
     Look::place(img01, 4320, 120, 7095, 8175);
-    img02 = Look::image(this, QStringLiteral("img02"), QStringLiteral("hond"), true);
+    img02 = Look::image(this, QStringLiteral("img02"), tr("hond"), true);
     Look::place(img02, 6360, 1080, 5535, 6375);
     img02->setFrameShape(QFrame::Box);
     img02->setLineWidth(Look::line(1));
 
-    imgDobbelsteen = Look::image(this, QStringLiteral("imgDobbelsteen"), QStringLiteral("dobbelsteen"), false);
+    imgDobbelsteen = Look::image(this, QStringLiteral("imgDobbelsteen"), tr("dobbelsteen"), false);
     Look::place(imgDobbelsteen, 240, 600, 750, 690);
 
-    cmdStarten = Look::button(this, QStringLiteral("cmdStarten"), QStringLiteral("Rollen"), kGeel,
+    cmdStarten = Look::button(this, QStringLiteral("cmdStarten"), tr("Rollen"), kGeel,
                               Look::font(18, true));
     Look::place(cmdStarten, 1200, 600, 1575, 735);
     connect(cmdStarten, &QPushButton::clicked, this, &frmTafix::cmdStarten_Click);
 
     const QFont vet = Look::font(15.75, true);
     const QFont vetOnderlijnd = Look::font(15.75, true, true);
-    lblOpdracht = Look::autoLabel(this, QStringLiteral("lblOpdracht"), QStringLiteral("Laat de dobbelsteen rollen."),
+    lblOpdracht = Look::autoLabel(this, QStringLiteral("lblOpdracht"), tr("Laat de dobbelsteen rollen."),
                                   QStringLiteral("#000080"), vetOnderlijnd, 240, 120);
     lblOpdracht->hide();
     lblOpdracht3 = Look::autoLabel(this, QStringLiteral("lblOpdracht3"),
-                                   QStringLiteral("Klik op de blauwe knop en los op."), QStringLiteral("#C00000"),
+                                   tr("Klik op de blauwe knop en los op."), QStringLiteral("#C00000"),
                                    vet, 3120, 600);
-    lblOpdracht2 = Look::autoLabel(this, QStringLiteral("lblOpdracht2"), QStringLiteral("Het juiste antwoord :"),
+    lblOpdracht2 = Look::autoLabel(this, QStringLiteral("lblOpdracht2"), tr("Het juiste antwoord :"),
                                    QStringLiteral("#000080"), vetOnderlijnd, 3120, 960);
     lblOpdracht2->hide();
 
@@ -121,10 +121,10 @@ void frmTafix::bouwOefenzone()
 
     const QFont uitleg = Look::font(14.25);
     const AntwoordKader kader1 = maakAntwoordKader(
-        {QStringLiteral("fraAntwoord"), QStringLiteral("txtAntwoord1"), QStringLiteral("antwoord"),
+        {QStringLiteral("fraAntwoord"), QStringLiteral("txtAntwoord1"), tr("antwoord"),
          QStringLiteral("cmdControleer"), QRect(7560, 1200, 3015, 2295), QRect(1440, 840, 615, 465), 1440, 2},
         [&](QGroupBox* kader) {
-            Label6 = Look::autoLabel(kader, QStringLiteral("Label6"), QStringLiteral("vul het gele vakje in"),
+            Label6 = Look::autoLabel(kader, QStringLiteral("Label6"), tr("vul het gele vakje in"),
                                      QStringLiteral("#000080"), uitleg, 120, 360);
             lblVraag = Look::autoLabel(kader, QStringLiteral("lblVraag"), QStringLiteral("10 x 5 = "),
                                        QStringLiteral("#000080"), vet, 120, 900);
@@ -136,12 +136,12 @@ void frmTafix::bouwOefenzone()
     connect(cmdControleer, &QPushButton::clicked, this, &frmTafix::cmdControleer_Click);
 
     const AntwoordKader kader2 = maakAntwoordKader(
-        {QStringLiteral("fraAntwoord2"), QStringLiteral("txtAntwoord2"), QStringLiteral("som van alle uitkomsten"),
+        {QStringLiteral("fraAntwoord2"), QStringLiteral("txtAntwoord2"), tr("som van alle uitkomsten"),
          QStringLiteral("cmdControleer2"), QRect(7560, 3720, 3015, 2655), QRect(1080, 1200, 855, 465), 1800, 3},
         [&](QGroupBox* kader) {
-            Label4 = Look::autoLabel(kader, QStringLiteral("Label4"), QStringLiteral("tel alle 10 uitkomsten"),
+            Label4 = Look::autoLabel(kader, QStringLiteral("Label4"), tr("tel alle 10 uitkomsten"),
                                      QStringLiteral("#000080"), uitleg, 120, 360);
-            Label5 = Look::autoLabel(kader, QStringLiteral("Label5"), QStringLiteral("samen en vul in :"),
+            Label5 = Look::autoLabel(kader, QStringLiteral("Label5"), tr("samen en vul in :"),
                                      QStringLiteral("#000080"), uitleg, 120, 720);
         });
     fraAntwoord2 = kader2.kader;
@@ -150,13 +150,13 @@ void frmTafix::bouwOefenzone()
     txtAntwoord2->setText(QStringLiteral("500"));
     connect(cmdControleer2, &QPushButton::clicked, this, &frmTafix::cmdControleer2_Click);
 
-    cmdOpnieuw = Look::button(this, QStringLiteral("cmdOpnieuw"), QStringLiteral("Nog eens"),
+    cmdOpnieuw = Look::button(this, QStringLiteral("cmdOpnieuw"), tr("Nog eens"),
                               QStringLiteral("#00FF00"), Look::font(18, true));
     Look::place(cmdOpnieuw, 8040, 6600, 2055, 735);
     connect(cmdOpnieuw, &QPushButton::clicked, this, &frmTafix::cmdOpnieuw_Click);
     cmdOpnieuw->hide();
 
-    lbl1 = Look::label(this, QStringLiteral("lbl1"), QStringLiteral("Je punten :"), QStringLiteral("#0000FF"), vet);
+    lbl1 = Look::label(this, QStringLiteral("lbl1"), tr("Je punten :"), QStringLiteral("#0000FF"), vet);
     Look::place(lbl1, 5880, 7800, 1935, 375);
     lbl1->hide();
     lblScore = Look::label(this, QStringLiteral("lblScore"), QStringLiteral("0"), QStringLiteral("#C00000"),
@@ -165,10 +165,10 @@ void frmTafix::bouwOefenzone()
     // A screen reader hears the score as "Je punten :".
     lbl1->setBuddy(lblScore);
     lblScore->hide();
-    imgControle = Look::image(this, QStringLiteral("imgControle"), QStringLiteral("goed of fout"), true);
+    imgControle = Look::image(this, QStringLiteral("imgControle"), tr("goed of fout"), true);
     Look::place(imgControle, 8760, 7560, 735, 735);
 
-    imgAnimGif0 = Look::image(this, QStringLiteral("imgAnimGif_0"), QStringLiteral("rollende dobbelstenen"), false);
+    imgAnimGif0 = Look::image(this, QStringLiteral("imgAnimGif_0"), tr("rollende dobbelstenen"), false);
     Look::place(imgAnimGif0, 10200, 7560, 1065, 690);
     m_animatie = new AnimGifPlayer(imgAnimGif0, *m_services.dialogs, m_services.folders, this);
 }
@@ -177,7 +177,7 @@ frmTafix::AntwoordKader frmTafix::maakAntwoordKader(const AntwoordOntwerp& ontwe
                                                      const std::function<void(QGroupBox*)>& uitleg)
 {
     AntwoordKader gebouwd;
-    gebouwd.kader = Look::frame(this, ontwerp.kader, QStringLiteral("reken even uit :"), QStringLiteral("#C0FFFF"),
+    gebouwd.kader = Look::frame(this, ontwerp.kader, tr("reken even uit :"), QStringLiteral("#C0FFFF"),
                                 QStringLiteral("#C00000"), Look::font(14.25, false, true));
     const QRect& plaats = ontwerp.plaats;
     Look::place(gebouwd.kader, plaats.x(), plaats.y(), plaats.width(), plaats.height());
@@ -197,7 +197,7 @@ frmTafix::AntwoordKader frmTafix::maakAntwoordKader(const AntwoordOntwerp& ontwe
     Look::place(vak, vakPlaats.x(), vakPlaats.y(), vakPlaats.width(), vakPlaats.height());
     gebouwd.vak = vak;
 
-    gebouwd.knop = Look::button(gebouwd.kader, ontwerp.knop, QStringLiteral("Juist ?"), kGeel, Look::font(18, true));
+    gebouwd.knop = Look::button(gebouwd.kader, ontwerp.knop, tr("Juist ?"), kGeel, Look::font(18, true));
     Look::place(gebouwd.knop, 720, ontwerp.knopTop, 1575, 735);
     gebouwd.kader->hide();
     return gebouwd;
@@ -206,7 +206,7 @@ frmTafix::AntwoordKader frmTafix::maakAntwoordKader(const AntwoordOntwerp& ontwe
 void frmTafix::bouwWerkbalk()
 {
     shp1 = new QWidget(this);
-    Look::name(shp1, QStringLiteral("shp1"), QStringLiteral("werkbalk"));
+    Look::name(shp1, QStringLiteral("shp1"), tr("werkbalk"));
     Look::setBackground(shp1, kStrook);
     Look::place(shp1, 240, 7440, 4455, 855);
     // The strip is part of the background: a click on it reaches the window.
@@ -221,19 +221,19 @@ void frmTafix::bouwWerkbalk()
         void (frmTafix::*handler)();
     };
     const Icon icons[] = {
-        {&imgInfo, "imgInfo", 360, "info.gif", "Over KLEMPO", &frmTafix::imgInfo_Click},
-        {&imgMuziek, "imgMuziek", 1080, "muziek.gif", "MUZIEK : aan / uit", &frmTafix::imgMuziek_Click},
-        {&imgMuziek2, "imgMuziek2", 1800, "muziek2.gif", "ACHTERGRONDMUZIEK : maak je keuze",
+        {&imgInfo, "imgInfo", 360, "info.gif", QT_TR_NOOP("Over KLEMPO"), &frmTafix::imgInfo_Click},
+        {&imgMuziek, "imgMuziek", 1080, "muziek.gif", QT_TR_NOOP("MUZIEK : aan / uit"), &frmTafix::imgMuziek_Click},
+        {&imgMuziek2, "imgMuziek2", 1800, "muziek2.gif", QT_TR_NOOP("ACHTERGRONDMUZIEK : maak je keuze"),
          &frmTafix::imgMuziek2_Click},
-        {&imgHelp, "imgHelp", 2520, "help.gif", "HELP : Uitleg", &frmTafix::imgHelp_Click},
-        {&imgInstellen, "imgInstellen", 3240, "instellen.gif", "INSTELLINGEN", &frmTafix::imgInstellen_Click},
-        {&imgSluiten, "imgSluiten", 3960, "sluiten.gif", "AFSLUITEN", &frmTafix::imgSluiten_Click},
+        {&imgHelp, "imgHelp", 2520, "help.gif", QT_TR_NOOP("HELP : Uitleg"), &frmTafix::imgHelp_Click},
+        {&imgInstellen, "imgInstellen", 3240, "instellen.gif", QT_TR_NOOP("INSTELLINGEN"), &frmTafix::imgInstellen_Click},
+        {&imgSluiten, "imgSluiten", 3960, "sluiten.gif", QT_TR_NOOP("AFSLUITEN"), &frmTafix::imgSluiten_Click},
     };
     for (const Icon& icon : icons) {
         auto* image = new ClickableImage(this);
         // Read out under its tooltip.
         Look::name(image, QString::fromLatin1(icon.name));
-        image->setToolTip(QString::fromLatin1(icon.tooltip));
+        image->setToolTip(tr(icon.tooltip));
         image->setAlignment(Qt::AlignCenter);
         image->setCursor(Qt::PointingHandCursor);
         Look::place(image, icon.left, 7560, 630, 630);
@@ -249,7 +249,7 @@ void frmTafix::bouwWerkbalk()
 
 void frmTafix::bouwPanelen()
 {
-    fraMuziek = Look::frame(this, QStringLiteral("fraMuziek"), QStringLiteral(" Kies de muziek :"), kStrook,
+    fraMuziek = Look::frame(this, QStringLiteral("fraMuziek"), tr(" Kies de muziek :"), kStrook,
                             QStringLiteral("#000080"), Look::font(12, true));
     Look::place(fraMuziek, 240, 3840, 2295, 3495);
     struct Keuze {
@@ -261,14 +261,14 @@ void frmTafix::bouwPanelen()
     };
     // In the order they stand on screen: index 6 lies above index 5.
     const Keuze keuzes[] = {
-        {0, "even dansen ?", "5", 360, 1935},   {1, "Iers deuntje 1", "1", 720, 1815},
-        {2, "kleine symfonie", "2", 1080, 1935}, {3, "Iers deuntje 2", "7", 1440, 1815},
-        {4, "piano-muziek", "4", 1800, 1815},   {6, "regendansje", "6", 2160, 1815},
-        {5, "Iers deuntje 3", "3", 2520, 1815},
+        {0, QT_TR_NOOP("even dansen ?"), "5", 360, 1935},   {1, QT_TR_NOOP("Iers deuntje 1"), "1", 720, 1815},
+        {2, QT_TR_NOOP("kleine symfonie"), "2", 1080, 1935}, {3, QT_TR_NOOP("Iers deuntje 2"), "7", 1440, 1815},
+        {4, QT_TR_NOOP("piano-muziek"), "4", 1800, 1815},   {6, QT_TR_NOOP("regendansje"), "6", 2160, 1815},
+        {5, QT_TR_NOOP("Iers deuntje 3"), "3", 2520, 1815},
     };
     const QFont sansSerif = Look::font(12, false, false, QStringLiteral("MS Sans Serif"));
     for (const Keuze& k : keuzes) {
-        auto* option = new QRadioButton(QString::fromLatin1(k.caption), fraMuziek);
+        auto* option = new QRadioButton(tr(k.caption), fraMuziek);
         Look::name(option, QStringLiteral("optMuziek_%1").arg(k.index));
         option->setProperty("Tag", QString::fromLatin1(k.tag));
         option->setFont(sansSerif);
@@ -281,7 +281,7 @@ void frmTafix::bouwPanelen()
     // The panel tab order follows the screen, not the indexes.
     for (size_t i = 0; i + 1 < std::size(keuzes); ++i)
         setTabOrder(optMuziek[keuzes[i].index], optMuziek[keuzes[i + 1].index]);
-    cmdMuziekKeuze = Look::button(fraMuziek, QStringLiteral("cmdMuziekKeuze"), QStringLiteral("O.K."),
+    cmdMuziekKeuze = Look::button(fraMuziek, QStringLiteral("cmdMuziekKeuze"), tr("O.K."),
                                   QStringLiteral("#E0E0E0"), sansSerif);
     Look::place(cmdMuziekKeuze, 720, 3000, 855, 375);
     connect(cmdMuziekKeuze, &QPushButton::clicked, this, &frmTafix::cmdMuziekKeuze_Click);
@@ -289,13 +289,13 @@ void frmTafix::bouwPanelen()
 
     const QFont paneelKop = Look::font(14.25);
     const QFont keuzeLetter = Look::font(15.75, true);
-    fraInstellen2 = Look::frame(this, QStringLiteral("fraInstellen2"), QStringLiteral("soort oefeningen ? "), kStrook,
+    fraInstellen2 = Look::frame(this, QStringLiteral("fraInstellen2"), tr("soort oefeningen ? "), kStrook,
                                 QStringLiteral("#0000C0"), paneelKop);
     Look::place(fraInstellen2, 1800, 4560, 2895, 1335);
-    opt1 = new QRadioButton(QStringLiteral("gemakkelijk"), fraInstellen2);
+    opt1 = new QRadioButton(tr("gemakkelijk"), fraInstellen2);
     Look::name(opt1, QStringLiteral("opt1"));
     Look::place(opt1, 120, 360, 2535, 390);
-    opt2 = new QRadioButton(QStringLiteral("moeilijk"), fraInstellen2);
+    opt2 = new QRadioButton(tr("moeilijk"), fraInstellen2);
     Look::name(opt2, QStringLiteral("opt2"));
     Look::place(opt2, 120, 840, 2175, 390);
     for (QRadioButton* option : {opt1, opt2}) {
@@ -305,17 +305,17 @@ void frmTafix::bouwPanelen()
     opt1->setChecked(true);
     fraInstellen2->hide();
 
-    fraInstellen = Look::frame(this, QStringLiteral("fraInstellen"), QStringLiteral("geluiden ?"), kStrook,
+    fraInstellen = Look::frame(this, QStringLiteral("fraInstellen"), tr("geluiden ?"), kStrook,
                                QStringLiteral("#0000C0"), paneelKop);
     Look::place(fraInstellen, 1800, 5880, 2895, 1455);
-    chkGeluid = new QCheckBox(QStringLiteral("aan / uit"), fraInstellen);
-    Look::name(chkGeluid, QStringLiteral("chkGeluid"), QStringLiteral("geluiden aan / uit"));
+    chkGeluid = new QCheckBox(tr("aan / uit"), fraInstellen);
+    Look::name(chkGeluid, QStringLiteral("chkGeluid"), tr("geluiden aan / uit"));
     chkGeluid->setFont(keuzeLetter);
     Look::setColours(chkGeluid, kStrook, QStringLiteral("#C00000"));
     // A little taller than its design place, so the bold caption is not cut.
     Look::place(chkGeluid, 120, 420, 1935, 375);
     chkGeluid->setChecked(true);
-    cmdInstellen = Look::button(fraInstellen, QStringLiteral("cmdInstellen"), QStringLiteral("Sluiten"),
+    cmdInstellen = Look::button(fraInstellen, QStringLiteral("cmdInstellen"), tr("Sluiten"),
                                 QStringLiteral("#00FF00"), Look::font(15.75));
     Look::place(cmdInstellen, 960, 840, 1095, 495);
     connect(cmdInstellen, &QPushButton::clicked, this, &frmTafix::cmdInstellen_Click);
@@ -574,8 +574,8 @@ void frmTafix::filterCijfers(QLineEdit* vak, int& KeyAscii)
 {
     if (!Oefening::isToegelatenToets(KeyAscii)) {
         KeyAscii = 0;
-        vAntwoord = m_services.dialogs->MsgBox(QStringLiteral("Je mag enkel CIJFERS intikken !"),
-                                               Dialogs::Exclamation, QStringLiteral("OPGELET !"));
+        vAntwoord = m_services.dialogs->MsgBox(tr("Je mag enkel CIJFERS intikken !"),
+                                               Dialogs::Exclamation, tr("OPGELET !"));
     }
     vak->setFocus();
 }
@@ -615,19 +615,19 @@ void frmTafix::cmdControleer_Click()
         Look::setButtonColour(cmdGetal1[intOefNr], kGoedKleur, kBeantwoordTekst);
         cmdGetal1[intOefNr]->setEnabled(false);
         vAntwoord = m_services.dialogs->MsgBox(
-            QStringLiteral("Je hebt het antwoord JUIST ingetikt.") + kCRLF + kCRLF
-                + QStringLiteral("Probeer de volgende oefening eens.") + kCRLF
-                + QStringLiteral("Klik op de knop 'Rollen'."),
-            Dialogs::Information, QStringLiteral("PRIMA !"), Oefening::nieuwsNaControle(true, uitkomst, intScore));
+            tr("Je hebt het antwoord JUIST ingetikt.") + kCRLF + kCRLF
+                + tr("Probeer de volgende oefening eens.") + kCRLF
+                + tr("Klik op de knop 'Rollen'."),
+            Dialogs::Information, tr("PRIMA !"), Oefening::nieuwsNaControle(true, uitkomst, intScore));
     } else {
         Look::setButtonColour(cmdGetal1[intOefNr], kFoutKleur, kBeantwoordTekst);
         cmdGetal1[intOefNr]->setEnabled(false);
         vAntwoord = m_services.dialogs->MsgBox(
-            QStringLiteral("Je hebt het antwoord NIET JUIST ingetikt.") + kCRLF + kCRLF
-                + QStringLiteral("Kijk het maar eens na !") + kCRLF + kCRLF
-                + QStringLiteral("Probeer de volgende oefening eens.") + kCRLF
-                + QStringLiteral("Klik op de knop 'Rollen'."),
-            Dialogs::Exclamation, QStringLiteral("OEPS ! FOUT !"), Oefening::nieuwsNaControle(false, uitkomst, intScore));
+            tr("Je hebt het antwoord NIET JUIST ingetikt.") + kCRLF + kCRLF
+                + tr("Kijk het maar eens na !") + kCRLF + kCRLF
+                + tr("Probeer de volgende oefening eens.") + kCRLF
+                + tr("Klik op de knop 'Rollen'."),
+            Dialogs::Exclamation, tr("OEPS ! FOUT !"), Oefening::nieuwsNaControle(false, uitkomst, intScore));
     }
 
     if (Oefening::waarde(txtAantalOef) != intGemaakt) {
@@ -651,9 +651,9 @@ void frmTafix::cmdControleer_Click()
     // The series is over: the answer panel stays in view, but takes no more answers.
     cmdControleer->setEnabled(false);
     vAntwoord = m_services.dialogs->MsgBox(
-        QStringLiteral("Je hebt ") + txtAantalOef + QStringLiteral(" oefeningen gemaakt.") + kCRLF + kCRLF
-            + QStringLiteral("Klik op 'Nog eens' of sluit af."),
-        Dialogs::Information, QStringLiteral("EINDE VAN DE OEFENING !"), Oefening::gesprokenPunten(intScore));
+        tr("Je hebt %1 oefeningen gemaakt.").arg(txtAantalOef) + kCRLF + kCRLF
+            + tr("Klik op 'Nog eens' of sluit af."),
+        Dialogs::Information, tr("EINDE VAN DE OEFENING !"), Oefening::gesprokenPunten(intScore));
     cmdOpnieuw->show();
     cmdOpnieuw->setEnabled(true);
     cmdOpnieuw->setFocus();
@@ -669,16 +669,16 @@ void frmTafix::cmdControleer2_Click()
     markeer(juist, 10);
     if (juist) {
         vAntwoord = m_services.dialogs->MsgBox(
-            QStringLiteral("Je hebt het antwoord JUIST ingetikt.") + kCRLF + kCRLF
-                + QStringLiteral("Klik op 'Nog eens' of sluit af."),
-            Dialogs::Information, QStringLiteral("EINDE VAN DE OEFENING !"), Oefening::gesprokenPunten(intScore));
+            tr("Je hebt het antwoord JUIST ingetikt.") + kCRLF + kCRLF
+                + tr("Klik op 'Nog eens' of sluit af."),
+            Dialogs::Information, tr("EINDE VAN DE OEFENING !"), Oefening::gesprokenPunten(intScore));
     } else {
         vAntwoord = m_services.dialogs->MsgBox(
-            QStringLiteral("Je hebt het antwoord NIET JUIST ingetikt.") + kCRLF + kCRLF
-                + QStringLiteral("Kijk het maar eens na !") + kCRLF
-                + QStringLiteral("Het juiste antwoord was ") + txtTotaal + QStringLiteral(" .") + kCRLF + kCRLF
-                + QStringLiteral("Klik op 'Nog eens' of sluit af."),
-            Dialogs::Information, QStringLiteral("EINDE VAN DE OEFENING !"), Oefening::gesprokenPunten(intScore));
+            tr("Je hebt het antwoord NIET JUIST ingetikt.") + kCRLF + kCRLF
+                + tr("Kijk het maar eens na !") + kCRLF
+                + tr("Het juiste antwoord was %1 .").arg(txtTotaal) + kCRLF + kCRLF
+                + tr("Klik op 'Nog eens' of sluit af."),
+            Dialogs::Information, tr("EINDE VAN DE OEFENING !"), Oefening::gesprokenPunten(intScore));
     }
     cmdOpnieuw->show();
     cmdOpnieuw->setEnabled(true);
@@ -700,7 +700,7 @@ void frmTafix::LeesScores()
 void frmTafix::VoegScoreToe()
 {
     if (Algemeen::strNaam.isEmpty())
-        Algemeen::strNaam = QStringLiteral("vriendje");
+        Algemeen::strNaam = tr("vriendje");
     const double score = Oefening::waarde(lblScore->text());
     m_scores->VoegScoreToe(Algemeen::strNaam, score, intNiveau);
     m_opslag->add({Algemeen::strNaam, score, double(intNiveau)});
@@ -821,9 +821,9 @@ void frmTafix::cmdInstellen_Click()
 
 void frmTafix::imgSluiten_Click()
 {
-    vAntwoord = m_services.dialogs->MsgBox(QStringLiteral("Wil je de 10 hoogste scores zien ?"),
+    vAntwoord = m_services.dialogs->MsgBox(tr("Wil je de 10 hoogste scores zien ?"),
                                            Dialogs::Information | Dialogs::YesNo,
-                                           QStringLiteral("EINDE van ") + Algemeen::AppTitle + QStringLiteral("."));
+                                           tr("EINDE van %1.").arg(Algemeen::AppTitle));
     if (vAntwoord == Dialogs::Yes)
         emit scoresRequested();
     else

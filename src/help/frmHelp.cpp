@@ -2,6 +2,7 @@
 
 #include "base/Accessibility.h"
 #include "base/Algemeen.h"
+#include "base/Language.h"
 #include "base/Look.h"
 #include "base/Services.h"
 #include "base/WindowButtons.h"
@@ -70,7 +71,7 @@ frmHelp::frmHelp(const Services& services, QWidget* parent)
     picBuffer.setDevicePixelRatio(m_ratio);
     picBackBuffer = makeBuffer(picEinde, dpi, QColor("#C0C0C0"));
 
-    cmdEinde = Look::button(this, QStringLiteral("cmdEinde"), QStringLiteral("Sluiten"),
+    cmdEinde = Look::button(this, QStringLiteral("cmdEinde"), tr("Sluiten"),
                             QStringLiteral("#00FFFF"), Look::font(15.75));
     Look::place(cmdEinde, 3720, 4320, 1215, 495);
     connect(cmdEinde, &QPushButton::clicked, this, &frmHelp::cmdEinde_Click);
@@ -97,7 +98,7 @@ int frmHelp::lineSpacing() const
 
 void frmHelp::Form_Load()
 {
-    setWindowTitle(QStringLiteral("  UITLEG  bij  ") + Algemeen::AppTitle + QStringLiteral("."));
+    setWindowTitle(tr("  UITLEG  bij  %1.").arg(Algemeen::AppTitle));
 
     // The window keeps its last picture until the next step.
     m_shown = picBuffer;
@@ -106,7 +107,9 @@ void frmHelp::Form_Load()
     picBuffer.fill(QColor("#000000"));
     m_drawn = QRegion(picBuffer.rect());
 
-    m_lines = HelpScroll::readHelpText(m_folders.inApplication(QStringLiteral("Data/Help.txt")));
+    // The text of the language in use; Dutch where there is none.
+    const QString tekst = Language::existing(m_folders.inApplication(QStringLiteral("Data/Help.txt")));
+    m_lines = HelpScroll::readHelpText(tekst);
     Accessibility::setText(picEinde, m_lines.join(QLatin1Char('\n')));
     measureLines();
     m_offset = frameSize().height();

@@ -1,5 +1,6 @@
 #include "history/Progress.h"
 
+#include <QCoreApplication>
 #include <QSet>
 
 #include <algorithm>
@@ -81,8 +82,8 @@ QString Progress::describe(const Fact& fact)
 {
     const QString som = QStringLiteral("%1 x %2: ").arg(fact.k).arg(fact.d);
     if (fact.asked == 1)
-        return som + QStringLiteral("de enige keer fout");
-    return som + QStringLiteral("%1 van de laatste %2 fout").arg(fact.wrong).arg(fact.asked);
+        return som + QCoreApplication::translate("Progress", "de enige keer fout");
+    return som + QCoreApplication::translate("Progress", "%1 van de laatste %2 fout").arg(fact.wrong).arg(fact.asked);
 }
 
 QList<int> Progress::tablesSeen() const

@@ -7,6 +7,7 @@
 #include "base/Cp1252.h"
 #include "base/Dialogs.h"
 #include "base/LinkOpener.h"
+#include "base/Language.h"
 #include "base/Look.h"
 #include "base/Services.h"
 
@@ -38,37 +39,37 @@ frmGebruik::frmGebruik(const Services& services, QWidget* mainWindow)
 {
     setAttribute(Qt::WA_DeleteOnClose);
     Look::name(this, QStringLiteral("frmGebruik"));
-    setWindowTitle(QStringLiteral("   KLEMPO - Uw partner in educatieve software"));
+    setWindowTitle(tr("   KLEMPO - Uw partner in educatieve software"));
     Look::setBackground(this, QStringLiteral("#E0E0E0"));
     setGeometry(twips(60), twips(360), twips(16020), twips(10110));
     Look::centrePlayArea(this);
 
-    imgKlempo = Look::image(this, QStringLiteral("imgKlempo"), QStringLiteral("KLEMPO"), true);
+    imgKlempo = Look::image(this, QStringLiteral("imgKlempo"), tr("KLEMPO"), true);
     Look::place(imgKlempo, 360, 240, 3240, 2220);
     Look::showPixmap(imgKlempo, QPixmap(QStringLiteral(":/res/klempo.gif")));
 
-    lblEmail = Look::label(this, QStringLiteral("lblEmail"), QStringLiteral("E-mail : "), kBlauw,
+    lblEmail = Look::label(this, QStringLiteral("lblEmail"), tr("E-mail : "), kBlauw,
                            Look::font(12, true));
     Look::place(lblEmail, 3840, 240, 1095, 375);
     lblMail = link(this, QStringLiteral("lblMail"), kContactEmail);
     Look::place(lblMail, 5760, 240, 3255, 375);
     connect(lblMail, &ClickableImage::clicked, this, &frmGebruik::lblMail_Click);
 
-    lblWebsite = Look::label(this, QStringLiteral("lblWebsite"), QStringLiteral("Website : "), kBlauw,
+    lblWebsite = Look::label(this, QStringLiteral("lblWebsite"), tr("Website : "), kBlauw,
                              Look::font(12, true));
     Look::place(lblWebsite, 3840, 1680, 1455, 375);
     lblURL = link(this, QStringLiteral("lblURL"), kWebsite);
     Look::place(lblURL, 5760, 1680, 3735, 375);
     connect(lblURL, &ClickableImage::clicked, this, &frmGebruik::lblURL_Click);
 
-    lblGebruik = Look::label(this, QStringLiteral("lblGebruik"), QStringLiteral("GEBRUIKSOVEREENKOMST"),
+    lblGebruik = Look::label(this, QStringLiteral("lblGebruik"), tr("GEBRUIKSOVEREENKOMST"),
                              QStringLiteral("#FF0000"), Look::font(14.25, true, true));
     Look::place(lblGebruik, 360, 2760, 4455, 495);
     // The text box below carries the heading as its name: one name, said once.
     Accessibility::leaveOut(lblGebruik);
 
     Text2 = new QPlainTextEdit(this);
-    Look::name(Text2, QStringLiteral("Text2"), QStringLiteral("GEBRUIKSOVEREENKOMST"));
+    Look::name(Text2, QStringLiteral("Text2"), tr("GEBRUIKSOVEREENKOMST"));
     Text2->setReadOnly(true);
     Text2->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     Text2->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -78,8 +79,8 @@ frmGebruik::frmGebruik(const Services& services, QWidget* mainWindow)
     Look::place(Text2, 360, 3360, 11535, 3735);
 
     // The caption is wider than the button, so it wraps onto two lines.
-    cmdSluit = new QPushButton(QStringLiteral("Ik heb de overeenkomst gelezen\nen ga &akkoord"), this);
-    Look::name(cmdSluit, QStringLiteral("cmdSluit"), QStringLiteral("Ik heb de overeenkomst gelezen en ga akkoord"));
+    cmdSluit = new QPushButton(tr("Ik heb de overeenkomst gelezen\nen ga &akkoord"), this);
+    Look::name(cmdSluit, QStringLiteral("cmdSluit"), tr("Ik heb de overeenkomst gelezen en ga akkoord"));
     cmdSluit->setFont(Look::font(9.75, true));
     // Enter presses it, as Space does.
     cmdSluit->setAutoDefault(true);
@@ -96,12 +97,12 @@ frmGebruik::frmGebruik(const Services& services, QWidget* mainWindow)
 QString frmGebruik::mailLink()
 {
     return QStringLiteral("mailto:") + kContactEmail + QStringLiteral("?subject=")
-        + QStringLiteral("Een bedenking, een vraagje, ... voor KLEMPO.");
+        + tr("Een bedenking, een vraagje, ... voor KLEMPO.");
 }
 
 QString frmGebruik::overeenkomst()
 {
-    QFile file(QStringLiteral(":/res/Gebruik.txt"));
+    QFile file(Language::existing(QStringLiteral(":/res/Gebruik.txt")));
     if (!file.open(QIODevice::ReadOnly))
         return {};
     // Line ends are CR LF; the text box wants plain line breaks.
@@ -131,9 +132,9 @@ void frmGebruik::openen(const QString& link, const QString& adres)
     // The dialogs outlive this window; the answer may come after it closed.
     Dialogs* dialogs = m_services.dialogs;
     m_services.links->openLink(link, [dialogs, adres] {
-        dialogs->MsgBox(QStringLiteral("Er is op deze computer geen programma dat deze link kan openen.")
-                            + QStringLiteral("\r\n\r\nHet adres is :\r\n") + adres,
-                        Dialogs::Exclamation, QStringLiteral("LINK OPENEN"));
+        dialogs->MsgBox(tr("Er is op deze computer geen programma dat deze link kan openen.")
+                            + tr("\r\n\r\nHet adres is :\r\n") + adres,
+                        Dialogs::Exclamation, tr("LINK OPENEN"));
     });
 }
 

@@ -8,7 +8,7 @@ frmMuziek::frmMuziek(const Services& services, QWidget* parent)
     : QWidget(parent), MediaPlayer1(*services.player), m_services(services)
 {
     setObjectName(QStringLiteral("frmMuziek"));
-    setWindowTitle(QStringLiteral("MUZIEK"));
+    setWindowTitle(tr("MUZIEK"));
     // The player was set up with a play count of 20, so the tune repeats.
     MediaPlayer1.setPlayCount(20);
     Form_Load();

@@ -1,5 +1,7 @@
 #include "parents/ProgressLook.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 
 namespace ProgressLook {
@@ -22,27 +24,27 @@ QColor colourOf(Progress::Colour colour)
 QList<LegendEntry> legend()
 {
     return {
-        {Progress::Colour::AllRight, QStringLiteral("alles goed")},
-        {Progress::Colour::SomeWrong, QStringLiteral("soms fout")},
-        {Progress::Colour::MostlyWrong, QStringLiteral("meestal fout")},
-        {Progress::Colour::NeverAsked, QStringLiteral("nog niet gevraagd")},
+        {Progress::Colour::AllRight, QCoreApplication::translate("ProgressLook", "alles goed")},
+        {Progress::Colour::SomeWrong, QCoreApplication::translate("ProgressLook", "soms fout")},
+        {Progress::Colour::MostlyWrong, QCoreApplication::translate("ProgressLook", "meestal fout")},
+        {Progress::Colour::NeverAsked, QCoreApplication::translate("ProgressLook", "nog niet gevraagd")},
     };
 }
 
 QString legendNote()
 {
-    return QStringLiteral("In elk vakje: goed / gevraagd, van de laatste %1 keer.").arg(Progress::Recent);
+    return QCoreApplication::translate("ProgressLook", "In elk vakje: goed / gevraagd, van de laatste %1 keer.").arg(Progress::Recent);
 }
 
 QString title(const QString& name)
 {
-    return QStringLiteral("Voortgang van ") + name;
+    return QCoreApplication::translate("ProgressLook", "Voortgang van %1").arg(name);
 }
 
 QString summary(const Progress& progress)
 {
-    QString summary = progress.seriesCount() == 1 ? QStringLiteral("1 reeks gespeeld")
-                                                   : QStringLiteral("%1 reeksen gespeeld").arg(progress.seriesCount());
+    QString summary = progress.seriesCount() == 1 ? QCoreApplication::translate("ProgressLook", "1 reeks gespeeld")
+                                                   : QCoreApplication::translate("ProgressLook", "%1 reeksen gespeeld").arg(progress.seriesCount());
     QDateTime last;
     for (int level : {1, 2}) {
         const QList<Progress::Point> points = progress.scores(level);
@@ -50,33 +52,34 @@ QString summary(const Progress& progress)
             last = points.last().time;
     }
     if (last.isValid())
-        summary += QStringLiteral(", de laatste op ") + last.toString(QStringLiteral("d-M-yyyy 'om' HH:mm"));
+        summary += QCoreApplication::translate("ProgressLook", ", de laatste op %1")
+                       .arg(last.toString(QCoreApplication::translate("ProgressLook", "d-M-yyyy 'om' HH:mm")));
     return summary + QLatin1Char('.');
 }
 
 QString nobodySummary()
 {
-    return QStringLiteral("Er is nog geen reeks gespeeld op deze computer.");
+    return QCoreApplication::translate("ProgressLook", "Er is nog geen reeks gespeeld op deze computer.");
 }
 
 QString gridHeading()
 {
-    return QStringLiteral("De tafels: de laatste %1 antwoorden per oefening").arg(Progress::Recent);
+    return QCoreApplication::translate("ProgressLook", "De tafels: de laatste %1 antwoorden per oefening").arg(Progress::Recent);
 }
 
 QString chartHeading()
 {
-    return QStringLiteral("Punten per reeks");
+    return QCoreApplication::translate("ProgressLook", "Punten per reeks");
 }
 
 QString wrongHeading()
 {
-    return QStringLiteral("Vaakst fout de laatste tijd");
+    return QCoreApplication::translate("ProgressLook", "Vaakst fout de laatste tijd");
 }
 
 QString rowLabel(int k)
 {
-    return QStringLiteral("%1 x").arg(k);
+    return QCoreApplication::translate("ProgressLook", "%1 x").arg(k);
 }
 
 QString cellText(const Progress::Fact& fact)
@@ -89,8 +92,8 @@ QString cellText(const Progress::Fact& fact)
 QString cellTip(const Progress::Fact& fact)
 {
     if (fact.asked == 0)
-        return QStringLiteral("%1 x %2: nog niet gevraagd").arg(fact.k).arg(fact.d);
-    return QStringLiteral("%1 x %2: %3 van de laatste %4 goed")
+        return QCoreApplication::translate("ProgressLook", "%1 x %2: nog niet gevraagd").arg(fact.k).arg(fact.d);
+    return QCoreApplication::translate("ProgressLook", "%1 x %2: %3 van de laatste %4 goed")
         .arg(fact.k).arg(fact.d).arg(fact.asked - fact.wrong).arg(fact.asked);
 }
 
@@ -100,7 +103,7 @@ QStringList wrongLines(const Progress& progress)
     for (const Progress::Fact& fact : progress.mostWrong())
         lines << Progress::describe(fact);
     if (lines.isEmpty())
-        lines << QStringLiteral("Geen fouten bij de laatste antwoorden.");
+        lines << QCoreApplication::translate("ProgressLook", "Geen fouten bij de laatste antwoorden.");
     return lines;
 }
 

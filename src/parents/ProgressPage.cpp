@@ -37,11 +37,11 @@ ProgressPage::ProgressPage(QWidget* parent) : QWidget(parent)
     m_layout->setContentsMargins(em * 2, em * 3 / 2, em * 2, em * 3 / 2);
     m_layout->setSpacing(em / 2);
     lblTitel = new QLabel(this);
-    Look::name(lblTitel, QStringLiteral("lblTitel"), QStringLiteral("titel"));
+    Look::name(lblTitel, QStringLiteral("lblTitel"), tr("titel"));
     lblTitel->setFont(Look::font(18, true));
     m_layout->addWidget(lblTitel);
     lblSamenvatting = new QLabel(this);
-    Look::name(lblSamenvatting, QStringLiteral("lblSamenvatting"), QStringLiteral("samenvatting"));
+    Look::name(lblSamenvatting, QStringLiteral("lblSamenvatting"), tr("samenvatting"));
     m_layout->addWidget(lblSamenvatting);
 
     m_layout->addSpacing(em / 2);
@@ -49,7 +49,7 @@ ProgressPage::ProgressPage(QWidget* parent) : QWidget(parent)
     auto* gridRow = new QHBoxLayout;
     gridRow->setSpacing(em);
     tblTafels = new QTableWidget(10, 0, this);
-    Look::name(tblTafels, QStringLiteral("tblTafels"), QStringLiteral("tafels"));
+    Look::name(tblTafels, QStringLiteral("tblTafels"), tr("tafels"));
     tblTafels->setEditTriggers(QAbstractItemView::NoEditTriggers);
     tblTafels->setSelectionMode(QAbstractItemView::NoSelection);
     tblTafels->setFocusPolicy(Qt::NoFocus);
@@ -79,13 +79,13 @@ ProgressPage::ProgressPage(QWidget* parent) : QWidget(parent)
     m_layout->addSpacing(em / 2);
     m_layout->addWidget(heading(this, QStringLiteral("lblPuntenKop"), ProgressLook::chartHeading()));
     chtScores = new ScoreChartView(this);
-    Look::name(chtScores, QStringLiteral("chtScores"), QStringLiteral("punten per reeks"));
+    Look::name(chtScores, QStringLiteral("chtScores"), tr("punten per reeks"));
     m_layout->addWidget(chtScores, 1);
 
     m_layout->addSpacing(em / 2);
     m_layout->addWidget(heading(this, QStringLiteral("lblFoutenKop"), ProgressLook::wrongHeading()));
     lblFouten = new QLabel(this);
-    Look::name(lblFouten, QStringLiteral("lblFouten"), QStringLiteral("vaakst fout"));
+    Look::name(lblFouten, QStringLiteral("lblFouten"), tr("vaakst fout"));
     lblFouten->setFont(Look::font(11));
     lblFouten->setTextFormat(Qt::PlainText);
     // Room for the five lines the list can have, so the page keeps its size.
@@ -127,7 +127,7 @@ QWidget* ProgressPage::makeLegend()
     uitleg->setFont(Look::font(9));
     uitleg->setWordWrap(true);
     // Two lines rather than a long one that pushes the page wider.
-    uitleg->setMinimumWidth(QFontMetrics(uitleg->font()).horizontalAdvance(QStringLiteral("In elk vakje: goed / gevraagd,")));
+    uitleg->setMinimumWidth(QFontMetrics(uitleg->font()).horizontalAdvance(tr("In elk vakje: goed / gevraagd,")));
     layout->addWidget(uitleg);
     layout->addStretch();
     return box;
@@ -144,7 +144,7 @@ void ProgressPage::showProgress(const QString& name, const Progress& progress, c
 
 void ProgressPage::showNobody()
 {
-    lblTitel->setText(QStringLiteral("Voortgang"));
+    lblTitel->setText(tr("Voortgang"));
     lblSamenvatting->setText(ProgressLook::nobodySummary());
     fillGrid(Progress({}, QString()), {});
     chtScores->setProgress(Progress({}, QString()));

@@ -1,5 +1,6 @@
 #include "parents/ScoreChart.h"
 
+#include <QCoreApplication>
 #include <QFont>
 #include <QFontMetricsF>
 #include <QPainter>
@@ -41,7 +42,7 @@ QList<Progress::Point> ScoreChart::points(int level) const
 
 QString ScoreChart::levelName(int level)
 {
-    return level == 1 ? QStringLiteral("gemakkelijk (hoogstens 10)") : QStringLiteral("moeilijk (hoogstens 30)");
+    return level == 1 ? QCoreApplication::translate("ScoreChart", "gemakkelijk (hoogstens 10)") : QCoreApplication::translate("ScoreChart", "moeilijk (hoogstens 30)");
 }
 
 QColor ScoreChart::levelColour(int level)
@@ -92,8 +93,8 @@ ScoreChart::Layout ScoreChart::layout(const QRectF& area, const QFontMetricsF& m
     // The score axis on the left, its title above it.
     const QString highest = QString::number(HighestScore);
     const double yLabelWidth = metrics.horizontalAdvance(highest);
-    layout.yTitle = {QStringLiteral("punten"),
-                     QRectF(area.left(), area.top(), metrics.horizontalAdvance(QStringLiteral("punten")), h)};
+    layout.yTitle = {QCoreApplication::translate("ScoreChart", "punten"),
+                     QRectF(area.left(), area.top(), metrics.horizontalAdvance(QCoreApplication::translate("ScoreChart", "punten")), h)};
     // The dates start below the lowest score label, which is centred on the plot's bottom.
     const double underPlot = h / 2 + gap / 4;
     const double bottomOfPlot = area.bottom() - legendHeight - gap / 2 - 2 * h - underPlot;
@@ -155,7 +156,7 @@ ScoreChart::Layout ScoreChart::layout(const QRectF& area, const QFontMetricsF& m
         if (fits)
             break;
     }
-    const QString datum = QStringLiteral("datum");
+    const QString datum = QCoreApplication::translate("ScoreChart", "datum");
     const double datumWidth = metrics.horizontalAdvance(datum);
     layout.xTitle = {datum, QRectF(plot.center().x() - datumWidth / 2, labelTop + h, datumWidth, h)};
     return layout;

@@ -1,6 +1,7 @@
 #include "parents/frmVoortgang.h"
 
 #include "base/Dialogs.h"
+#include "base/Language.h"
 #include "base/Look.h"
 #include "base/ScreenFit.h"
 #include "base/Services.h"
@@ -12,6 +13,7 @@
 #include "parents/ProgressReport.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
 #include <QFileDialog>
 #include <QGridLayout>
@@ -29,41 +31,42 @@ frmVoortgang::frmVoortgang(const Services& services, QWidget* parent)
     : QWidget(parent), m_services(services)
 {
     setObjectName(QStringLiteral("frmVoortgang"));
-    setWindowTitle(QStringLiteral("Voortgang"));
+    setWindowTitle(tr("Voortgang"));
     setAttribute(Qt::WA_DeleteOnClose, false);
 
     auto* layout = new QHBoxLayout(this);
     auto* side = new QVBoxLayout;
-    auto* namen = new QLabel(QStringLiteral("Kies een kind:"), this);
+    auto* namen = new QLabel(tr("Kies een kind:"), this);
     namen->setFont(Look::font(11, true));
     side->addWidget(namen);
     lstNamen = new QListWidget(this);
-    Look::name(lstNamen, QStringLiteral("lstNamen"), QStringLiteral("namen"));
+    Look::name(lstNamen, QStringLiteral("lstNamen"), tr("namen"));
     lstNamen->setFont(Look::font(11));
     side->addWidget(lstNamen, 1);
 
-    auto* fraTafels = new QGroupBox(QStringLiteral("Tafels voor de dobbelsteen"), this);
+    auto* fraTafels = new QGroupBox(tr("Tafels voor de dobbelsteen"), this);
     fraTafels->setObjectName(QStringLiteral("fraTafels"));
     auto* grid = new QGridLayout(fraTafels);
     const QList<int> gekozen = TableChoice::read();
     for (int i = 0; i < 10; ++i) {
-        chkTafel[i] = new QCheckBox(QStringLiteral("tafel van %1").arg(i + 1), fraTafels);
-        Look::name(chkTafel[i], QStringLiteral("chkTafel%1").arg(i + 1), QStringLiteral("tafel van %1").arg(i + 1));
+        chkTafel[i] = new QCheckBox(tr("tafel van %1").arg(i + 1), fraTafels);
+        Look::name(chkTafel[i], QStringLiteral("chkTafel%1").arg(i + 1), tr("tafel van %1").arg(i + 1));
         chkTafel[i]->setChecked(gekozen.contains(i + 1));
         grid->addWidget(chkTafel[i], i % 5, i / 5);
         connect(chkTafel[i], &QCheckBox::clicked, this, [this, i] { chkTafel_Click(i); });
     }
-    lblTafelsUitleg = new QLabel(QStringLiteral("Geldt vanaf de volgende reeks."), fraTafels);
+    lblTafelsUitleg = new QLabel(tr("Geldt vanaf de volgende reeks."), fraTafels);
     lblTafelsUitleg->setObjectName(QStringLiteral("lblTafelsUitleg"));
     lblTafelsUitleg->setWordWrap(true);
     grid->addWidget(lblTafelsUitleg, 5, 0, 1, 2);
     side->addWidget(fraTafels);
+    bouwTaalKeuze(side);
 
-    cmdPdf = new QPushButton(QStringLiteral("Bewaren als PDF ..."), this);
-    Look::name(cmdPdf, QStringLiteral("cmdPdf"), QStringLiteral("bewaren als PDF"));
+    cmdPdf = new QPushButton(tr("Bewaren als PDF ..."), this);
+    Look::name(cmdPdf, QStringLiteral("cmdPdf"), tr("bewaren als PDF"));
     side->addWidget(cmdPdf);
-    cmdSluiten = new QPushButton(QStringLiteral("Sluiten"), this);
-    Look::name(cmdSluiten, QStringLiteral("cmdSluiten"), QStringLiteral("sluiten"));
+    cmdSluiten = new QPushButton(tr("Sluiten"), this);
+    Look::name(cmdSluiten, QStringLiteral("cmdSluiten"), tr("sluiten"));
     side->addWidget(cmdSluiten);
     layout->addLayout(side);
 
@@ -76,8 +79,8 @@ frmVoortgang::frmVoortgang(const Services& services, QWidget* parent)
     m_scroll = scroll;
 
     vraagPdfPad = [this](const QString& suggestion) {
-        return QFileDialog::getSaveFileName(this, QStringLiteral("Bewaren als PDF"), suggestion,
-                                            QStringLiteral("PDF-bestanden (*.pdf)"));
+        return QFileDialog::getSaveFileName(this, tr("Bewaren als PDF"), suggestion,
+                                            tr("PDF-bestanden (*.pdf)"));
     };
     connect(lstNamen, &QListWidget::itemSelectionChanged, this, &frmVoortgang::lstNamen_Click);
     connect(cmdPdf, &QPushButton::clicked, this, &frmVoortgang::cmdPdf_Click);
@@ -142,13 +145,13 @@ void frmVoortgang::chkTafel_Click(int Index)
     if (tafels.isEmpty()) {
         // The die needs at least one face.
         chkTafel[Index]->setChecked(true);
-        lblTafelsUitleg->setText(QStringLiteral("Kies minstens één tafel."));
+        lblTafelsUitleg->setText(tr("Kies minstens één tafel."));
         return;
     }
     if (TableChoice::write(tafels))
-        lblTafelsUitleg->setText(QStringLiteral("Geldt vanaf de volgende reeks."));
+        lblTafelsUitleg->setText(tr("Geldt vanaf de volgende reeks."));
     else
-        lblTafelsUitleg->setText(QStringLiteral("De keuze kon niet bewaard worden."));
+        lblTafelsUitleg->setText(tr("De keuze kon niet bewaard worden."));
     toonKind();
 }
 
@@ -158,17 +161,46 @@ void frmVoortgang::cmdPdf_Click()
     if (!item)
         return;
     const QString naam = item->text();
-    const QString pad = vraagPdfPad(QDir::home().filePath(QStringLiteral("Voortgang %1.pdf").arg(naam)));
+    const QString pad = vraagPdfPad(QDir::home().filePath(tr("Voortgang %1.pdf").arg(naam)));
     if (pad.isEmpty())
         return;
     const Progress progress(m_reeksen, naam);
     const ProgressReport report(naam, progress, ProgressLook::columns(progress, gekozenTafels()));
     if (report.save(pad))
-        m_services.dialogs->MsgBox(QStringLiteral("De voortgang van %1 is bewaard in\r\n%2").arg(naam, pad),
-                                   Dialogs::Information, QStringLiteral("Voortgang"));
+        m_services.dialogs->MsgBox(tr("De voortgang van %1 is bewaard in\r\n%2").arg(naam, pad),
+                                   Dialogs::Information, tr("Voortgang"));
     else
-        m_services.dialogs->MsgBox(QStringLiteral("Het bestand\r\n%1\r\nkon niet gemaakt worden.").arg(pad),
-                                   Dialogs::Exclamation, QStringLiteral("Voortgang"));
+        m_services.dialogs->MsgBox(tr("Het bestand\r\n%1\r\nkon niet gemaakt worden.").arg(pad),
+                                   Dialogs::Exclamation, tr("Voortgang"));
+}
+
+void frmVoortgang::bouwTaalKeuze(QVBoxLayout* side)
+{
+    auto* fraTaal = new QGroupBox(tr("Taal van het spel"), this);
+    fraTaal->setObjectName(QStringLiteral("fraTaal"));
+    auto* box = new QVBoxLayout(fraTaal);
+    cboTaal = new QComboBox(fraTaal);
+    Look::name(cboTaal, QStringLiteral("cboTaal"), tr("taal van het spel"));
+    // Each language under its own name, so that a parent finds their own.
+    for (const QString& code : Language::known())
+        cboTaal->addItem(Language::ownName(code), code);
+    const QString saved = Language::saved(TableChoice::configPath());
+    cboTaal->setCurrentIndex(cboTaal->findData(saved.isEmpty() ? Language::current() : saved));
+    box->addWidget(cboTaal);
+    lblTaalUitleg = new QLabel(tr("Geldt vanaf de volgende start."), fraTaal);
+    lblTaalUitleg->setObjectName(QStringLiteral("lblTaalUitleg"));
+    lblTaalUitleg->setWordWrap(true);
+    box->addWidget(lblTaalUitleg);
+    side->addWidget(fraTaal);
+    connect(cboTaal, &QComboBox::activated, this, &frmVoortgang::cboTaal_Click);
+}
+
+void frmVoortgang::cboTaal_Click()
+{
+    if (Language::save(TableChoice::configPath(), cboTaal->currentData().toString()))
+        lblTaalUitleg->setText(tr("Geldt vanaf de volgende start."));
+    else
+        lblTaalUitleg->setText(tr("De keuze kon niet bewaard worden."));
 }
 
 QList<int> frmVoortgang::gekozenTafels() const

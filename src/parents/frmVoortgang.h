@@ -12,7 +12,9 @@ class ProgressPage;
 class QCheckBox;
 class QLabel;
 class QListWidget;
+class QComboBox;
 class QPushButton;
+class QVBoxLayout;
 class QScrollArea;
 struct Services;
 
@@ -30,6 +32,7 @@ public:
     void lstNamen_Click();
     void chkTafel_Click(int Index);
     void cmdPdf_Click();
+    void cboTaal_Click();
 
     // The size that shows the side panel and the whole page.
     QSize wantedSize() const;
@@ -43,6 +46,8 @@ public:
     QListWidget* lstNamen = nullptr;
     std::array<QCheckBox*, 10> chkTafel{};
     QLabel* lblTafelsUitleg = nullptr;
+    QComboBox* cboTaal = nullptr;
+    QLabel* lblTaalUitleg = nullptr;
     QPushButton* cmdPdf = nullptr;
     QPushButton* cmdSluiten = nullptr;
     ProgressPage* pagina = nullptr;
@@ -50,6 +55,7 @@ public:
 private:
     QList<int> gekozenTafels() const;
     void toonKind();
+    void bouwTaalKeuze(QVBoxLayout* side);
     // Sizes the window for the whole page and centres it on its screen.
     void fitScreen();
 

@@ -25,8 +25,8 @@ bool ScoreSaver::save()
 
 void ScoreSaver::tellPlayer()
 {
-    m_dialogs.MsgBox(QStringLiteral("Je score kon niet bewaard worden."), Dialogs::Exclamation,
-                     QStringLiteral("OEPS ! EEN FOUT !"));
+    m_dialogs.MsgBox(tr("Je score kon niet bewaard worden."), Dialogs::Exclamation,
+                     tr("OEPS ! EEN FOUT !"));
 }
 
 bool ScoreSaver::writeAt(const QString& path)

@@ -28,17 +28,17 @@ frmScores1::frmScores1(const Services& services, QWidget* parent)
 
     const QFont heading = Look::font(15.75, false, true);
     const QString headingColour = QStringLiteral("#000080");
-    Label3 = makeLabel(QStringLiteral("Label3"), QStringLiteral("Gebruikers :"), {600, 120, 1935, 375}, heading,
+    Label3 = makeLabel(QStringLiteral("Label3"), tr("Gebruikers :"), {600, 120, 1935, 375}, heading,
                        headingColour);
-    Label5 = makeLabel(QStringLiteral("Label5"), QStringLiteral("S"), {4800, 120, 255, 375}, heading,
+    Label5 = makeLabel(QStringLiteral("Label5"), tr("S"), {4800, 120, 255, 375}, heading,
                        headingColour);
-    Label6 = makeLabel(QStringLiteral("Label6"), QStringLiteral("N"), {5520, 120, 495, 375}, heading,
+    Label6 = makeLabel(QStringLiteral("Label6"), tr("N"), {5520, 120, 495, 375}, heading,
                        headingColour);
 
     // The list is for reading only: its disabled container keeps every click
     // and key away from it.
     picDisabled = new QWidget(this);
-    Look::name(picDisabled, QStringLiteral("picDisabled"), QStringLiteral("Top 10"));
+    Look::name(picDisabled, QStringLiteral("picDisabled"), tr("Top 10"));
     Look::place(picDisabled, 240, 600, 5895, 2775);
     picDisabled->setEnabled(false);
 
@@ -46,7 +46,7 @@ frmScores1::frmScores1(const Services& services, QWidget* parent)
     // The rows are read out with the window, one by one. Before the name:
     // naming it makes its accessible interface.
     Accessibility::readAsLines(lstScores);
-    Look::name(lstScores, QStringLiteral("lstScores"), QStringLiteral("Gebruikers"));
+    Look::name(lstScores, QStringLiteral("lstScores"), tr("Gebruikers"));
     Look::place(lstScores, 0, 0, 5895, 2760);
     QFont listFont = Look::font(12, true, false, QStringLiteral("Courier New"));
     listFont.setFixedPitch(true);
@@ -70,12 +70,12 @@ frmScores1::frmScores1(const Services& services, QWidget* parent)
 
     const QFont legend = Look::font(12, true);
     const QString black = QStringLiteral("#000000");
-    Label2 = makeLabel(QStringLiteral("Label2"), QStringLiteral("S = Score"), {360, 3480, 2055, 375}, legend,
+    Label2 = makeLabel(QStringLiteral("Label2"), tr("S = Score"), {360, 3480, 2055, 375}, legend,
                        black);
-    Label4 = makeLabel(QStringLiteral("Label4"), QStringLiteral("N = Niveau"), {360, 3840, 2775, 375}, legend,
+    Label4 = makeLabel(QStringLiteral("Label4"), tr("N = Niveau"), {360, 3840, 2775, 375}, legend,
                        black);
 
-    cmdSluiten = new QPushButton(QStringLiteral("Sluiten"), this);
+    cmdSluiten = new QPushButton(tr("Sluiten"), this);
     Look::name(cmdSluiten, QStringLiteral("cmdSluiten"));
     Look::place(cmdSluiten, 3240, 3600, 1455, 585);
     cmdSluiten->setFont(Look::font(18));
@@ -99,7 +99,7 @@ QLabel* frmScores1::makeLabel(const QString& name, const QString& text, const QR
 
 void frmScores1::Form_Load()
 {
-    setWindowTitle(QStringLiteral("  ") + Algemeen::AppTitle + QStringLiteral("  -  DE TOP 10."));
+    setWindowTitle(tr("  %1  -  DE TOP 10.").arg(Algemeen::AppTitle));
     LeesScores();
 }
 

@@ -1,0 +1,188 @@
+#include "base/Language.h"
+
+#include "base/SettingsFile.h"
+
+#include <QApplication>
+#include <QFileInfo>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QProcessEnvironment>
+#include <QSettings>
+#include <QTranslator>
+
+#include <memory>
+
+namespace Language {
+
+namespace {
+const QString kDutch = QStringLiteral("nl");
+const QString kKey = QStringLiteral("taal");
+
+QString installed = kDutch;
+std::unique_ptr<QTranslator> game;
+std::unique_ptr<QTranslator> qt;
+
+QString knownOrEmpty(const QString& text)
+{
+    const QString code = text.trimmed().toLower();
+    return known().contains(code) ? code : QString();
+}
+
+// Where the language is spoken first, for dates and numbers when the system's
+// own locale speaks another language.
+QLocale::Country homeCountry(const QString& code)
+{
+    return code == QLatin1String("en") ? QLocale::UnitedKingdom : QLocale::Belgium;
+}
+
+void replace(std::unique_ptr<QTranslator>& slot, std::unique_ptr<QTranslator> loaded)
+{
+    if (slot)
+        QCoreApplication::removeTranslator(slot.get());
+    slot = std::move(loaded);
+    if (slot)
+        QCoreApplication::installTranslator(slot.get());
+}
+} // namespace
+
+const QStringList& known()
+{
+    static const QStringList codes = {kDutch, QStringLiteral("fr"), QStringLiteral("en")};
+    return codes;
+}
+
+QString ofLocale(const QString& locale)
+{
+    // language[_territory][.codeset][@modifier]
+    QString name = locale.section(QLatin1Char('.'), 0, 0).section(QLatin1Char('@'), 0, 0);
+    return name.section(QLatin1Char('_'), 0, 0).toLower();
+}
+
+QString fromLocale(const QString& language, const QString& lcAll, const QString& lcMessages, const QString& lang)
+{
+    QString locale;
+    for (const QString& value : {lcAll, lcMessages, lang}) {
+        if (!value.isEmpty()) {
+            locale = value;
+            break;
+        }
+    }
+    // gettext ignores LANGUAGE when the locale is C: the program's own texts then.
+    const bool plainC = locale == QLatin1String("C") || locale == QLatin1String("POSIX")
+        || locale.startsWith(QLatin1String("C."));
+    if (!plainC) {
+        for (const QString& entry : language.split(QLatin1Char(':'), Qt::SkipEmptyParts)) {
+            const QString code = ofLocale(entry);
+            if (known().contains(code))
+                return code;
+        }
+    }
+    const QString code = ofLocale(locale);
+    return known().contains(code) ? code : kDutch;
+}
+
+QString asked(const QStringList& arguments, const QString& environment, const QString& saved)
+{
+    const QString option = QStringLiteral("--taal");
+    for (qsizetype i = 1; i < arguments.size(); ++i) {
+        const QString& argument = arguments.at(i);
+        QString code;
+        if (argument == option && i + 1 < arguments.size())
+            code = knownOrEmpty(arguments.at(i + 1));
+        else if (argument.startsWith(option + QLatin1Char('=')))
+            code = knownOrEmpty(argument.mid(option.size() + 1));
+        if (!code.isEmpty())
+            return code;
+    }
+    for (const QString& text : {environment, saved}) {
+        const QString code = knownOrEmpty(text);
+        if (!code.isEmpty())
+            return code;
+    }
+    return {};
+}
+
+QString forThisRun(const QStringList& arguments, const QString& configPath)
+{
+    const QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    const QString chosen = asked(arguments, env.value(QStringLiteral("TAFIX_TAAL")), saved(configPath));
+    if (!chosen.isEmpty())
+        return chosen;
+    return fromLocale(env.value(QStringLiteral("LANGUAGE")), env.value(QStringLiteral("LC_ALL")),
+                      env.value(QStringLiteral("LC_MESSAGES")), env.value(QStringLiteral("LANG")));
+}
+
+QString saved(const QString& configPath)
+{
+    if (!SettingsFile::isUsable(configPath))
+        return {};
+    const QSettings settings(configPath, QSettings::IniFormat);
+    return knownOrEmpty(settings.value(kKey).toString());
+}
+
+bool save(const QString& configPath, const QString& code)
+{
+    if (!known().contains(code) || !SettingsFile::isUsable(configPath))
+        return false;
+    QSettings settings(configPath, QSettings::IniFormat);
+    settings.setValue(kKey, code);
+    settings.sync();
+    return settings.status() != QSettings::AccessError;
+}
+
+void install(const QString& code)
+{
+    const QString language = known().contains(code) ? code : kDutch;
+    // Dutch dates and numbers stay Belgian; the others follow the system where it speaks them.
+    const QLocale system = QLocale::system();
+    const bool systemSpeaksIt = language != kDutch && ofLocale(system.name()) == language;
+    QLocale::setDefault(QLocale(QLocale(language).language(),
+                                systemSpeaksIt ? system.territory() : homeCountry(language)));
+
+    auto own = std::make_unique<QTranslator>();
+    replace(game, own->load(QStringLiteral(":/i18n/tafix_%1.qm").arg(language)) ? std::move(own) : nullptr);
+    auto base = std::make_unique<QTranslator>();
+    replace(qt, base->load(QStringLiteral("qtbase_%1").arg(language),
+                           QLibraryInfo::path(QLibraryInfo::TranslationsPath))
+                    ? std::move(base)
+                    : nullptr);
+    installed = language;
+}
+
+QString current()
+{
+    return installed;
+}
+
+QString localized(const QString& path, const QString& code)
+{
+    if (code == kDutch || !known().contains(code))
+        return path;
+    const qsizetype slash = path.lastIndexOf(QLatin1Char('/'));
+    const qsizetype dot = path.lastIndexOf(QLatin1Char('.'));
+    if (dot <= slash + 1)
+        return path + QLatin1Char('.') + code;
+    return path.left(dot) + QLatin1Char('.') + code + path.mid(dot);
+}
+
+QString localized(const QString& path)
+{
+    return localized(path, installed);
+}
+
+QString existing(const QString& path)
+{
+    const QString own = localized(path);
+    return QFileInfo::exists(own) ? own : path;
+}
+
+QString ownName(const QString& code)
+{
+    if (code == QLatin1String("fr"))
+        return QStringLiteral("Français");
+    if (code == QLatin1String("en"))
+        return QStringLiteral("English");
+    return QStringLiteral("Nederlands");
+}
+
+} // namespace Language

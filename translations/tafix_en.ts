@@ -1,0 +1,699 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en" sourcelanguage="nl">
+<context>
+    <name>AnimGifPlayer</name>
+    <message>
+        <source>Bestand niet gevonden.</source>
+        <translation>File not found.</translation>
+    </message>
+    <message>
+        <source>OEPS ! EEN FOUT !</source>
+        <translation>OOPS! SOMETHING WENT WRONG!</translation>
+    </message>
+</context>
+<context>
+    <name>Dialogs</name>
+    <message>
+        <source>Ja</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>Nee</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Annuleren</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>Oefening</name>
+    <message>
+        <source>goed</source>
+        <translation>right</translation>
+    </message>
+    <message>
+        <source>fout</source>
+        <translation>wrong</translation>
+    </message>
+    <message>
+        <source>dobbelsteen: %1</source>
+        <translation>die: %1</translation>
+    </message>
+</context>
+<context>
+    <name>Progress</name>
+    <message>
+        <source>de enige keer fout</source>
+        <translation>wrong the only time</translation>
+    </message>
+    <message>
+        <source>%1 van de laatste %2 fout</source>
+        <translation>wrong %1 of the last %2 times</translation>
+    </message>
+</context>
+<context>
+    <name>ProgressLook</name>
+    <message>
+        <source>alles goed</source>
+        <translation>all right</translation>
+    </message>
+    <message>
+        <source>soms fout</source>
+        <translation>sometimes wrong</translation>
+    </message>
+    <message>
+        <source>meestal fout</source>
+        <translation>mostly wrong</translation>
+    </message>
+    <message>
+        <source>nog niet gevraagd</source>
+        <translation>not asked yet</translation>
+    </message>
+    <message>
+        <source>In elk vakje: goed / gevraagd, van de laatste %1 keer.</source>
+        <translation>In each box: right / asked, of the last %1 times.</translation>
+    </message>
+    <message>
+        <source>Voortgang van %1</source>
+        <translation>Progress of %1</translation>
+    </message>
+    <message>
+        <source>1 reeks gespeeld</source>
+        <translation>1 series played</translation>
+    </message>
+    <message>
+        <source>%1 reeksen gespeeld</source>
+        <translation>%1 series played</translation>
+    </message>
+    <message>
+        <source>, de laatste op %1</source>
+        <translation>, the last on %1</translation>
+    </message>
+    <message>
+        <source>d-M-yyyy &apos;om&apos; HH:mm</source>
+        <translation>d-M-yyyy &apos;at&apos; HH:mm</translation>
+    </message>
+    <message>
+        <source>Er is nog geen reeks gespeeld op deze computer.</source>
+        <translation>No series has been played on this computer yet.</translation>
+    </message>
+    <message>
+        <source>De tafels: de laatste %1 antwoorden per oefening</source>
+        <translation>The tables: the last %1 answers per sum</translation>
+    </message>
+    <message>
+        <source>Punten per reeks</source>
+        <translation>Points per series</translation>
+    </message>
+    <message>
+        <source>Vaakst fout de laatste tijd</source>
+        <translation>Most often wrong lately</translation>
+    </message>
+    <message>
+        <source>%1 x</source>
+        <translation>%1 x</translation>
+    </message>
+    <message>
+        <source>%1 x %2: nog niet gevraagd</source>
+        <translation>%1 x %2: not asked yet</translation>
+    </message>
+    <message>
+        <source>%1 x %2: %3 van de laatste %4 goed</source>
+        <translation>%1 x %2: %3 of the last %4 right</translation>
+    </message>
+    <message>
+        <source>Geen fouten bij de laatste antwoorden.</source>
+        <translation>No mistakes in the last answers.</translation>
+    </message>
+</context>
+<context>
+    <name>ProgressPage</name>
+    <message>
+        <source>titel</source>
+        <translation>title</translation>
+    </message>
+    <message>
+        <source>samenvatting</source>
+        <translation>summary</translation>
+    </message>
+    <message>
+        <source>tafels</source>
+        <translation>tables</translation>
+    </message>
+    <message>
+        <source>punten per reeks</source>
+        <translation>points per series</translation>
+    </message>
+    <message>
+        <source>vaakst fout</source>
+        <translation>most often wrong</translation>
+    </message>
+    <message>
+        <source>Voortgang</source>
+        <translation>Progress</translation>
+    </message>
+    <message>
+        <source>In elk vakje: goed / gevraagd,</source>
+        <translation>In each box: right / asked,</translation>
+    </message>
+</context>
+<context>
+    <name>ScoreChart</name>
+    <message>
+        <source>gemakkelijk (hoogstens 10)</source>
+        <translation>easy (10 at most)</translation>
+    </message>
+    <message>
+        <source>moeilijk (hoogstens 30)</source>
+        <translation>hard (30 at most)</translation>
+    </message>
+    <message>
+        <source>punten</source>
+        <translation>points</translation>
+    </message>
+    <message>
+        <source>datum</source>
+        <translation>date</translation>
+    </message>
+</context>
+<context>
+    <name>ScoreSaver</name>
+    <message>
+        <source>Je score kon niet bewaard worden.</source>
+        <translation>Your score could not be saved.</translation>
+    </message>
+    <message>
+        <source>OEPS ! EEN FOUT !</source>
+        <translation>OOPS! SOMETHING WENT WRONG!</translation>
+    </message>
+</context>
+<context>
+    <name>TafixApp</name>
+    <message>
+        <source>Vul even je naam in. (maximum 15 tekens a.u.b.)<byte value="xd"/>
+<byte value="xd"/>
+Gebruik in dit scherm even de knop &apos;HELP&apos;<byte value="xd"/>
+voor iets meer uitleg bij dit programma.</source>
+        <translation>Type your name. (15 letters at most, please)<byte value="xd"/>
+<byte value="xd"/>
+In the game screen, click the &apos;HELP&apos; button<byte value="xd"/>
+to learn a bit more about this program.</translation>
+    </message>
+    <message>
+        <source>JE NAAM IS ...</source>
+        <translation>YOUR NAME IS ...</translation>
+    </message>
+    <message>
+        <source>vriendje</source>
+        <translation>friend</translation>
+    </message>
+</context>
+<context>
+    <name>frmEinde</name>
+    <message>
+        <source>hondje</source>
+        <translation>puppy</translation>
+    </message>
+    <message>
+        <source>Bedankt,</source>
+        <translation>Thanks,</translation>
+    </message>
+    <message>
+        <source>vriendje</source>
+        <translation>friend</translation>
+    </message>
+    <message>
+        <source>Vond je het de moeite waard ?</source>
+        <translation>Did you like it?</translation>
+    </message>
+    <message>
+        <source>Fijn zo !</source>
+        <translation>Great!</translation>
+    </message>
+    <message>
+        <source>Bedankt voor je moeite en ...</source>
+        <translation>Thanks for your work and ...</translation>
+    </message>
+    <message>
+        <source>tot een volgende keer !</source>
+        <translation>see you next time!</translation>
+    </message>
+</context>
+<context>
+    <name>frmGebruik</name>
+    <message>
+        <source>   KLEMPO - Uw partner in educatieve software</source>
+        <translation>   KLEMPO - Your partner in educational software</translation>
+    </message>
+    <message>
+        <source>KLEMPO</source>
+        <translation>KLEMPO</translation>
+    </message>
+    <message>
+        <source>E-mail : </source>
+        <translation>E-mail: </translation>
+    </message>
+    <message>
+        <source>Website : </source>
+        <translation>Website: </translation>
+    </message>
+    <message>
+        <source>GEBRUIKSOVEREENKOMST</source>
+        <translation>USER AGREEMENT</translation>
+    </message>
+    <message>
+        <source>Ik heb de overeenkomst gelezen
+en ga &amp;akkoord</source>
+        <translation>I have read the agreement
+and I &amp;agree</translation>
+    </message>
+    <message>
+        <source>Ik heb de overeenkomst gelezen en ga akkoord</source>
+        <translation>I have read the agreement and I agree</translation>
+    </message>
+    <message>
+        <source>Een bedenking, een vraagje, ... voor KLEMPO.</source>
+        <translation>A remark, a question, ... for KLEMPO.</translation>
+    </message>
+    <message>
+        <source>Er is op deze computer geen programma dat deze link kan openen.</source>
+        <translation>No program on this computer can open this link.</translation>
+    </message>
+    <message>
+        <source><byte value="xd"/>
+<byte value="xd"/>
+Het adres is :<byte value="xd"/>
+</source>
+        <translation><byte value="xd"/>
+<byte value="xd"/>
+The address is:<byte value="xd"/>
+</translation>
+    </message>
+    <message>
+        <source>LINK OPENEN</source>
+        <translation>OPEN LINK</translation>
+    </message>
+</context>
+<context>
+    <name>frmHelp</name>
+    <message>
+        <source>Sluiten</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>  UITLEG  bij  %1.</source>
+        <translation>  HELP  for  %1.</translation>
+    </message>
+</context>
+<context>
+    <name>frmIntro</name>
+    <message>
+        <source>KLEMPO</source>
+        <translation>KLEMPO</translation>
+    </message>
+    <message>
+        <source>Versie 1.0</source>
+        <translation>Vers. 1.0</translation>
+    </message>
+    <message>
+        <source>KLIK IN HET VOLGENDE SCHERM IN HET MENU OP DE KNOP &quot;INFO KLEMPO&quot; VOOR MEER UITLEG.</source>
+        <translation>IN THE NEXT SCREEN, CLICK THE &quot;INFO KLEMPO&quot; BUTTON IN THE MENU TO LEARN MORE.</translation>
+    </message>
+    <message>
+        <source>Met dank aan : All Internet Community - ...</source>
+        <translation>With thanks to: All Internet Community - ...</translation>
+    </message>
+</context>
+<context>
+    <name>frmMuziek</name>
+    <message>
+        <source>MUZIEK</source>
+        <translation>MUSIC</translation>
+    </message>
+</context>
+<context>
+    <name>frmScores1</name>
+    <message>
+        <source>Gebruikers :</source>
+        <translation>Players:</translation>
+    </message>
+    <message>
+        <source>S</source>
+        <translation>S</translation>
+    </message>
+    <message>
+        <source>N</source>
+        <translation>L</translation>
+    </message>
+    <message>
+        <source>Top 10</source>
+        <translation>Top 10</translation>
+    </message>
+    <message>
+        <source>Gebruikers</source>
+        <translation>Players</translation>
+    </message>
+    <message>
+        <source>S = Score</source>
+        <translation>S = Score</translation>
+    </message>
+    <message>
+        <source>N = Niveau</source>
+        <translation>L = Level</translation>
+    </message>
+    <message>
+        <source>Sluiten</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>  %1  -  DE TOP 10.</source>
+        <translation>  %1  -  THE TOP 10.</translation>
+    </message>
+</context>
+<context>
+    <name>frmTafix</name>
+    <message>
+        <source>hondje</source>
+        <translation>puppy</translation>
+    </message>
+    <message>
+        <source>hond</source>
+        <translation>dog</translation>
+    </message>
+    <message>
+        <source>dobbelsteen</source>
+        <translation>die</translation>
+    </message>
+    <message>
+        <source>Rollen</source>
+        <translation>Roll</translation>
+    </message>
+    <message>
+        <source>Laat de dobbelsteen rollen.</source>
+        <translation>Roll the die.</translation>
+    </message>
+    <message>
+        <source>Klik op de blauwe knop en los op.</source>
+        <translation>Click the blue button and work it out.</translation>
+    </message>
+    <message>
+        <source>Het juiste antwoord :</source>
+        <translation>The right answer:</translation>
+    </message>
+    <message>
+        <source>vul het gele vakje in</source>
+        <translation>fill in the yellow box</translation>
+    </message>
+    <message>
+        <source>antwoord</source>
+        <translation>answer</translation>
+    </message>
+    <message>
+        <source>Juist ?</source>
+        <translation>Right?</translation>
+    </message>
+    <message>
+        <source>tel alle 10 uitkomsten</source>
+        <translation>add up all 10 answers</translation>
+    </message>
+    <message>
+        <source>samen en vul in :</source>
+        <translation>and fill in the total:</translation>
+    </message>
+    <message>
+        <source>som van alle uitkomsten</source>
+        <translation>sum of all the answers</translation>
+    </message>
+    <message>
+        <source>Nog eens</source>
+        <translation>Again</translation>
+    </message>
+    <message>
+        <source>Je punten :</source>
+        <translation>Your points:</translation>
+    </message>
+    <message>
+        <source>goed of fout</source>
+        <translation>right or wrong</translation>
+    </message>
+    <message>
+        <source>rollende dobbelstenen</source>
+        <translation>rolling dice</translation>
+    </message>
+    <message>
+        <source>reken even uit :</source>
+        <translation>work it out:</translation>
+    </message>
+    <message>
+        <source>werkbalk</source>
+        <translation>toolbar</translation>
+    </message>
+    <message>
+        <source>Over KLEMPO</source>
+        <translation>About KLEMPO</translation>
+    </message>
+    <message>
+        <source>MUZIEK : aan / uit</source>
+        <translation>MUSIC: on / off</translation>
+    </message>
+    <message>
+        <source>ACHTERGRONDMUZIEK : maak je keuze</source>
+        <translation>BACKGROUND MUSIC: make your choice</translation>
+    </message>
+    <message>
+        <source>HELP : Uitleg</source>
+        <translation>HELP: how to play</translation>
+    </message>
+    <message>
+        <source>INSTELLINGEN</source>
+        <translation>SETTINGS</translation>
+    </message>
+    <message>
+        <source>AFSLUITEN</source>
+        <translation>QUIT</translation>
+    </message>
+    <message>
+        <source> Kies de muziek :</source>
+        <translation> Pick the music:</translation>
+    </message>
+    <message>
+        <source>even dansen ?</source>
+        <translation>let&apos;s dance?</translation>
+    </message>
+    <message>
+        <source>Iers deuntje 1</source>
+        <translation>Irish tune 1</translation>
+    </message>
+    <message>
+        <source>kleine symfonie</source>
+        <translation>little symphony</translation>
+    </message>
+    <message>
+        <source>Iers deuntje 2</source>
+        <translation>Irish tune 2</translation>
+    </message>
+    <message>
+        <source>piano-muziek</source>
+        <translation>piano music</translation>
+    </message>
+    <message>
+        <source>regendansje</source>
+        <translation>rain dance</translation>
+    </message>
+    <message>
+        <source>Iers deuntje 3</source>
+        <translation>Irish tune 3</translation>
+    </message>
+    <message>
+        <source>O.K.</source>
+        <translation>O.K.</translation>
+    </message>
+    <message>
+        <source>soort oefeningen ? </source>
+        <translation>which sums? </translation>
+    </message>
+    <message>
+        <source>gemakkelijk</source>
+        <translation>easy</translation>
+    </message>
+    <message>
+        <source>moeilijk</source>
+        <translation>hard</translation>
+    </message>
+    <message>
+        <source>geluiden ?</source>
+        <translation>sounds?</translation>
+    </message>
+    <message>
+        <source>aan / uit</source>
+        <translation>on / off</translation>
+    </message>
+    <message>
+        <source>geluiden aan / uit</source>
+        <translation>sounds on / off</translation>
+    </message>
+    <message>
+        <source>Sluiten</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Je mag enkel CIJFERS intikken !</source>
+        <translation>You may only type NUMBERS!</translation>
+    </message>
+    <message>
+        <source>OPGELET !</source>
+        <translation>WATCH OUT!</translation>
+    </message>
+    <message>
+        <source>Je hebt het antwoord JUIST ingetikt.</source>
+        <translation>You typed the RIGHT answer.</translation>
+    </message>
+    <message>
+        <source>Probeer de volgende oefening eens.</source>
+        <translation>Now try the next sum.</translation>
+    </message>
+    <message>
+        <source>Klik op de knop &apos;Rollen&apos;.</source>
+        <translation>Click the &apos;Roll&apos; button.</translation>
+    </message>
+    <message>
+        <source>PRIMA !</source>
+        <translation>WELL DONE!</translation>
+    </message>
+    <message>
+        <source>Je hebt het antwoord NIET JUIST ingetikt.</source>
+        <translation>Your answer is NOT RIGHT.</translation>
+    </message>
+    <message>
+        <source>Kijk het maar eens na !</source>
+        <translation>Take a good look at it!</translation>
+    </message>
+    <message>
+        <source>OEPS ! FOUT !</source>
+        <translation>OOPS! WRONG!</translation>
+    </message>
+    <message>
+        <source>Je hebt %1 oefeningen gemaakt.</source>
+        <translation>You did %1 sums.</translation>
+    </message>
+    <message>
+        <source>Klik op &apos;Nog eens&apos; of sluit af.</source>
+        <translation>Click &apos;Again&apos; or close the game.</translation>
+    </message>
+    <message>
+        <source>EINDE VAN DE OEFENING !</source>
+        <translation>END OF THE EXERCISE!</translation>
+    </message>
+    <message>
+        <source>Het juiste antwoord was %1 .</source>
+        <translation>The right answer was %1.</translation>
+    </message>
+    <message>
+        <source>vriendje</source>
+        <translation>friend</translation>
+    </message>
+    <message>
+        <source>Wil je de 10 hoogste scores zien ?</source>
+        <translation>Do you want to see the 10 best scores?</translation>
+    </message>
+    <message>
+        <source>EINDE van %1.</source>
+        <translation>END of %1.</translation>
+    </message>
+</context>
+<context>
+    <name>frmVoortgang</name>
+    <message>
+        <source>Voortgang</source>
+        <translation>Progress</translation>
+    </message>
+    <message>
+        <source>Kies een kind:</source>
+        <translation>Choose a child:</translation>
+    </message>
+    <message>
+        <source>namen</source>
+        <translation>names</translation>
+    </message>
+    <message>
+        <source>Tafels voor de dobbelsteen</source>
+        <translation>Tables for the die</translation>
+    </message>
+    <message>
+        <source>tafel van %1</source>
+        <translation>table of %1</translation>
+    </message>
+    <message>
+        <source>Geldt vanaf de volgende reeks.</source>
+        <translation>Counts from the next series.</translation>
+    </message>
+    <message>
+        <source>Bewaren als PDF ...</source>
+        <translation>Save as PDF ...</translation>
+    </message>
+    <message>
+        <source>bewaren als PDF</source>
+        <translation>save as PDF</translation>
+    </message>
+    <message>
+        <source>Sluiten</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>sluiten</source>
+        <translation>close</translation>
+    </message>
+    <message>
+        <source>Bewaren als PDF</source>
+        <translation>Save as PDF</translation>
+    </message>
+    <message>
+        <source>PDF-bestanden (*.pdf)</source>
+        <translation>PDF files (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Kies minstens één tafel.</source>
+        <translation>Choose at least one table.</translation>
+    </message>
+    <message>
+        <source>De keuze kon niet bewaard worden.</source>
+        <translation>The choice could not be saved.</translation>
+    </message>
+    <message>
+        <source>Voortgang %1.pdf</source>
+        <translation>Progress %1.pdf</translation>
+    </message>
+    <message>
+        <source>De voortgang van %1 is bewaard in<byte value="xd"/>
+%2</source>
+        <translation>The progress of %1 was saved in<byte value="xd"/>
+%2</translation>
+    </message>
+    <message>
+        <source>Het bestand<byte value="xd"/>
+%1<byte value="xd"/>
+kon niet gemaakt worden.</source>
+        <translation>The file<byte value="xd"/>
+%1<byte value="xd"/>
+could not be made.</translation>
+    </message>
+    <message>
+        <source>Taal van het spel</source>
+        <translation>Language of the game</translation>
+    </message>
+    <message>
+        <source>taal van het spel</source>
+        <translation>language of the game</translation>
+    </message>
+    <message>
+        <source>Geldt vanaf de volgende start.</source>
+        <translation>Counts from the next start.</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,699 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr" sourcelanguage="nl">
+<context>
+    <name>AnimGifPlayer</name>
+    <message>
+        <source>Bestand niet gevonden.</source>
+        <translation>Fichier introuvable.</translation>
+    </message>
+    <message>
+        <source>OEPS ! EEN FOUT !</source>
+        <translation>OUPS ! UNE ERREUR !</translation>
+    </message>
+</context>
+<context>
+    <name>Dialogs</name>
+    <message>
+        <source>Ja</source>
+        <translation>Oui</translation>
+    </message>
+    <message>
+        <source>Nee</source>
+        <translation>Non</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Annuleren</source>
+        <translation>Annuler</translation>
+    </message>
+</context>
+<context>
+    <name>Oefening</name>
+    <message>
+        <source>goed</source>
+        <translation>juste</translation>
+    </message>
+    <message>
+        <source>fout</source>
+        <translation>faux</translation>
+    </message>
+    <message>
+        <source>dobbelsteen: %1</source>
+        <translation>dé : %1</translation>
+    </message>
+</context>
+<context>
+    <name>Progress</name>
+    <message>
+        <source>de enige keer fout</source>
+        <translation>faux la seule fois</translation>
+    </message>
+    <message>
+        <source>%1 van de laatste %2 fout</source>
+        <translation>faux %1 fois sur les %2 dernières</translation>
+    </message>
+</context>
+<context>
+    <name>ProgressLook</name>
+    <message>
+        <source>alles goed</source>
+        <translation>tout juste</translation>
+    </message>
+    <message>
+        <source>soms fout</source>
+        <translation>parfois faux</translation>
+    </message>
+    <message>
+        <source>meestal fout</source>
+        <translation>souvent faux</translation>
+    </message>
+    <message>
+        <source>nog niet gevraagd</source>
+        <translation>pas encore demandé</translation>
+    </message>
+    <message>
+        <source>In elk vakje: goed / gevraagd, van de laatste %1 keer.</source>
+        <translation>Dans chaque case : juste / demandé, sur les %1 dernières fois.</translation>
+    </message>
+    <message>
+        <source>Voortgang van %1</source>
+        <translation>Progrès de %1</translation>
+    </message>
+    <message>
+        <source>1 reeks gespeeld</source>
+        <translation>1 série jouée</translation>
+    </message>
+    <message>
+        <source>%1 reeksen gespeeld</source>
+        <translation>%1 séries jouées</translation>
+    </message>
+    <message>
+        <source>, de laatste op %1</source>
+        <translation>, la dernière le %1</translation>
+    </message>
+    <message>
+        <source>d-M-yyyy &apos;om&apos; HH:mm</source>
+        <translation>d-M-yyyy &apos;à&apos; HH:mm</translation>
+    </message>
+    <message>
+        <source>Er is nog geen reeks gespeeld op deze computer.</source>
+        <translation>Aucune série n&apos;a encore été jouée sur cet ordinateur.</translation>
+    </message>
+    <message>
+        <source>De tafels: de laatste %1 antwoorden per oefening</source>
+        <translation>Les tables : les %1 dernières réponses par calcul</translation>
+    </message>
+    <message>
+        <source>Punten per reeks</source>
+        <translation>Points par série</translation>
+    </message>
+    <message>
+        <source>Vaakst fout de laatste tijd</source>
+        <translation>Le plus souvent faux ces derniers temps</translation>
+    </message>
+    <message>
+        <source>%1 x</source>
+        <translation>%1 x</translation>
+    </message>
+    <message>
+        <source>%1 x %2: nog niet gevraagd</source>
+        <translation>%1 x %2 : pas encore demandé</translation>
+    </message>
+    <message>
+        <source>%1 x %2: %3 van de laatste %4 goed</source>
+        <translation>%1 x %2 : %3 juste(s) sur les %4 dernières</translation>
+    </message>
+    <message>
+        <source>Geen fouten bij de laatste antwoorden.</source>
+        <translation>Aucune erreur dans les dernières réponses.</translation>
+    </message>
+</context>
+<context>
+    <name>ProgressPage</name>
+    <message>
+        <source>titel</source>
+        <translation>titre</translation>
+    </message>
+    <message>
+        <source>samenvatting</source>
+        <translation>résumé</translation>
+    </message>
+    <message>
+        <source>tafels</source>
+        <translation>tables</translation>
+    </message>
+    <message>
+        <source>punten per reeks</source>
+        <translation>points par série</translation>
+    </message>
+    <message>
+        <source>vaakst fout</source>
+        <translation>le plus souvent faux</translation>
+    </message>
+    <message>
+        <source>Voortgang</source>
+        <translation>Progrès</translation>
+    </message>
+    <message>
+        <source>In elk vakje: goed / gevraagd,</source>
+        <translation>Dans chaque case : juste / demandé,</translation>
+    </message>
+</context>
+<context>
+    <name>ScoreChart</name>
+    <message>
+        <source>gemakkelijk (hoogstens 10)</source>
+        <translation>facile (10 au plus)</translation>
+    </message>
+    <message>
+        <source>moeilijk (hoogstens 30)</source>
+        <translation>difficile (30 au plus)</translation>
+    </message>
+    <message>
+        <source>punten</source>
+        <translation>points</translation>
+    </message>
+    <message>
+        <source>datum</source>
+        <translation>date</translation>
+    </message>
+</context>
+<context>
+    <name>ScoreSaver</name>
+    <message>
+        <source>Je score kon niet bewaard worden.</source>
+        <translation>Ton score n&apos;a pas pu être enregistré.</translation>
+    </message>
+    <message>
+        <source>OEPS ! EEN FOUT !</source>
+        <translation>OUPS ! UNE ERREUR !</translation>
+    </message>
+</context>
+<context>
+    <name>TafixApp</name>
+    <message>
+        <source>Vul even je naam in. (maximum 15 tekens a.u.b.)<byte value="xd"/>
+<byte value="xd"/>
+Gebruik in dit scherm even de knop &apos;HELP&apos;<byte value="xd"/>
+voor iets meer uitleg bij dit programma.</source>
+        <translation>Écris ton prénom. (15 lettres au plus, s&apos;il te plaît)<byte value="xd"/>
+<byte value="xd"/>
+Dans l&apos;écran du jeu, clique sur le bouton &apos;AIDE&apos;<byte value="xd"/>
+pour en savoir plus sur ce programme.</translation>
+    </message>
+    <message>
+        <source>JE NAAM IS ...</source>
+        <translation>TU T&apos;APPELLES ...</translation>
+    </message>
+    <message>
+        <source>vriendje</source>
+        <translation>copain</translation>
+    </message>
+</context>
+<context>
+    <name>frmEinde</name>
+    <message>
+        <source>hondje</source>
+        <translation>petit chien</translation>
+    </message>
+    <message>
+        <source>Bedankt,</source>
+        <translation>Merci,</translation>
+    </message>
+    <message>
+        <source>vriendje</source>
+        <translation>copain</translation>
+    </message>
+    <message>
+        <source>Vond je het de moeite waard ?</source>
+        <translation>Ça t&apos;a plu ?</translation>
+    </message>
+    <message>
+        <source>Fijn zo !</source>
+        <translation>Super !</translation>
+    </message>
+    <message>
+        <source>Bedankt voor je moeite en ...</source>
+        <translation>Merci pour tes efforts et ...</translation>
+    </message>
+    <message>
+        <source>tot een volgende keer !</source>
+        <translation>à la prochaine fois !</translation>
+    </message>
+</context>
+<context>
+    <name>frmGebruik</name>
+    <message>
+        <source>   KLEMPO - Uw partner in educatieve software</source>
+        <translation>   KLEMPO - Votre partenaire en logiciels éducatifs</translation>
+    </message>
+    <message>
+        <source>KLEMPO</source>
+        <translation>KLEMPO</translation>
+    </message>
+    <message>
+        <source>E-mail : </source>
+        <translation>E-mail : </translation>
+    </message>
+    <message>
+        <source>Website : </source>
+        <translation>Site web : </translation>
+    </message>
+    <message>
+        <source>GEBRUIKSOVEREENKOMST</source>
+        <translation>LICENCE D&apos;UTILISATION</translation>
+    </message>
+    <message>
+        <source>Ik heb de overeenkomst gelezen
+en ga &amp;akkoord</source>
+        <translation>J&apos;ai lu la licence
+et je l&apos;&amp;accepte</translation>
+    </message>
+    <message>
+        <source>Ik heb de overeenkomst gelezen en ga akkoord</source>
+        <translation>J&apos;ai lu la licence et je l&apos;accepte</translation>
+    </message>
+    <message>
+        <source>Een bedenking, een vraagje, ... voor KLEMPO.</source>
+        <translation>Une remarque, une question, ... pour KLEMPO.</translation>
+    </message>
+    <message>
+        <source>Er is op deze computer geen programma dat deze link kan openen.</source>
+        <translation>Aucun programme de cet ordinateur ne peut ouvrir ce lien.</translation>
+    </message>
+    <message>
+        <source><byte value="xd"/>
+<byte value="xd"/>
+Het adres is :<byte value="xd"/>
+</source>
+        <translation><byte value="xd"/>
+<byte value="xd"/>
+L&apos;adresse est :<byte value="xd"/>
+</translation>
+    </message>
+    <message>
+        <source>LINK OPENEN</source>
+        <translation>OUVRIR LE LIEN</translation>
+    </message>
+</context>
+<context>
+    <name>frmHelp</name>
+    <message>
+        <source>Sluiten</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>  UITLEG  bij  %1.</source>
+        <translation>  AIDE  pour  %1.</translation>
+    </message>
+</context>
+<context>
+    <name>frmIntro</name>
+    <message>
+        <source>KLEMPO</source>
+        <translation>KLEMPO</translation>
+    </message>
+    <message>
+        <source>Versie 1.0</source>
+        <translation>Vers. 1.0</translation>
+    </message>
+    <message>
+        <source>KLIK IN HET VOLGENDE SCHERM IN HET MENU OP DE KNOP &quot;INFO KLEMPO&quot; VOOR MEER UITLEG.</source>
+        <translation>DANS L&apos;ÉCRAN SUIVANT, CLIQUE SUR LE BOUTON &quot;INFO KLEMPO&quot; POUR EN SAVOIR PLUS.</translation>
+    </message>
+    <message>
+        <source>Met dank aan : All Internet Community - ...</source>
+        <translation>Merci à : All Internet Community - ...</translation>
+    </message>
+</context>
+<context>
+    <name>frmMuziek</name>
+    <message>
+        <source>MUZIEK</source>
+        <translation>MUSIQUE</translation>
+    </message>
+</context>
+<context>
+    <name>frmScores1</name>
+    <message>
+        <source>Gebruikers :</source>
+        <translation>Joueurs :</translation>
+    </message>
+    <message>
+        <source>S</source>
+        <translation>S</translation>
+    </message>
+    <message>
+        <source>N</source>
+        <translation>N</translation>
+    </message>
+    <message>
+        <source>Top 10</source>
+        <translation>Top 10</translation>
+    </message>
+    <message>
+        <source>Gebruikers</source>
+        <translation>Joueurs</translation>
+    </message>
+    <message>
+        <source>S = Score</source>
+        <translation>S = Score</translation>
+    </message>
+    <message>
+        <source>N = Niveau</source>
+        <translation>N = Niveau</translation>
+    </message>
+    <message>
+        <source>Sluiten</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>  %1  -  DE TOP 10.</source>
+        <translation>  %1  -  LE TOP 10.</translation>
+    </message>
+</context>
+<context>
+    <name>frmTafix</name>
+    <message>
+        <source>hondje</source>
+        <translation>petit chien</translation>
+    </message>
+    <message>
+        <source>hond</source>
+        <translation>chien</translation>
+    </message>
+    <message>
+        <source>dobbelsteen</source>
+        <translation>dé</translation>
+    </message>
+    <message>
+        <source>Rollen</source>
+        <translation>Lancer</translation>
+    </message>
+    <message>
+        <source>Laat de dobbelsteen rollen.</source>
+        <translation>Lance le dé.</translation>
+    </message>
+    <message>
+        <source>Klik op de blauwe knop en los op.</source>
+        <translation>Clique sur le bouton bleu et calcule.</translation>
+    </message>
+    <message>
+        <source>Het juiste antwoord :</source>
+        <translation>La bonne réponse :</translation>
+    </message>
+    <message>
+        <source>vul het gele vakje in</source>
+        <translation>remplis la case jaune</translation>
+    </message>
+    <message>
+        <source>antwoord</source>
+        <translation>réponse</translation>
+    </message>
+    <message>
+        <source>Juist ?</source>
+        <translation>Juste ?</translation>
+    </message>
+    <message>
+        <source>tel alle 10 uitkomsten</source>
+        <translation>additionne les 10</translation>
+    </message>
+    <message>
+        <source>samen en vul in :</source>
+        <translation>réponses et écris :</translation>
+    </message>
+    <message>
+        <source>som van alle uitkomsten</source>
+        <translation>somme de tous les résultats</translation>
+    </message>
+    <message>
+        <source>Nog eens</source>
+        <translation>Encore</translation>
+    </message>
+    <message>
+        <source>Je punten :</source>
+        <translation>Tes points :</translation>
+    </message>
+    <message>
+        <source>goed of fout</source>
+        <translation>juste ou faux</translation>
+    </message>
+    <message>
+        <source>rollende dobbelstenen</source>
+        <translation>dés qui roulent</translation>
+    </message>
+    <message>
+        <source>reken even uit :</source>
+        <translation>calcule :</translation>
+    </message>
+    <message>
+        <source>werkbalk</source>
+        <translation>barre d&apos;outils</translation>
+    </message>
+    <message>
+        <source>Over KLEMPO</source>
+        <translation>À propos de KLEMPO</translation>
+    </message>
+    <message>
+        <source>MUZIEK : aan / uit</source>
+        <translation>MUSIQUE : oui / non</translation>
+    </message>
+    <message>
+        <source>ACHTERGRONDMUZIEK : maak je keuze</source>
+        <translation>MUSIQUE DE FOND : fais ton choix</translation>
+    </message>
+    <message>
+        <source>HELP : Uitleg</source>
+        <translation>AIDE : explications</translation>
+    </message>
+    <message>
+        <source>INSTELLINGEN</source>
+        <translation>RÉGLAGES</translation>
+    </message>
+    <message>
+        <source>AFSLUITEN</source>
+        <translation>QUITTER</translation>
+    </message>
+    <message>
+        <source> Kies de muziek :</source>
+        <translation> Ta musique :</translation>
+    </message>
+    <message>
+        <source>even dansen ?</source>
+        <translation>on danse ?</translation>
+    </message>
+    <message>
+        <source>Iers deuntje 1</source>
+        <translation>air irlandais 1</translation>
+    </message>
+    <message>
+        <source>kleine symfonie</source>
+        <translation>mini-symphonie</translation>
+    </message>
+    <message>
+        <source>Iers deuntje 2</source>
+        <translation>air irlandais 2</translation>
+    </message>
+    <message>
+        <source>piano-muziek</source>
+        <translation>piano</translation>
+    </message>
+    <message>
+        <source>regendansje</source>
+        <translation>danse de pluie</translation>
+    </message>
+    <message>
+        <source>Iers deuntje 3</source>
+        <translation>air irlandais 3</translation>
+    </message>
+    <message>
+        <source>O.K.</source>
+        <translation>O.K.</translation>
+    </message>
+    <message>
+        <source>soort oefeningen ? </source>
+        <translation>quels exercices ? </translation>
+    </message>
+    <message>
+        <source>gemakkelijk</source>
+        <translation>facile</translation>
+    </message>
+    <message>
+        <source>moeilijk</source>
+        <translation>difficile</translation>
+    </message>
+    <message>
+        <source>geluiden ?</source>
+        <translation>des sons ?</translation>
+    </message>
+    <message>
+        <source>aan / uit</source>
+        <translation>oui / non</translation>
+    </message>
+    <message>
+        <source>geluiden aan / uit</source>
+        <translation>sons oui / non</translation>
+    </message>
+    <message>
+        <source>Sluiten</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Je mag enkel CIJFERS intikken !</source>
+        <translation>Tu peux taper seulement des CHIFFRES !</translation>
+    </message>
+    <message>
+        <source>OPGELET !</source>
+        <translation>ATTENTION !</translation>
+    </message>
+    <message>
+        <source>Je hebt het antwoord JUIST ingetikt.</source>
+        <translation>Tu as tapé la BONNE réponse.</translation>
+    </message>
+    <message>
+        <source>Probeer de volgende oefening eens.</source>
+        <translation>Essaie l&apos;exercice suivant.</translation>
+    </message>
+    <message>
+        <source>Klik op de knop &apos;Rollen&apos;.</source>
+        <translation>Clique sur le bouton &apos;Lancer&apos;.</translation>
+    </message>
+    <message>
+        <source>PRIMA !</source>
+        <translation>BRAVO !</translation>
+    </message>
+    <message>
+        <source>Je hebt het antwoord NIET JUIST ingetikt.</source>
+        <translation>Ta réponse n&apos;est PAS JUSTE.</translation>
+    </message>
+    <message>
+        <source>Kijk het maar eens na !</source>
+        <translation>Regarde bien !</translation>
+    </message>
+    <message>
+        <source>OEPS ! FOUT !</source>
+        <translation>OUPS ! FAUX !</translation>
+    </message>
+    <message>
+        <source>Je hebt %1 oefeningen gemaakt.</source>
+        <translation>Tu as fait %1 exercices.</translation>
+    </message>
+    <message>
+        <source>Klik op &apos;Nog eens&apos; of sluit af.</source>
+        <translation>Clique sur &apos;Encore&apos; ou ferme le jeu.</translation>
+    </message>
+    <message>
+        <source>EINDE VAN DE OEFENING !</source>
+        <translation>FIN DE L&apos;EXERCICE !</translation>
+    </message>
+    <message>
+        <source>Het juiste antwoord was %1 .</source>
+        <translation>La bonne réponse était %1 .</translation>
+    </message>
+    <message>
+        <source>vriendje</source>
+        <translation>copain</translation>
+    </message>
+    <message>
+        <source>Wil je de 10 hoogste scores zien ?</source>
+        <translation>Tu veux voir les 10 meilleurs scores ?</translation>
+    </message>
+    <message>
+        <source>EINDE van %1.</source>
+        <translation>FIN de %1.</translation>
+    </message>
+</context>
+<context>
+    <name>frmVoortgang</name>
+    <message>
+        <source>Voortgang</source>
+        <translation>Progrès</translation>
+    </message>
+    <message>
+        <source>Kies een kind:</source>
+        <translation>Choisissez un enfant :</translation>
+    </message>
+    <message>
+        <source>namen</source>
+        <translation>noms</translation>
+    </message>
+    <message>
+        <source>Tafels voor de dobbelsteen</source>
+        <translation>Tables pour le dé</translation>
+    </message>
+    <message>
+        <source>tafel van %1</source>
+        <translation>table de %1</translation>
+    </message>
+    <message>
+        <source>Geldt vanaf de volgende reeks.</source>
+        <translation>Vaut à partir de la série suivante.</translation>
+    </message>
+    <message>
+        <source>Bewaren als PDF ...</source>
+        <translation>Enregistrer en PDF ...</translation>
+    </message>
+    <message>
+        <source>bewaren als PDF</source>
+        <translation>enregistrer en PDF</translation>
+    </message>
+    <message>
+        <source>Sluiten</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>sluiten</source>
+        <translation>fermer</translation>
+    </message>
+    <message>
+        <source>Bewaren als PDF</source>
+        <translation>Enregistrer en PDF</translation>
+    </message>
+    <message>
+        <source>PDF-bestanden (*.pdf)</source>
+        <translation>Fichiers PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Kies minstens één tafel.</source>
+        <translation>Choisissez au moins une table.</translation>
+    </message>
+    <message>
+        <source>De keuze kon niet bewaard worden.</source>
+        <translation>Le choix n&apos;a pas pu être enregistré.</translation>
+    </message>
+    <message>
+        <source>Voortgang %1.pdf</source>
+        <translation>Progrès %1.pdf</translation>
+    </message>
+    <message>
+        <source>De voortgang van %1 is bewaard in<byte value="xd"/>
+%2</source>
+        <translation>Les progrès de %1 sont enregistrés dans<byte value="xd"/>
+%2</translation>
+    </message>
+    <message>
+        <source>Het bestand<byte value="xd"/>
+%1<byte value="xd"/>
+kon niet gemaakt worden.</source>
+        <translation>Le fichier<byte value="xd"/>
+%1<byte value="xd"/>
+n&apos;a pas pu être créé.</translation>
+    </message>
+    <message>
+        <source>Taal van het spel</source>
+        <translation>Langue du jeu</translation>
+    </message>
+    <message>
+        <source>taal van het spel</source>
+        <translation>langue du jeu</translation>
+    </message>
+    <message>
+        <source>Geldt vanaf de volgende start.</source>
+        <translation>Vaut à partir du prochain démarrage.</translation>
+    </message>
+</context>
+</TS>

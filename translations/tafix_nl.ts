@@ -1,0 +1,699 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="nl" sourcelanguage="nl">
+<context>
+    <name>AnimGifPlayer</name>
+    <message>
+        <source>Bestand niet gevonden.</source>
+        <translation>Bestand niet gevonden.</translation>
+    </message>
+    <message>
+        <source>OEPS ! EEN FOUT !</source>
+        <translation>OEPS ! EEN FOUT !</translation>
+    </message>
+</context>
+<context>
+    <name>Dialogs</name>
+    <message>
+        <source>Ja</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>Nee</source>
+        <translation>Nee</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Annuleren</source>
+        <translation>Annuleren</translation>
+    </message>
+</context>
+<context>
+    <name>Oefening</name>
+    <message>
+        <source>goed</source>
+        <translation>goed</translation>
+    </message>
+    <message>
+        <source>fout</source>
+        <translation>fout</translation>
+    </message>
+    <message>
+        <source>dobbelsteen: %1</source>
+        <translation>dobbelsteen: %1</translation>
+    </message>
+</context>
+<context>
+    <name>Progress</name>
+    <message>
+        <source>de enige keer fout</source>
+        <translation>de enige keer fout</translation>
+    </message>
+    <message>
+        <source>%1 van de laatste %2 fout</source>
+        <translation>%1 van de laatste %2 fout</translation>
+    </message>
+</context>
+<context>
+    <name>ProgressLook</name>
+    <message>
+        <source>alles goed</source>
+        <translation>alles goed</translation>
+    </message>
+    <message>
+        <source>soms fout</source>
+        <translation>soms fout</translation>
+    </message>
+    <message>
+        <source>meestal fout</source>
+        <translation>meestal fout</translation>
+    </message>
+    <message>
+        <source>nog niet gevraagd</source>
+        <translation>nog niet gevraagd</translation>
+    </message>
+    <message>
+        <source>In elk vakje: goed / gevraagd, van de laatste %1 keer.</source>
+        <translation>In elk vakje: goed / gevraagd, van de laatste %1 keer.</translation>
+    </message>
+    <message>
+        <source>Voortgang van %1</source>
+        <translation>Voortgang van %1</translation>
+    </message>
+    <message>
+        <source>1 reeks gespeeld</source>
+        <translation>1 reeks gespeeld</translation>
+    </message>
+    <message>
+        <source>%1 reeksen gespeeld</source>
+        <translation>%1 reeksen gespeeld</translation>
+    </message>
+    <message>
+        <source>, de laatste op %1</source>
+        <translation>, de laatste op %1</translation>
+    </message>
+    <message>
+        <source>d-M-yyyy &apos;om&apos; HH:mm</source>
+        <translation>d-M-yyyy &apos;om&apos; HH:mm</translation>
+    </message>
+    <message>
+        <source>Er is nog geen reeks gespeeld op deze computer.</source>
+        <translation>Er is nog geen reeks gespeeld op deze computer.</translation>
+    </message>
+    <message>
+        <source>De tafels: de laatste %1 antwoorden per oefening</source>
+        <translation>De tafels: de laatste %1 antwoorden per oefening</translation>
+    </message>
+    <message>
+        <source>Punten per reeks</source>
+        <translation>Punten per reeks</translation>
+    </message>
+    <message>
+        <source>Vaakst fout de laatste tijd</source>
+        <translation>Vaakst fout de laatste tijd</translation>
+    </message>
+    <message>
+        <source>%1 x</source>
+        <translation>%1 x</translation>
+    </message>
+    <message>
+        <source>%1 x %2: nog niet gevraagd</source>
+        <translation>%1 x %2: nog niet gevraagd</translation>
+    </message>
+    <message>
+        <source>%1 x %2: %3 van de laatste %4 goed</source>
+        <translation>%1 x %2: %3 van de laatste %4 goed</translation>
+    </message>
+    <message>
+        <source>Geen fouten bij de laatste antwoorden.</source>
+        <translation>Geen fouten bij de laatste antwoorden.</translation>
+    </message>
+</context>
+<context>
+    <name>ProgressPage</name>
+    <message>
+        <source>titel</source>
+        <translation>titel</translation>
+    </message>
+    <message>
+        <source>samenvatting</source>
+        <translation>samenvatting</translation>
+    </message>
+    <message>
+        <source>tafels</source>
+        <translation>tafels</translation>
+    </message>
+    <message>
+        <source>punten per reeks</source>
+        <translation>punten per reeks</translation>
+    </message>
+    <message>
+        <source>vaakst fout</source>
+        <translation>vaakst fout</translation>
+    </message>
+    <message>
+        <source>Voortgang</source>
+        <translation>Voortgang</translation>
+    </message>
+    <message>
+        <source>In elk vakje: goed / gevraagd,</source>
+        <translation>In elk vakje: goed / gevraagd,</translation>
+    </message>
+</context>
+<context>
+    <name>ScoreChart</name>
+    <message>
+        <source>gemakkelijk (hoogstens 10)</source>
+        <translation>gemakkelijk (hoogstens 10)</translation>
+    </message>
+    <message>
+        <source>moeilijk (hoogstens 30)</source>
+        <translation>moeilijk (hoogstens 30)</translation>
+    </message>
+    <message>
+        <source>punten</source>
+        <translation>punten</translation>
+    </message>
+    <message>
+        <source>datum</source>
+        <translation>datum</translation>
+    </message>
+</context>
+<context>
+    <name>ScoreSaver</name>
+    <message>
+        <source>Je score kon niet bewaard worden.</source>
+        <translation>Je score kon niet bewaard worden.</translation>
+    </message>
+    <message>
+        <source>OEPS ! EEN FOUT !</source>
+        <translation>OEPS ! EEN FOUT !</translation>
+    </message>
+</context>
+<context>
+    <name>TafixApp</name>
+    <message>
+        <source>Vul even je naam in. (maximum 15 tekens a.u.b.)<byte value="xd"/>
+<byte value="xd"/>
+Gebruik in dit scherm even de knop &apos;HELP&apos;<byte value="xd"/>
+voor iets meer uitleg bij dit programma.</source>
+        <translation>Vul even je naam in. (maximum 15 tekens a.u.b.)<byte value="xd"/>
+<byte value="xd"/>
+Gebruik in dit scherm even de knop &apos;HELP&apos;<byte value="xd"/>
+voor iets meer uitleg bij dit programma.</translation>
+    </message>
+    <message>
+        <source>JE NAAM IS ...</source>
+        <translation>JE NAAM IS ...</translation>
+    </message>
+    <message>
+        <source>vriendje</source>
+        <translation>vriendje</translation>
+    </message>
+</context>
+<context>
+    <name>frmEinde</name>
+    <message>
+        <source>hondje</source>
+        <translation>hondje</translation>
+    </message>
+    <message>
+        <source>Bedankt,</source>
+        <translation>Bedankt,</translation>
+    </message>
+    <message>
+        <source>vriendje</source>
+        <translation>vriendje</translation>
+    </message>
+    <message>
+        <source>Vond je het de moeite waard ?</source>
+        <translation>Vond je het de moeite waard ?</translation>
+    </message>
+    <message>
+        <source>Fijn zo !</source>
+        <translation>Fijn zo !</translation>
+    </message>
+    <message>
+        <source>Bedankt voor je moeite en ...</source>
+        <translation>Bedankt voor je moeite en ...</translation>
+    </message>
+    <message>
+        <source>tot een volgende keer !</source>
+        <translation>tot een volgende keer !</translation>
+    </message>
+</context>
+<context>
+    <name>frmGebruik</name>
+    <message>
+        <source>   KLEMPO - Uw partner in educatieve software</source>
+        <translation>   KLEMPO - Uw partner in educatieve software</translation>
+    </message>
+    <message>
+        <source>KLEMPO</source>
+        <translation>KLEMPO</translation>
+    </message>
+    <message>
+        <source>E-mail : </source>
+        <translation>E-mail : </translation>
+    </message>
+    <message>
+        <source>Website : </source>
+        <translation>Website : </translation>
+    </message>
+    <message>
+        <source>GEBRUIKSOVEREENKOMST</source>
+        <translation>GEBRUIKSOVEREENKOMST</translation>
+    </message>
+    <message>
+        <source>Ik heb de overeenkomst gelezen
+en ga &amp;akkoord</source>
+        <translation>Ik heb de overeenkomst gelezen
+en ga &amp;akkoord</translation>
+    </message>
+    <message>
+        <source>Ik heb de overeenkomst gelezen en ga akkoord</source>
+        <translation>Ik heb de overeenkomst gelezen en ga akkoord</translation>
+    </message>
+    <message>
+        <source>Een bedenking, een vraagje, ... voor KLEMPO.</source>
+        <translation>Een bedenking, een vraagje, ... voor KLEMPO.</translation>
+    </message>
+    <message>
+        <source>Er is op deze computer geen programma dat deze link kan openen.</source>
+        <translation>Er is op deze computer geen programma dat deze link kan openen.</translation>
+    </message>
+    <message>
+        <source><byte value="xd"/>
+<byte value="xd"/>
+Het adres is :<byte value="xd"/>
+</source>
+        <translation><byte value="xd"/>
+<byte value="xd"/>
+Het adres is :<byte value="xd"/>
+</translation>
+    </message>
+    <message>
+        <source>LINK OPENEN</source>
+        <translation>LINK OPENEN</translation>
+    </message>
+</context>
+<context>
+    <name>frmHelp</name>
+    <message>
+        <source>Sluiten</source>
+        <translation>Sluiten</translation>
+    </message>
+    <message>
+        <source>  UITLEG  bij  %1.</source>
+        <translation>  UITLEG  bij  %1.</translation>
+    </message>
+</context>
+<context>
+    <name>frmIntro</name>
+    <message>
+        <source>KLEMPO</source>
+        <translation>KLEMPO</translation>
+    </message>
+    <message>
+        <source>Versie 1.0</source>
+        <translation>Versie 1.0</translation>
+    </message>
+    <message>
+        <source>KLIK IN HET VOLGENDE SCHERM IN HET MENU OP DE KNOP &quot;INFO KLEMPO&quot; VOOR MEER UITLEG.</source>
+        <translation>KLIK IN HET VOLGENDE SCHERM IN HET MENU OP DE KNOP &quot;INFO KLEMPO&quot; VOOR MEER UITLEG.</translation>
+    </message>
+    <message>
+        <source>Met dank aan : All Internet Community - ...</source>
+        <translation>Met dank aan : All Internet Community - ...</translation>
+    </message>
+</context>
+<context>
+    <name>frmMuziek</name>
+    <message>
+        <source>MUZIEK</source>
+        <translation>MUZIEK</translation>
+    </message>
+</context>
+<context>
+    <name>frmScores1</name>
+    <message>
+        <source>Gebruikers :</source>
+        <translation>Gebruikers :</translation>
+    </message>
+    <message>
+        <source>S</source>
+        <translation>S</translation>
+    </message>
+    <message>
+        <source>N</source>
+        <translation>N</translation>
+    </message>
+    <message>
+        <source>Top 10</source>
+        <translation>Top 10</translation>
+    </message>
+    <message>
+        <source>Gebruikers</source>
+        <translation>Gebruikers</translation>
+    </message>
+    <message>
+        <source>S = Score</source>
+        <translation>S = Score</translation>
+    </message>
+    <message>
+        <source>N = Niveau</source>
+        <translation>N = Niveau</translation>
+    </message>
+    <message>
+        <source>Sluiten</source>
+        <translation>Sluiten</translation>
+    </message>
+    <message>
+        <source>  %1  -  DE TOP 10.</source>
+        <translation>  %1  -  DE TOP 10.</translation>
+    </message>
+</context>
+<context>
+    <name>frmTafix</name>
+    <message>
+        <source>hondje</source>
+        <translation>hondje</translation>
+    </message>
+    <message>
+        <source>hond</source>
+        <translation>hond</translation>
+    </message>
+    <message>
+        <source>dobbelsteen</source>
+        <translation>dobbelsteen</translation>
+    </message>
+    <message>
+        <source>Rollen</source>
+        <translation>Rollen</translation>
+    </message>
+    <message>
+        <source>Laat de dobbelsteen rollen.</source>
+        <translation>Laat de dobbelsteen rollen.</translation>
+    </message>
+    <message>
+        <source>Klik op de blauwe knop en los op.</source>
+        <translation>Klik op de blauwe knop en los op.</translation>
+    </message>
+    <message>
+        <source>Het juiste antwoord :</source>
+        <translation>Het juiste antwoord :</translation>
+    </message>
+    <message>
+        <source>vul het gele vakje in</source>
+        <translation>vul het gele vakje in</translation>
+    </message>
+    <message>
+        <source>antwoord</source>
+        <translation>antwoord</translation>
+    </message>
+    <message>
+        <source>Juist ?</source>
+        <translation>Juist ?</translation>
+    </message>
+    <message>
+        <source>tel alle 10 uitkomsten</source>
+        <translation>tel alle 10 uitkomsten</translation>
+    </message>
+    <message>
+        <source>samen en vul in :</source>
+        <translation>samen en vul in :</translation>
+    </message>
+    <message>
+        <source>som van alle uitkomsten</source>
+        <translation>som van alle uitkomsten</translation>
+    </message>
+    <message>
+        <source>Nog eens</source>
+        <translation>Nog eens</translation>
+    </message>
+    <message>
+        <source>Je punten :</source>
+        <translation>Je punten :</translation>
+    </message>
+    <message>
+        <source>goed of fout</source>
+        <translation>goed of fout</translation>
+    </message>
+    <message>
+        <source>rollende dobbelstenen</source>
+        <translation>rollende dobbelstenen</translation>
+    </message>
+    <message>
+        <source>reken even uit :</source>
+        <translation>reken even uit :</translation>
+    </message>
+    <message>
+        <source>werkbalk</source>
+        <translation>werkbalk</translation>
+    </message>
+    <message>
+        <source>Over KLEMPO</source>
+        <translation>Over KLEMPO</translation>
+    </message>
+    <message>
+        <source>MUZIEK : aan / uit</source>
+        <translation>MUZIEK : aan / uit</translation>
+    </message>
+    <message>
+        <source>ACHTERGRONDMUZIEK : maak je keuze</source>
+        <translation>ACHTERGRONDMUZIEK : maak je keuze</translation>
+    </message>
+    <message>
+        <source>HELP : Uitleg</source>
+        <translation>HELP : Uitleg</translation>
+    </message>
+    <message>
+        <source>INSTELLINGEN</source>
+        <translation>INSTELLINGEN</translation>
+    </message>
+    <message>
+        <source>AFSLUITEN</source>
+        <translation>AFSLUITEN</translation>
+    </message>
+    <message>
+        <source> Kies de muziek :</source>
+        <translation> Kies de muziek :</translation>
+    </message>
+    <message>
+        <source>even dansen ?</source>
+        <translation>even dansen ?</translation>
+    </message>
+    <message>
+        <source>Iers deuntje 1</source>
+        <translation>Iers deuntje 1</translation>
+    </message>
+    <message>
+        <source>kleine symfonie</source>
+        <translation>kleine symfonie</translation>
+    </message>
+    <message>
+        <source>Iers deuntje 2</source>
+        <translation>Iers deuntje 2</translation>
+    </message>
+    <message>
+        <source>piano-muziek</source>
+        <translation>piano-muziek</translation>
+    </message>
+    <message>
+        <source>regendansje</source>
+        <translation>regendansje</translation>
+    </message>
+    <message>
+        <source>Iers deuntje 3</source>
+        <translation>Iers deuntje 3</translation>
+    </message>
+    <message>
+        <source>O.K.</source>
+        <translation>O.K.</translation>
+    </message>
+    <message>
+        <source>soort oefeningen ? </source>
+        <translation>soort oefeningen ? </translation>
+    </message>
+    <message>
+        <source>gemakkelijk</source>
+        <translation>gemakkelijk</translation>
+    </message>
+    <message>
+        <source>moeilijk</source>
+        <translation>moeilijk</translation>
+    </message>
+    <message>
+        <source>geluiden ?</source>
+        <translation>geluiden ?</translation>
+    </message>
+    <message>
+        <source>aan / uit</source>
+        <translation>aan / uit</translation>
+    </message>
+    <message>
+        <source>geluiden aan / uit</source>
+        <translation>geluiden aan / uit</translation>
+    </message>
+    <message>
+        <source>Sluiten</source>
+        <translation>Sluiten</translation>
+    </message>
+    <message>
+        <source>Je mag enkel CIJFERS intikken !</source>
+        <translation>Je mag enkel CIJFERS intikken !</translation>
+    </message>
+    <message>
+        <source>OPGELET !</source>
+        <translation>OPGELET !</translation>
+    </message>
+    <message>
+        <source>Je hebt het antwoord JUIST ingetikt.</source>
+        <translation>Je hebt het antwoord JUIST ingetikt.</translation>
+    </message>
+    <message>
+        <source>Probeer de volgende oefening eens.</source>
+        <translation>Probeer de volgende oefening eens.</translation>
+    </message>
+    <message>
+        <source>Klik op de knop &apos;Rollen&apos;.</source>
+        <translation>Klik op de knop &apos;Rollen&apos;.</translation>
+    </message>
+    <message>
+        <source>PRIMA !</source>
+        <translation>PRIMA !</translation>
+    </message>
+    <message>
+        <source>Je hebt het antwoord NIET JUIST ingetikt.</source>
+        <translation>Je hebt het antwoord NIET JUIST ingetikt.</translation>
+    </message>
+    <message>
+        <source>Kijk het maar eens na !</source>
+        <translation>Kijk het maar eens na !</translation>
+    </message>
+    <message>
+        <source>OEPS ! FOUT !</source>
+        <translation>OEPS ! FOUT !</translation>
+    </message>
+    <message>
+        <source>Je hebt %1 oefeningen gemaakt.</source>
+        <translation>Je hebt %1 oefeningen gemaakt.</translation>
+    </message>
+    <message>
+        <source>Klik op &apos;Nog eens&apos; of sluit af.</source>
+        <translation>Klik op &apos;Nog eens&apos; of sluit af.</translation>
+    </message>
+    <message>
+        <source>EINDE VAN DE OEFENING !</source>
+        <translation>EINDE VAN DE OEFENING !</translation>
+    </message>
+    <message>
+        <source>Het juiste antwoord was %1 .</source>
+        <translation>Het juiste antwoord was %1 .</translation>
+    </message>
+    <message>
+        <source>vriendje</source>
+        <translation>vriendje</translation>
+    </message>
+    <message>
+        <source>Wil je de 10 hoogste scores zien ?</source>
+        <translation>Wil je de 10 hoogste scores zien ?</translation>
+    </message>
+    <message>
+        <source>EINDE van %1.</source>
+        <translation>EINDE van %1.</translation>
+    </message>
+</context>
+<context>
+    <name>frmVoortgang</name>
+    <message>
+        <source>Voortgang</source>
+        <translation>Voortgang</translation>
+    </message>
+    <message>
+        <source>Kies een kind:</source>
+        <translation>Kies een kind:</translation>
+    </message>
+    <message>
+        <source>namen</source>
+        <translation>namen</translation>
+    </message>
+    <message>
+        <source>Tafels voor de dobbelsteen</source>
+        <translation>Tafels voor de dobbelsteen</translation>
+    </message>
+    <message>
+        <source>tafel van %1</source>
+        <translation>tafel van %1</translation>
+    </message>
+    <message>
+        <source>Geldt vanaf de volgende reeks.</source>
+        <translation>Geldt vanaf de volgende reeks.</translation>
+    </message>
+    <message>
+        <source>Bewaren als PDF ...</source>
+        <translation>Bewaren als PDF ...</translation>
+    </message>
+    <message>
+        <source>bewaren als PDF</source>
+        <translation>bewaren als PDF</translation>
+    </message>
+    <message>
+        <source>Sluiten</source>
+        <translation>Sluiten</translation>
+    </message>
+    <message>
+        <source>sluiten</source>
+        <translation>sluiten</translation>
+    </message>
+    <message>
+        <source>Bewaren als PDF</source>
+        <translation>Bewaren als PDF</translation>
+    </message>
+    <message>
+        <source>PDF-bestanden (*.pdf)</source>
+        <translation>PDF-bestanden (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Kies minstens één tafel.</source>
+        <translation>Kies minstens één tafel.</translation>
+    </message>
+    <message>
+        <source>De keuze kon niet bewaard worden.</source>
+        <translation>De keuze kon niet bewaard worden.</translation>
+    </message>
+    <message>
+        <source>Voortgang %1.pdf</source>
+        <translation>Voortgang %1.pdf</translation>
+    </message>
+    <message>
+        <source>De voortgang van %1 is bewaard in<byte value="xd"/>
+%2</source>
+        <translation>De voortgang van %1 is bewaard in<byte value="xd"/>
+%2</translation>
+    </message>
+    <message>
+        <source>Het bestand<byte value="xd"/>
+%1<byte value="xd"/>
+kon niet gemaakt worden.</source>
+        <translation>Het bestand<byte value="xd"/>
+%1<byte value="xd"/>
+kon niet gemaakt worden.</translation>
+    </message>
+    <message>
+        <source>Taal van het spel</source>
+        <translation>Taal van het spel</translation>
+    </message>
+    <message>
+        <source>taal van het spel</source>
+        <translation>taal van het spel</translation>
+    </message>
+    <message>
+        <source>Geldt vanaf de volgende start.</source>
+        <translation>Geldt vanaf de volgende start.</translation>
+    </message>
+</context>
+</TS>
