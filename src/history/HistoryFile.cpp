@@ -76,7 +76,7 @@ bool splitFields(const QByteArray& line, QList<QByteArray>& fields)
 // A whole number within [low, high], digits only.
 bool number(const QByteArray& field, int low, int high, int& value)
 {
-    if (field.isEmpty() || field.size() > 6)
+    if (field.isEmpty() || field.size() > 9)
         return false;
     for (char c : field) {
         if (c < '0' || c > '9')
@@ -113,8 +113,32 @@ QByteArray HistoryFile::header()
     QByteArray line = QByteArrayLiteral("datum,naam,niveau");
     for (int i = 1; i <= 10; ++i)
         line += QByteArray(",k%1,d%1,antwoord%1,uitslag%1").replace("%1", QByteArray::number(i));
-    return line + QByteArrayLiteral(",som,som_antwoord,som_uitslag,score") + kLineEnd;
+    line += QByteArrayLiteral(",som,som_antwoord,som_uitslag,score");
+    for (int i = 1; i <= 10; ++i)
+        line += ",tijd" + QByteArray::number(i);
+    return line + QByteArrayLiteral(",som_tijd") + kLineEnd;
 }
+
+namespace {
+// The header of the files written before the answer times were kept.
+QByteArray oldHeaderLine()
+{
+    const QByteArray line = HistoryFile::header();
+    return line.left(line.indexOf(",tijd1"));
+}
+
+QByteArray milliseconds(int ms)
+{
+    return ms >= 0 ? QByteArray::number(ms) : QByteArray();
+}
+
+// An answer time: empty for not known.
+bool answerTime(const QByteArray& field, int& ms)
+{
+    ms = -1;
+    return field.isEmpty() || number(field, 0, 99999999, ms);
+}
+} // namespace
 
 QByteArray HistoryFile::toLine(const SeriesRecord& record)
 {
@@ -129,13 +153,17 @@ QByteArray HistoryFile::toLine(const SeriesRecord& record)
             + outcomeWord(record.sumRight);
     else
         line += ",,,";
-    return line + ',' + QByteArray::number(record.score) + kLineEnd;
+    line += ',' + QByteArray::number(record.score);
+    for (const SeriesRecord::Exercise& exercise : record.exercises)
+        line += ',' + milliseconds(exercise.ms);
+    line += ',' + (record.level == 2 && record.sum >= 0 ? milliseconds(record.sumMs) : QByteArray());
+    return line + kLineEnd;
 }
 
 bool HistoryFile::fromLine(const QByteArray& line, SeriesRecord& record)
 {
     QList<QByteArray> fields;
-    if (!splitFields(line, fields) || fields.size() != FieldCount)
+    if (!splitFields(line, fields) || (fields.size() != FieldCount && fields.size() != OldFieldCount))
         return false;
     SeriesRecord read;
     read.time = QDateTime::fromString(QString::fromLatin1(fields[0]), kTimeFormat);
@@ -165,15 +193,27 @@ bool HistoryFile::fromLine(const QByteArray& line, SeriesRecord& record)
     }
     if (!number(fields[sumAt + 3], 0, 999999, read.score))
         return false;
+    if (fields.size() == FieldCount) {
+        const qsizetype timeAt = sumAt + 4;
+        for (int i = 0; i < 10; ++i) {
+            if (!answerTime(fields[timeAt + i], read.exercises[i].ms))
+                return false;
+        }
+        if (!answerTime(fields[timeAt + 10], read.sumMs) || (read.level == 1 && read.sumMs >= 0))
+            return false;
+    }
     record = read;
     return true;
 }
 
-HistoryFile::Contents HistoryFile::readBytes(const QByteArray& bytes)
+HistoryFile::Contents HistoryFile::readBytes(const QByteArray& bytes, const QString& name)
 {
+    // The name field as written: a line without it is another player's.
+    const QByteArray nameField = name.isEmpty() ? QByteArray() : ',' + quoted(name) + ',';
     Contents contents;
     qsizetype start = bytes.startsWith("\xEF\xBB\xBF") ? 3 : 0;
     const QByteArray headerLine = header().chopped(kLineEnd.size());
+    const QByteArray oldHeader = oldHeaderLine();
     while (start < bytes.size()) {
         const qsizetype newline = bytes.indexOf('\n', start);
         // Every record is written with its line end: without one the line was
@@ -186,10 +226,12 @@ HistoryFile::Contents HistoryFile::readBytes(const QByteArray& bytes)
         start = newline + 1;
         if (line.endsWith('\r'))
             line.chop(1);
-        if (line.isEmpty() || line == headerLine)
+        if (line.isEmpty() || line == headerLine || line == oldHeader)
+            continue;
+        if (!nameField.isEmpty() && !line.contains(nameField))
             continue;
         SeriesRecord record;
-        if (fromLine(line, record))
+        if (fromLine(line, record) && (name.isEmpty() || record.name == name))
             contents.records << record;
         else
             ++contents.skipped;
@@ -197,7 +239,7 @@ HistoryFile::Contents HistoryFile::readBytes(const QByteArray& bytes)
     return contents;
 }
 
-HistoryFile::Contents HistoryFile::read(const QString& path)
+HistoryFile::Contents HistoryFile::read(const QString& path, const QString& name)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
@@ -211,7 +253,7 @@ HistoryFile::Contents HistoryFile::read(const QString& path)
     } else {
         bytes = file.readAll();
     }
-    return readBytes(bytes);
+    return readBytes(bytes, name);
 }
 
 namespace {

@@ -10,8 +10,9 @@ class Folders;
 
 // The history of play: a CSV file with a header line and one line per series,
 //   datum,naam,niveau,k1,d1,antwoord1,uitslag1,...,k10,d10,antwoord10,uitslag10,
-//   som,som_antwoord,som_uitslag,score
-// (see README.md). Lines are only ever appended whole; a line that does not
+//   som,som_antwoord,som_uitslag,score,tijd1,...,tijd10,som_tijd
+// (see README.md). Files from before the answer times (without the tijd
+// columns) still read, with no times. Lines are only ever appended whole; a line that does not
 // read as a record (torn by a crash, edited by hand) is skipped and the rest
 // still counts. Nothing here ever stops the game: a failure is one line in the log.
 class HistoryFile {
@@ -22,7 +23,8 @@ public:
     // Past this size the oldest records go, down to TrimmedBytes.
     static constexpr qint64 MaxBytes = 5 * 1024 * 1024;
     static constexpr qint64 TrimmedBytes = 4 * 1024 * 1024;
-    static constexpr int FieldCount = 3 + 4 * 10 + 3 + 1;
+    static constexpr int OldFieldCount = 3 + 4 * 10 + 3 + 1;
+    static constexpr int FieldCount = OldFieldCount + 10 + 1;
 
     // Beside the scores: the program's folder in a build folder, the user's
     // data folder ($XDG_DATA_HOME/tafix) for an installed copy.
@@ -38,8 +40,10 @@ public:
         QList<SeriesRecord> records; // oldest first
         int skipped = 0;             // lines that were not records
     };
-    static Contents read(const QString& path);
-    static Contents readBytes(const QByteArray& bytes);
+    // With a name, only that player's records (as the file keeps the name);
+    // the other lines are passed over without being read.
+    static Contents read(const QString& path, const QString& name = {});
+    static Contents readBytes(const QByteArray& bytes, const QString& name = {});
 
     // Appends one record under the score file's lock. A file that ends in a
     // torn line first gets a line end, so the torn line stays alone. When the

@@ -13,6 +13,8 @@ struct SeriesRecord {
         int d = 0;
         QString answer;
         bool right = false;
+        // Milliseconds from the answer box opening to "Juist ?"; -1 not known.
+        int ms = -1;
 
         bool operator==(const Exercise&) const = default;
     };
@@ -25,6 +27,7 @@ struct SeriesRecord {
     int sum = -1;
     QString sumAnswer;
     bool sumRight = false;
+    int sumMs = -1;
     int score = 0;
 
     bool operator==(const SeriesRecord&) const = default;
