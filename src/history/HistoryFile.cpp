@@ -10,6 +10,8 @@
 #include <QSaveFile>
 #include <QtDebug>
 
+#include <algorithm>
+
 namespace {
 
 const QString kTimeFormat = QStringLiteral("yyyy-MM-dd HH:mm:ss");
@@ -84,6 +86,31 @@ bool number(const QByteArray& field, int low, int high, int& value)
     }
     value = field.toInt();
     return value >= low && value <= high;
+}
+
+// "2026-12-16 09:30:05" as local time; invalid when it is not that form.
+// Read by hand: the general parser costs more than the rest of a line.
+QDateTime dateTime(const QByteArray& field)
+{
+    static constexpr char kForm[] = "0000-00-00 00:00:00";
+    if (field.size() != qsizetype(sizeof(kForm) - 1))
+        return {};
+    for (qsizetype i = 0; i < field.size(); ++i) {
+        const bool digit = field[i] >= '0' && field[i] <= '9';
+        if (kForm[i] == '0' ? !digit : field[i] != kForm[i])
+            return {};
+    }
+    auto at = [&](int from, int count) {
+        int value = 0;
+        for (int i = from; i < from + count; ++i)
+            value = value * 10 + (field[i] - '0');
+        return value;
+    };
+    const QDate date(at(0, 4), at(5, 2), at(8, 2));
+    const QTime time(at(11, 2), at(14, 2), at(17, 2));
+    if (!date.isValid() || !time.isValid())
+        return {};
+    return QDateTime(date, time);
 }
 
 bool typedAnswer(const QByteArray& field, QString& answer)
@@ -166,7 +193,7 @@ bool HistoryFile::fromLine(const QByteArray& line, SeriesRecord& record)
     if (!splitFields(line, fields) || (fields.size() != FieldCount && fields.size() != OldFieldCount))
         return false;
     SeriesRecord read;
-    read.time = QDateTime::fromString(QString::fromLatin1(fields[0]), kTimeFormat);
+    read.time = dateTime(fields[0]);
     read.name = QString::fromUtf8(fields[1]);
     if (!read.time.isValid() || read.name.isEmpty())
         return false;
@@ -206,14 +233,13 @@ bool HistoryFile::fromLine(const QByteArray& line, SeriesRecord& record)
     return true;
 }
 
-HistoryFile::Contents HistoryFile::readBytes(const QByteArray& bytes, const QString& name)
+HistoryFile::Contents HistoryFile::readBytes(const QByteArray& bytes, const QString& name, int newest)
 {
     // The name field as written: a line without it is another player's.
     const QByteArray nameField = name.isEmpty() ? QByteArray() : ',' + quoted(name) + ',';
     Contents contents;
+    QList<std::pair<qsizetype, qsizetype>> lines; // start and end of every whole line
     qsizetype start = bytes.startsWith("\xEF\xBB\xBF") ? 3 : 0;
-    const QByteArray headerLine = header().chopped(kLineEnd.size());
-    const QByteArray oldHeader = oldHeaderLine();
     while (start < bytes.size()) {
         const qsizetype newline = bytes.indexOf('\n', start);
         // Every record is written with its line end: without one the line was
@@ -222,8 +248,16 @@ HistoryFile::Contents HistoryFile::readBytes(const QByteArray& bytes, const QStr
             ++contents.skipped;
             break;
         }
-        QByteArray line = bytes.sliced(start, newline - start);
+        lines << std::pair{start, newline};
         start = newline + 1;
+    }
+    const QByteArray headerLine = header().chopped(kLineEnd.size());
+    const QByteArray oldHeader = oldHeaderLine();
+    // The newest first when only the newest count; put back in order below.
+    if (newest > 0)
+        std::reverse(lines.begin(), lines.end());
+    for (const auto& [from, to] : lines) {
+        QByteArray line = bytes.sliced(from, to - from);
         if (line.endsWith('\r'))
             line.chop(1);
         if (line.isEmpty() || line == headerLine || line == oldHeader)
@@ -235,11 +269,15 @@ HistoryFile::Contents HistoryFile::readBytes(const QByteArray& bytes, const QStr
             contents.records << record;
         else
             ++contents.skipped;
+        if (newest > 0 && contents.records.size() >= newest)
+            break;
     }
+    if (newest > 0)
+        std::reverse(contents.records.begin(), contents.records.end());
     return contents;
 }
 
-HistoryFile::Contents HistoryFile::read(const QString& path, const QString& name)
+HistoryFile::Contents HistoryFile::read(const QString& path, const QString& name, int newest)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
@@ -253,7 +291,7 @@ HistoryFile::Contents HistoryFile::read(const QString& path, const QString& name
     } else {
         bytes = file.readAll();
     }
-    return readBytes(bytes, name);
+    return readBytes(bytes, name, newest);
 }
 
 namespace {

@@ -41,9 +41,10 @@ public:
         int skipped = 0;             // lines that were not records
     };
     // With a name, only that player's records (as the file keeps the name);
-    // the other lines are passed over without being read.
-    static Contents read(const QString& path, const QString& name = {});
-    static Contents readBytes(const QByteArray& bytes, const QString& name = {});
+    // the other lines are passed over without being read. With newest > 0,
+    // only that many of the newest records are read.
+    static Contents read(const QString& path, const QString& name = {}, int newest = 0);
+    static Contents readBytes(const QByteArray& bytes, const QString& name = {}, int newest = 0);
 
     // Appends one record under the score file's lock. A file that ends in a
     // torn line first gets a line end, so the torn line stays alone. When the

@@ -9,8 +9,10 @@ namespace {
 constexpr double kNone = -10.0;
 // Traces closer than this to the moment asked count as this old (seconds).
 constexpr double kShortest = 1.0;
-// Steps of the search for the rate of forgetting.
-constexpr double kAlphaStep = 0.025;
+// The search for the rate of forgetting: a coarse pass, then finer steps
+// around the best value so far.
+constexpr double kCoarseStep = 0.1;
+constexpr double kFinestStep = 0.025;
 } // namespace
 
 int FactMemory::answers() const
@@ -23,9 +25,16 @@ void FactMemory::add(double t, bool right, int ms)
     if (m_traces.isEmpty())
         m_traces << Trace{t - PriorAge, true, -1, true};
     m_traces << Trace{t, right, ms, false};
-    while (m_traces.size() > MaxTraces)
+    if (m_traces.size() > MaxTraces)
         m_traces.removeFirst();
-    fit();
+    m_fitted = false;
+}
+
+double FactMemory::alpha() const
+{
+    if (!m_fitted)
+        fit();
+    return m_alpha;
 }
 
 double FactMemory::activationAt(const QList<Trace>& traces, const QList<double>& decays, int count, double t)
@@ -36,16 +45,21 @@ double FactMemory::activationAt(const QList<Trace>& traces, const QList<double>&
     return sum > 0 ? std::log(sum) : kNone;
 }
 
-void FactMemory::computeDecays(double alpha, QList<double>& decays) const
+void FactMemory::computeDecays(double alpha, QList<double>& decays, QList<double>& before) const
 {
-    decays.resize(m_traces.size());
-    for (int j = 0; j < int(m_traces.size()); ++j) {
-        const double before = activationAt(m_traces, decays, j, m_traces[j].time);
-        decays[j] = (j == 0 ? 0.0 : C * std::exp(before)) + alpha;
+    const int count = int(m_traces.size());
+    decays.resize(count);
+    before.resize(count);
+    for (int j = 0; j < count; ++j) {
+        double sum = 0;
+        for (int i = 0; i < j; ++i)
+            sum += std::exp(-decays[i] * m_logAges[j * MaxTraces + i]);
+        before[j] = sum > 0 ? std::log(sum) : kNone;
+        decays[j] = (j == 0 ? 0.0 : C * std::exp(before[j])) + alpha;
     }
 }
 
-void FactMemory::fit()
+void FactMemory::fit() const
 {
     // The activation each of the latest answers showed: a right answer by its
     // time, a right answer of unknown time as just fluent, a wrong one as
@@ -62,29 +76,48 @@ void FactMemory::fit()
         fitted << j;
         targets << target;
     }
+    const int count = int(m_traces.size());
+    m_logAges.resize(count * MaxTraces);
+    for (int j = 0; j < count; ++j) {
+        for (int i = 0; i < j; ++i)
+            m_logAges[j * MaxTraces + i] = std::log(std::max(m_traces[j].time - m_traces[i].time, kShortest));
+    }
     double best = DefaultAlpha;
     double bestError = std::numeric_limits<double>::max();
     QList<double> decays;
-    for (double alpha = MinAlpha; alpha <= MaxAlpha + 1e-9; alpha += kAlphaStep) {
-        computeDecays(alpha, decays);
+    QList<double> before;
+    auto tryAlpha = [&](double alpha) {
+        if (alpha < MinAlpha - 1e-9 || alpha > MaxAlpha + 1e-9)
+            return;
+        computeDecays(alpha, decays, before);
         double error = 0;
-        for (int i = 0; i < int(fitted.size()); ++i) {
-            const double predicted = activationAt(m_traces, decays, fitted[i], m_traces[fitted[i]].time);
-            error += (predicted - targets[i]) * (predicted - targets[i]);
-        }
+        for (int i = 0; i < int(fitted.size()); ++i)
+            error += (before[fitted[i]] - targets[i]) * (before[fitted[i]] - targets[i]);
         // Of two that fit as well, the one nearer the default.
         error += 1e-6 * std::abs(alpha - DefaultAlpha);
         if (error < bestError) {
             bestError = error;
             best = alpha;
         }
+    };
+    if (!fitted.isEmpty()) {
+        for (double alpha = MinAlpha; alpha <= MaxAlpha + 1e-9; alpha += kCoarseStep)
+            tryAlpha(alpha);
+        for (double step = kCoarseStep / 2; step >= kFinestStep - 1e-9; step /= 2) {
+            const double centre = best;
+            tryAlpha(centre - step);
+            tryAlpha(centre + step);
+        }
     }
     m_alpha = best;
-    computeDecays(m_alpha, m_decays);
+    computeDecays(m_alpha, m_decays, before);
+    m_fitted = true;
 }
 
 double FactMemory::activation(double t) const
 {
+    if (!m_fitted)
+        fit();
     return activationAt(m_traces, m_decays, int(m_traces.size()), t);
 }
 

@@ -34,7 +34,7 @@ public:
     // A right answer within this time counts as fluent.
     static constexpr int FluentMs = 5000;
     // Only the latest traces count; older ones add little and cost time.
-    static constexpr int MaxTraces = 16;
+    static constexpr int MaxTraces = 10;
     // Only the latest answers count for the rate of forgetting.
     static constexpr int FittedAnswers = 6;
     // Children meet the tables at school before they play: a fact's first
@@ -55,7 +55,7 @@ public:
     // The latest answers, oldest first.
     const QList<Trace>& traces() const { return m_traces; }
 
-    double alpha() const { return m_alpha; }
+    double alpha() const;
     double activation(double t) const;
     // The chance of a right and fluent answer at model time t.
     double recall(double t) const;
@@ -67,12 +67,19 @@ public:
     static double chance(double activation);
 
 private:
-    // Fits alpha to the latest answers and recomputes the decays.
-    void fit();
-    void computeDecays(double alpha, QList<double>& decays) const;
+    // Fits alpha to the latest answers and recomputes the decays; done when
+    // first needed after an answer, so that reading a long history costs
+    // one fit per fact.
+    void fit() const;
+    // The decay of every trace for this alpha, and the activation each trace
+    // met when it was laid (from the traces before it).
+    void computeDecays(double alpha, QList<double>& decays, QList<double>& before) const;
     static double activationAt(const QList<Trace>& traces, const QList<double>& decays, int count, double t);
 
     QList<Trace> m_traces;
-    QList<double> m_decays;
-    double m_alpha = DefaultAlpha;
+    mutable QList<double> m_decays;
+    // ln(t_j - t_i) of every pair of traces i < j, at [j * MaxTraces + i].
+    mutable QList<double> m_logAges;
+    mutable double m_alpha = DefaultAlpha;
+    mutable bool m_fitted = true;
 };

@@ -28,10 +28,13 @@ void LearnerModel::addHistory(const QList<SeriesRecord>& records, const QString&
 {
     // Names are kept in the history as the score file keeps them.
     const QString stored = ScoreFile::storedName(name);
+    QList<const SeriesRecord*> mine;
     for (const SeriesRecord& record : records) {
         if (record.name == name || record.name == stored)
-            addSeries(record);
+            mine << &record;
     }
+    for (qsizetype i = std::max<qsizetype>(0, mine.size() - NewestSeries); i < mine.size(); ++i)
+        addSeries(*mine[i]);
 }
 
 double LearnerModel::modelTime(double when) const

@@ -25,11 +25,14 @@ public:
     // The history keeps when a series ended; its exercises are taken to have
     // come this many seconds apart before that.
     static constexpr double SecondsPerExercise = 12.0;
+    // Only the newest series of a child count: a fact keeps only its latest
+    // traces anyway, and this bounds the time a long history takes.
+    static constexpr int NewestSeries = 1000;
 
     void add(double when, int k, int d, bool right, int ms);
     // The ten exercises of a finished series.
     void addSeries(const SeriesRecord& record);
-    // The series of one child, oldest first.
+    // The series of one child, oldest first (the newest NewestSeries of them).
     void addHistory(const QList<SeriesRecord>& records, const QString& name);
 
     double modelTime(double when) const;
