@@ -11,8 +11,7 @@
 //
 //   learning [children] [csv-file]
 
-#include "practice/LearnerModel.h"
-#include "practice/Planner.h"
+#include "practice/PracticeSession.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -204,21 +203,15 @@ struct LeitnerChooser : Chooser {
 
 // The game's planner on the game's learner model.
 struct SlimChooser : Chooser {
-    LearnerModel model;
-    Planner planner;
-    QList<Planner::Asked> series;
-    explicit SlimChooser(unsigned seed) : planner({1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, seed) {}
-    void startSeries() override { series.clear(); }
+    PracticeSession session;
+    explicit SlimChooser(unsigned seed) : session({1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, seed) {}
+    void startSeries() override { session.startSeries(); }
     std::pair<int, int> next(double now) override
     {
-        const Planner::Fact fact = planner.next(model, series, now);
+        const Planner::Fact fact = session.next(now);
         return {fact.k, fact.d};
     }
-    void answered(int k, int d, bool right, int ms, double now) override
-    {
-        model.add(now, k, d, right, ms);
-        series << Planner::Asked{k, d, right};
-    }
+    void answered(int k, int d, bool right, int ms, double now) override { session.answered(now, k, d, right, ms); }
 };
 
 // ---- one run ------------------------------------------------------------------------

@@ -19,6 +19,10 @@ public:
     static QList<int> read();
     // Keeps the tables 1..10 of the list; false when it could not be written.
     static bool write(const QList<int>& tables);
+    // "Slim oefenen" for one child (by name): the die then lands on the
+    // exercise the planner chose. Off unless a parent turned it on.
+    static bool slimOefenen(const QString& name);
+    static bool writeSlimOefenen(const QString& name, bool on);
     // Whether the die needs faces beyond the six of a plain die.
     static bool needsNumberedFaces(const QList<int>& tables);
 };

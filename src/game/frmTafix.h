@@ -3,6 +3,7 @@
 #include "history/SeriesRecord.h"
 
 #include <QByteArray>
+#include <QElapsedTimer>
 #include <QString>
 #include <QStringList>
 #include <QWidget>
@@ -11,6 +12,7 @@
 #include <memory>
 
 class AnimGifPlayer;
+class PracticeSession;
 class ClickableImage;
 class QCheckBox;
 class QGroupBox;
@@ -187,6 +189,9 @@ private:
     void toonDobbelsteen(int value);
     // Adds the finished series to the history of play.
     void BewaarGeschiedenis();
+    // At the first roll of a series: "Slim oefenen" for this child or not.
+    void startSlimOefenen();
+    static double nu();
 
     TafixApp& m_app;
     const Services& m_services;
@@ -197,4 +202,11 @@ private:
     // The tables the die may land on in this series, and what was typed.
     QList<int> m_tafels;
     SeriesRecord m_reeks;
+    // From the answer box opening to "Juist ?", and the same for the sum.
+    QElapsedTimer m_antwoordKlok;
+    QElapsedTimer m_somKlok;
+    // "Slim oefenen": the planner of this series (none when off) and the
+    // multiplier it chose for the exercise the die is rolling for.
+    std::unique_ptr<PracticeSession> m_slim;
+    int m_slimK = 0;
 };

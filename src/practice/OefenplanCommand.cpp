@@ -1,13 +1,11 @@
 #include "practice/OefenplanCommand.h"
 
 #include "history/HistoryFile.h"
-#include "practice/LearnerModel.h"
-#include "practice/Planner.h"
+#include "practice/PracticeSession.h"
 #include "scores/ScoreFile.h"
 
 #include <QDateTime>
 #include <QFile>
-#include <QHash>
 #include <QRegularExpression>
 #include <QTextStream>
 
@@ -119,10 +117,9 @@ int OefenplanCommand::run(const QStringList& arguments, QTextStream& out, QTextS
     if (contents.records.isEmpty() && contents.skipped > 0 && !bytes.startsWith(HistoryFile::header().left(6)))
         return fail(err, QStringLiteral("%1 is geen geschiedenis van Tafix").arg(path));
 
-    LearnerModel model;
-    model.addHistory(contents.records, name);
+    PracticeSession session(tables, PracticeSession::seedFor(name));
+    session.addHistory(contents.records, name);
     const double nowSeconds = double(now.toMSecsSinceEpoch()) / 1000.0;
-    QList<Planner::Asked> series;
     for (qsizetype i = 0; i < answers.size(); ++i) {
         int k = 0;
         int d = 0;
@@ -130,13 +127,10 @@ int OefenplanCommand::run(const QStringList& arguments, QTextStream& out, QTextS
         QString typed;
         if (!parseAnswer(answers[i], k, d, typed, ms))
             return fail(err, QStringLiteral("\"%1\" is geen oefening k,d,antwoord,ms").arg(answers[i]));
-        const bool right = typed == QString::number(k * d);
         const double when = nowSeconds - double(answers.size() - i) * LearnerModel::SecondsPerExercise;
-        model.add(when, k, d, right, ms);
-        series << Planner::Asked{k, d, right};
+        session.answered(when, k, d, typed == QString::number(k * d), ms);
     }
-    const Planner planner(tables, unsigned(qHash(name)));
-    const Planner::Fact fact = planner.next(model, series, nowSeconds);
+    const Planner::Fact fact = session.next(nowSeconds);
     out << fact.k << ' ' << fact.d << '\n';
     out.flush();
     return 0;
