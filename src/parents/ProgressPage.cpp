@@ -1,5 +1,7 @@
 #include "parents/ProgressPage.h"
 
+#include "practice/FactMemory.h"
+
 #include "base/Look.h"
 
 #include <QChart>
@@ -93,6 +95,8 @@ QColor ProgressPage::colourOf(Progress::Colour colour)
     switch (colour) {
     case Progress::Colour::AllRight:
         return QColor(QStringLiteral("#7CD67C"));
+    case Progress::Colour::RightButSlow:
+        return QColor(QStringLiteral("#E3E36A"));
     case Progress::Colour::SomeWrong:
         return QColor(QStringLiteral("#FFB347"));
     case Progress::Colour::MostlyWrong:
@@ -110,6 +114,7 @@ QWidget* ProgressPage::legend()
     auto* layout = new QVBoxLayout(box);
     const std::pair<Progress::Colour, QString> entries[] = {
         {Progress::Colour::AllRight, QStringLiteral("alles goed")},
+        {Progress::Colour::RightButSlow, QStringLiteral("goed, maar traag (meer dan %1 s)").arg(FactMemory::FluentMs / 1000)},
         {Progress::Colour::SomeWrong, QStringLiteral("soms fout")},
         {Progress::Colour::MostlyWrong, QStringLiteral("meestal fout")},
         {Progress::Colour::NeverAsked, QStringLiteral("nog niet gevraagd")},
@@ -185,8 +190,11 @@ void ProgressPage::fillGrid(const Progress& progress, const QList<int>& tables)
             item->setBackground(colourOf(Progress::colour(fact)));
             if (fact.asked > 0) {
                 item->setText(QStringLiteral("%1/%2").arg(fact.asked - fact.wrong).arg(fact.asked));
-                item->setToolTip(QStringLiteral("%1 x %2: %3 van de laatste %4 goed")
-                                     .arg(k).arg(tables[column]).arg(fact.asked - fact.wrong).arg(fact.asked));
+                QString tip = QStringLiteral("%1 x %2: %3 van de laatste %4 goed")
+                                  .arg(k).arg(tables[column]).arg(fact.asked - fact.wrong).arg(fact.asked);
+                if (fact.slow > 0)
+                    tip += QStringLiteral(", %1 keer traag").arg(fact.slow);
+                item->setToolTip(tip);
             } else {
                 item->setToolTip(QStringLiteral("%1 x %2: nog niet gevraagd").arg(k).arg(tables[column]));
             }

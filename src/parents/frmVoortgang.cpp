@@ -7,6 +7,7 @@
 #include "history/HistoryFile.h"
 #include "history/Progress.h"
 #include "parents/ProgressPage.h"
+#include "parents/SlimOefenenBox.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -54,6 +55,8 @@ frmVoortgang::frmVoortgang(const Services& services, QWidget* parent)
     lblTafelsUitleg->setWordWrap(true);
     grid->addWidget(lblTafelsUitleg, 5, 0, 1, 2);
     side->addWidget(fraTafels);
+    fraSlimOefenen = new SlimOefenenBox(this);
+    side->addWidget(fraSlimOefenen);
 
     cmdPdf = new QPushButton(QStringLiteral("Bewaren als PDF ..."), this);
     Look::name(cmdPdf, QStringLiteral("cmdPdf"), QStringLiteral("bewaren als PDF"));
@@ -152,6 +155,7 @@ void frmVoortgang::toonKind()
     QListWidgetItem* item = lstNamen->currentItem();
     if (!item) {
         pagina->showNobody();
+        fraSlimOefenen->showChild(QString(), {}, {});
         return;
     }
     const Progress progress(m_reeksen, item->text());
@@ -163,4 +167,5 @@ void frmVoortgang::toonKind()
     }
     std::sort(tafels.begin(), tafels.end());
     pagina->showProgress(item->text(), progress, tafels);
+    fraSlimOefenen->showChild(item->text(), m_reeksen, gekozenTafels());
 }

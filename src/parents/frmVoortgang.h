@@ -13,6 +13,7 @@ class QCheckBox;
 class QLabel;
 class QListWidget;
 class QPushButton;
+class SlimOefenenBox;
 struct Services;
 
 // The parents' window: what each child got right and wrong, and which tables
@@ -40,6 +41,7 @@ public:
     QPushButton* cmdPdf = nullptr;
     QPushButton* cmdSluiten = nullptr;
     ProgressPage* pagina = nullptr;
+    SlimOefenenBox* fraSlimOefenen = nullptr;
 
 private:
     QList<int> gekozenTafels() const;

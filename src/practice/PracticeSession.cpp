@@ -33,3 +33,21 @@ void PracticeSession::answered(double when, int k, int d, bool right, int ms)
     m_model.add(when, k, d, right, ms);
     m_series << Planner::Asked{k, d, right};
 }
+
+QString PracticeSession::plannedText(double now, int count) const
+{
+    const QList<Planner::Fact> facts = m_planner.practised(m_model, now, count);
+    if (facts.isEmpty()) {
+        if (m_model.lastAnswer() == 0)
+            return QStringLiteral("Slim oefenen begint met een mengeling van alle gekozen tafels.");
+        return QStringLiteral("Alles wat gevraagd werd, zit goed: Slim oefenen vraagt nieuwe sommen en af en toe "
+                              "een gekende.");
+    }
+    QStringList names;
+    for (const Planner::Fact& fact : facts)
+        names << QStringLiteral("%1 x %2").arg(fact.k).arg(fact.d);
+    if (names.size() == 1)
+        return names.first() + QStringLiteral(" komt vaak terug.");
+    const QString last = names.takeLast();
+    return names.join(QStringLiteral(", ")) + QStringLiteral(" en ") + last + QStringLiteral(" komen vaak terug.");
+}
