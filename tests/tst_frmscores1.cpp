@@ -260,7 +260,7 @@ void TestFrmScores1::sluiten_data()
     QTest::newRow("keypad Enter on the focused button") << "enter";
     QTest::newRow("Return elsewhere in the window") << "window";
     QTest::newRow("mouse click") << "click";
-    QTest::newRow("without an end screen set") << "unset";
+    QTest::newRow("with no shell listening") << "unset";
 }
 
 void TestFrmScores1::sluiten()
@@ -272,10 +272,10 @@ void TestFrmScores1::sluiten()
     int endScreens = 0;
     bool visibleWhenEndShown = false;
     if (how != QLatin1String("unset")) {
-        w.toonEinde = [&] {
+        QObject::connect(&w, &frmScores1::endRequested, [&] {
             ++endScreens;
             visibleWhenEndShown = w.isVisible();
-        };
+        });
     }
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));

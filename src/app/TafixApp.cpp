@@ -33,8 +33,10 @@ TafixApp::~TafixApp()
 
 void TafixApp::start()
 {
-    if (!m_intro)
-        m_intro = new frmIntro(*this);
+    if (!m_intro) {
+        m_intro = new frmIntro;
+        connect(m_intro, &frmIntro::timeUp, this, &TafixApp::startUp);
+    }
     m_intro->show();
 }
 
@@ -59,8 +61,7 @@ void TafixApp::startUp()
     Algemeen::strNaam = naam.isEmpty() ? QStringLiteral("vriendje") : naam;
 
     if (m_intro) {
-        m_intro->m_mayClose = true;
-        m_intro->close();
+        m_intro->sluit();
         m_intro->deleteLater();
     }
 }
@@ -84,8 +85,14 @@ frmMuziek& TafixApp::muziek()
 
 frmTafix& TafixApp::tafix()
 {
-    if (!m_tafix)
-        m_tafix = new frmTafix(*this);
+    if (!m_tafix) {
+        m_tafix = new frmTafix(m_services, muziek(), [this]() -> frmScores1& { return scores1(); });
+        connect(m_tafix, &frmTafix::helpRequested, this, &TafixApp::openHelp);
+        connect(m_tafix, &frmTafix::closeHelpRequested, this, &TafixApp::sluitHelpVensters);
+        connect(m_tafix, &frmTafix::scoresRequested, this, &TafixApp::toonScores);
+        connect(m_tafix, &frmTafix::endRequested, this, &TafixApp::toonEinde);
+        connect(m_tafix, &frmTafix::closeRequested, this, &TafixApp::sluitTafix);
+    }
     return *m_tafix;
 }
 
@@ -93,7 +100,7 @@ frmScores1& TafixApp::scores1()
 {
     if (!m_scores1) {
         m_scores1 = new frmScores1(m_services);
-        m_scores1->toonEinde = [this] { toonEinde(); };
+        connect(m_scores1, &frmScores1::endRequested, this, &TafixApp::toonEinde);
     }
     return *m_scores1;
 }

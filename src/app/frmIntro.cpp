@@ -2,7 +2,6 @@
 
 #include "base/Algemeen.h"
 #include "base/Look.h"
-#include "app/TafixApp.h"
 
 #include <QCloseEvent>
 #include <QFrame>
@@ -11,8 +10,8 @@
 #include <QScreen>
 #include <QTimer>
 
-frmIntro::frmIntro(TafixApp& app, QWidget* parent)
-    : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint), m_app(app)
+frmIntro::frmIntro(QWidget* parent)
+    : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint)
 {
     Look::name(this, QStringLiteral("frmIntro"), Algemeen::AppTitle);
     Look::setBackground(this, QStringLiteral("#E0E0E0"));
@@ -81,7 +80,13 @@ void frmIntro::Timer1_Timer()
 {
     // The sequence runs once, even while the name prompt keeps the loop turning.
     Timer1->stop();
-    m_app.startUp();
+    emit timeUp();
+}
+
+void frmIntro::sluit()
+{
+    m_mayClose = true;
+    close();
 }
 
 void frmIntro::closeEvent(QCloseEvent* event)

@@ -9,15 +9,16 @@
 class QFrame;
 class QLabel;
 class QTimer;
-class TafixApp;
 
 // The intro window: title, version, the makers' logo and a few lines of text.
 class frmIntro : public QWidget {
     Q_OBJECT
 public:
-    explicit frmIntro(TafixApp& app, QWidget* parent = nullptr);
+    explicit frmIntro(QWidget* parent = nullptr);
 
     void Timer1_Timer();
+    // Once the start-up sequence is done, the intro may close.
+    void sluit();
 
     QFrame* FrameIntro = nullptr;
     QLabel* imgKlempo = nullptr;
@@ -27,12 +28,14 @@ public:
     QLabel* lblZant = nullptr;
     QTimer* Timer1 = nullptr;
 
+signals:
+    // The intro's time is up: the start-up sequence runs (once).
+    void timeUp();
+
 protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    TafixApp& m_app;
     bool m_mayClose = false;
     std::unique_ptr<Look::FillInAfterShow> m_fillIn = std::make_unique<Look::FillInAfterShow>();
-    friend class TafixApp;
 };

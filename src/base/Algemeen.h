@@ -12,8 +12,11 @@ inline const QString AppTitle = QStringLiteral("Tafix");
 // The player's name, set once at start-up; "vriendje" when nothing was typed.
 extern QString strNaam;
 
-// Converts a place or size in twips to pixels: 15 twips to a pixel at a zoom of 1.
-inline int twips(int n) { return Zoom::pixels(n / 15.0); }
+// Places and sizes are given in twips: this many to a pixel at a zoom of 1.
+inline constexpr int TwipsPerPixel = 15;
+
+// Converts a place or size in twips to pixels.
+inline int twips(int n) { return Zoom::pixels(n / double(TwipsPerPixel)); }
 
 } // namespace Algemeen
 

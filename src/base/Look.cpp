@@ -257,7 +257,7 @@ qreal sourceScale(const QWidget* image, const QSize& picture)
     const QRect design = image->property(kDesignPlace).toRect();
     if (design.height() <= 0 || picture.height() <= 0)
         return 1.0;
-    return std::max(1.0, picture.height() / (design.height() / 15.0));
+    return std::max(1.0, picture.height() / (design.height() / double(Algemeen::TwipsPerPixel)));
 }
 
 namespace {

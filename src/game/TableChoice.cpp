@@ -61,11 +61,6 @@ bool TableChoice::write(const QList<int>& tables)
     return settings.status() != QSettings::AccessError;
 }
 
-bool TableChoice::needsNumberedFaces(const QList<int>& tables)
-{
-    return std::any_of(tables.begin(), tables.end(), [](int table) { return table > 6; });
-}
-
 bool TableChoice::slimOefenen(const QString& name)
 {
     const QSettings settings(configPath(), QSettings::IniFormat);

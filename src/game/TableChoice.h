@@ -23,6 +23,4 @@ public:
     // exercise the planner chose. Off unless a parent turned it on.
     static bool slimOefenen(const QString& name);
     static bool writeSlimOefenen(const QString& name, bool on);
-    // Whether the die needs faces beyond the six of a plain die.
-    static bool needsNumberedFaces(const QList<int>& tables);
 };

@@ -7,7 +7,6 @@
 #include "base/Look.h"
 #include "base/RandomSource.h"
 #include "base/Services.h"
-#include "app/TafixApp.h"
 #include "game/Oefening.h"
 #include "game/TableChoice.h"
 #include "history/HistoryFile.h"
@@ -46,9 +45,9 @@ const QString kStrook = QStringLiteral("#FFFFC0");
 const QString kCRLF = QStringLiteral("\r\n");
 } // namespace
 
-frmTafix::frmTafix(TafixApp& app, QWidget* parent)
+frmTafix::frmTafix(const Services& services, frmMuziek& muziek, ScoresWindow scores1, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
-      m_app(app), m_services(app.services()), m_scores(std::make_unique<ScoreTable>())
+      m_services(services), m_muziek(muziek), m_scores1(std::move(scores1)), m_scores(std::make_unique<ScoreTable>())
 {
     Look::name(this, QStringLiteral("frmTafix"), Algemeen::AppTitle);
     setWindowTitle(QStringLiteral("- "));
@@ -114,36 +113,35 @@ void frmTafix::bouwOefenzone()
     }
 
     const QFont uitleg = Look::font(14.25);
-    fraAntwoord = maakAntwoordKader(QStringLiteral("fraAntwoord"));
-    Look::place(fraAntwoord, 7560, 1200, 3015, 2295);
-    Label6 = Look::autoLabel(fraAntwoord, QStringLiteral("Label6"), QStringLiteral("vul het gele vakje in"),
-                             QStringLiteral("#000080"), uitleg, 120, 360);
-    lblVraag = Look::autoLabel(fraAntwoord, QStringLiteral("lblVraag"), QStringLiteral("10 x 5 = "),
-                               QStringLiteral("#000080"), vet, 120, 900);
-    txtAntwoord1 = maakAntwoordVak(fraAntwoord, QStringLiteral("txtAntwoord1"), QStringLiteral("antwoord"), 2);
+    const AntwoordKader kader1 = maakAntwoordKader(
+        {QStringLiteral("fraAntwoord"), QStringLiteral("txtAntwoord1"), QStringLiteral("antwoord"),
+         QStringLiteral("cmdControleer"), QRect(7560, 1200, 3015, 2295), QRect(1440, 840, 615, 465), 1440, 2},
+        [&](QGroupBox* kader) {
+            Label6 = Look::autoLabel(kader, QStringLiteral("Label6"), QStringLiteral("vul het gele vakje in"),
+                                     QStringLiteral("#000080"), uitleg, 120, 360);
+            lblVraag = Look::autoLabel(kader, QStringLiteral("lblVraag"), QStringLiteral("10 x 5 = "),
+                                       QStringLiteral("#000080"), vet, 120, 900);
+        });
+    fraAntwoord = kader1.kader;
+    txtAntwoord1 = kader1.vak;
+    cmdControleer = kader1.knop;
     txtAntwoord1->setText(QStringLiteral("50"));
-    Look::place(txtAntwoord1, 1440, 840, 615, 465);
-    cmdControleer = Look::button(fraAntwoord, QStringLiteral("cmdControleer"), QStringLiteral("Juist ?"), kGeel,
-                                 Look::font(18, true));
-    Look::place(cmdControleer, 720, 1440, 1575, 735);
     connect(cmdControleer, &QPushButton::clicked, this, &frmTafix::cmdControleer_Click);
-    fraAntwoord->hide();
 
-    fraAntwoord2 = maakAntwoordKader(QStringLiteral("fraAntwoord2"));
-    Look::place(fraAntwoord2, 7560, 3720, 3015, 2655);
-    Label4 = Look::autoLabel(fraAntwoord2, QStringLiteral("Label4"), QStringLiteral("tel alle 10 uitkomsten"),
-                             QStringLiteral("#000080"), uitleg, 120, 360);
-    Label5 = Look::autoLabel(fraAntwoord2, QStringLiteral("Label5"), QStringLiteral("samen en vul in :"),
-                             QStringLiteral("#000080"), uitleg, 120, 720);
-    txtAntwoord2 = maakAntwoordVak(fraAntwoord2, QStringLiteral("txtAntwoord2"),
-                                   QStringLiteral("som van alle uitkomsten"), 3);
+    const AntwoordKader kader2 = maakAntwoordKader(
+        {QStringLiteral("fraAntwoord2"), QStringLiteral("txtAntwoord2"), QStringLiteral("som van alle uitkomsten"),
+         QStringLiteral("cmdControleer2"), QRect(7560, 3720, 3015, 2655), QRect(1080, 1200, 855, 465), 1800, 3},
+        [&](QGroupBox* kader) {
+            Label4 = Look::autoLabel(kader, QStringLiteral("Label4"), QStringLiteral("tel alle 10 uitkomsten"),
+                                     QStringLiteral("#000080"), uitleg, 120, 360);
+            Label5 = Look::autoLabel(kader, QStringLiteral("Label5"), QStringLiteral("samen en vul in :"),
+                                     QStringLiteral("#000080"), uitleg, 120, 720);
+        });
+    fraAntwoord2 = kader2.kader;
+    txtAntwoord2 = kader2.vak;
+    cmdControleer2 = kader2.knop;
     txtAntwoord2->setText(QStringLiteral("500"));
-    Look::place(txtAntwoord2, 1080, 1200, 855, 465);
-    cmdControleer2 = Look::button(fraAntwoord2, QStringLiteral("cmdControleer2"), QStringLiteral("Juist ?"), kGeel,
-                                  Look::font(18, true));
-    Look::place(cmdControleer2, 720, 1800, 1575, 735);
     connect(cmdControleer2, &QPushButton::clicked, this, &frmTafix::cmdControleer2_Click);
-    fraAntwoord2->hide();
 
     cmdOpnieuw = Look::button(this, QStringLiteral("cmdOpnieuw"), QStringLiteral("Nog eens"),
                               QStringLiteral("#00FF00"), Look::font(18, true));
@@ -168,25 +166,34 @@ void frmTafix::bouwOefenzone()
     m_animatie = new AnimGifPlayer(imgAnimGif0, *m_services.dialogs, m_services.folders, this);
 }
 
-QGroupBox* frmTafix::maakAntwoordKader(const QString& naam)
+frmTafix::AntwoordKader frmTafix::maakAntwoordKader(const AntwoordOntwerp& ontwerp,
+                                                     const std::function<void(QGroupBox*)>& uitleg)
 {
-    return Look::frame(this, naam, QStringLiteral("reken even uit :"), QStringLiteral("#C0FFFF"),
-                       QStringLiteral("#C00000"), Look::font(14.25, false, true));
-}
+    AntwoordKader gebouwd;
+    gebouwd.kader = Look::frame(this, ontwerp.kader, QStringLiteral("reken even uit :"), QStringLiteral("#C0FFFF"),
+                                QStringLiteral("#C00000"), Look::font(14.25, false, true));
+    const QRect& plaats = ontwerp.plaats;
+    Look::place(gebouwd.kader, plaats.x(), plaats.y(), plaats.width(), plaats.height());
+    // The frame's own words come before the box, as a reader goes through them.
+    uitleg(gebouwd.kader);
 
-QLineEdit* frmTafix::maakAntwoordVak(QGroupBox* kader, const QString& naam, const QString& omschrijving,
-                                     int maxLengte)
-{
-    auto* vak = new QLineEdit(kader);
-    Look::name(vak, naam, omschrijving);
-    vak->setMaxLength(maxLengte);
+    auto* vak = new QLineEdit(gebouwd.kader);
+    Look::name(vak, ontwerp.vak, ontwerp.omschrijving);
+    vak->setMaxLength(ontwerp.maxLengte);
     vak->setAlignment(Qt::AlignCenter);
     vak->setFont(Look::font(15.75, true));
     vak->setStyleSheet(QStringLiteral("QLineEdit { background-color: %1; color: black; }").arg(kStrook));
     // Every key passes the digit filter; a child needs no cut-and-paste menu.
     vak->installEventFilter(this);
     vak->setContextMenuPolicy(Qt::NoContextMenu);
-    return vak;
+    const QRect& vakPlaats = ontwerp.vakPlaats;
+    Look::place(vak, vakPlaats.x(), vakPlaats.y(), vakPlaats.width(), vakPlaats.height());
+    gebouwd.vak = vak;
+
+    gebouwd.knop = Look::button(gebouwd.kader, ontwerp.knop, QStringLiteral("Juist ?"), kGeel, Look::font(18, true));
+    Look::place(gebouwd.knop, 720, ontwerp.knopTop, 1575, 735);
+    gebouwd.kader->hide();
+    return gebouwd;
 }
 
 void frmTafix::bouwWerkbalk()
@@ -674,7 +681,7 @@ void frmTafix::cmdControleer2_Click()
 void frmTafix::LeesScores()
 {
     // Asking for the list loads the scores window first, which reads the file itself.
-    frmScores1& scores = m_app.scores1();
+    frmScores1& scores = m_scores1();
     scores.lstScores->clear();
     ScoreFile::read(ScoreFile::path(m_services.folders), *m_scores);
     scores.fillList(*m_scores);
@@ -745,7 +752,7 @@ void frmTafix::imgInfo_Click()
 
 void frmTafix::imgMuziek_Click()
 {
-    Muziek::WisselMuziek(m_app.muziek());
+    Muziek::WisselMuziek(m_muziek);
 }
 
 void frmTafix::imgMuziek2_Click()
@@ -758,19 +765,19 @@ void frmTafix::imgMuziek2_Click()
 void frmTafix::optMuziek_Click(int Index)
 {
     optMuziek[Index]->setChecked(true);
-    m_app.muziek().txtMuziek = optMuziek[Index]->property("Tag").toString();
+    m_muziek.txtMuziek = optMuziek[Index]->property("Tag").toString();
 }
 
 void frmTafix::cmdMuziekKeuze_Click()
 {
     fraMuziek->hide();
     imgMuziek2->setEnabled(true);
-    Muziek::KiesMuziek(m_app.muziek());
+    Muziek::KiesMuziek(m_muziek);
 }
 
 void frmTafix::imgHelp_Click()
 {
-    m_app.openHelp();
+    emit helpRequested();
 }
 
 void frmTafix::imgInstellen_Click()
@@ -794,17 +801,17 @@ void frmTafix::imgSluiten_Click()
                                            Dialogs::Information | Dialogs::YesNo,
                                            QStringLiteral("EINDE van ") + Algemeen::AppTitle + QStringLiteral("."));
     if (vAntwoord == Dialogs::Yes)
-        m_app.toonScores();
+        emit scoresRequested();
     else
-        m_app.toonEinde();
-    m_app.sluitHelpVensters();
+        emit endRequested();
+    emit closeHelpRequested();
     m_sluiten = true;
-    m_app.sluitTafix();
+    emit closeRequested();
 }
 
 void frmTafix::Form_Click()
 {
-    m_app.sluitHelpVensters();
+    emit closeHelpRequested();
 }
 
 // ---- helpers ------------------------------------------------------------------------

@@ -4,11 +4,13 @@
 
 #include <QByteArray>
 #include <QElapsedTimer>
+#include <QRect>
 #include <QString>
 #include <QStringList>
 #include <QWidget>
 
 #include <array>
+#include <functional>
 #include <memory>
 
 class AnimGifPlayer;
@@ -23,15 +25,19 @@ class QRadioButton;
 class QTimer;
 class ScoreSaver;
 class ScoreTable;
-class TafixApp;
+class frmMuziek;
+class frmScores1;
 struct Services;
 
 // The main window: the exercise area with its game state, the toolbar and the
-// option panels.
+// option panels. It is handed the music host and the way to the scores window
+// it fills (loaded on first use); what only the shell can do (other windows,
+// the end) it asks for by signal.
 class frmTafix : public QWidget {
     Q_OBJECT
 public:
-    explicit frmTafix(TafixApp& app, QWidget* parent = nullptr);
+    using ScoresWindow = std::function<frmScores1&()>;
+    frmTafix(const Services& services, frmMuziek& muziek, ScoresWindow scores1, QWidget* parent = nullptr);
     ~frmTafix() override;
 
     // ---- load/reset step and the exercise area ----
@@ -158,6 +164,17 @@ public:
     QTimer* tmrTijd = nullptr;
     QTimer* tmrDobbelsteen1 = nullptr;
 
+signals:
+    // The help icon or F1: one more help window.
+    void helpRequested();
+    // A click on the game closes the help windows; so does the door.
+    void closeHelpRequested();
+    // The door: the top 10 first, or straight to the end screen.
+    void scoresRequested();
+    void endRequested();
+    // The door, last: the main window is done with.
+    void closeRequested();
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
@@ -170,9 +187,20 @@ private:
     // Brings the controls inside the answer frames back to their start state.
     void zetBedieningTerug();
     void bouwWerkbalk();
-    QGroupBox* maakAntwoordKader(const QString& naam);
-    QLineEdit* maakAntwoordVak(QGroupBox* kader, const QString& naam, const QString& omschrijving,
-                               int maxLengte);
+    // The two answer frames: "reken even uit :", the frame's words, the
+    // yellow box and its "Juist ?", at design places in twips.
+    struct AntwoordOntwerp {
+        QString kader, vak, omschrijving, knop;
+        QRect plaats, vakPlaats;
+        int knopTop = 0;
+        int maxLengte = 2;
+    };
+    struct AntwoordKader {
+        QGroupBox* kader = nullptr;
+        QLineEdit* vak = nullptr;
+        QPushButton* knop = nullptr;
+    };
+    AntwoordKader maakAntwoordKader(const AntwoordOntwerp& ontwerp, const std::function<void(QGroupBox*)>& uitleg);
     void filterCijfers(QLineEdit* vak, int& KeyAscii);
     // The sound, the points, the score and the face of a checked answer.
     void markeer(bool juist, int punten);
@@ -193,8 +221,9 @@ private:
     void startSlimOefenen();
     static double nu();
 
-    TafixApp& m_app;
     const Services& m_services;
+    frmMuziek& m_muziek;
+    ScoresWindow m_scores1;
     AnimGifPlayer* m_animatie = nullptr;
     std::unique_ptr<ScoreTable> m_scores;
     ScoreSaver* m_opslag = nullptr;

@@ -51,7 +51,7 @@ void HelpScroll::TekenAchtergrond(QImage& surface)
     const int width = surface.width();
     if (rows <= 0 || width <= 0)
         return;
-    const int height = rows * kTwipsPerPixel;
+    const int height = rows * Algemeen::TwipsPerPixel;
     const auto toRow = [&](int twips) { return roundHalfEven(double(twips) * (rows - 1) / height); };
 
     QPainter painter(&surface);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/Algemeen.h"
+
 #include <QColor>
 #include <QStringList>
 
@@ -14,7 +16,6 @@ public:
     static constexpr qint64 kMaxBytes = 4 * 1024 * 1024;
     // Added to the font size (points, taken as pixels) to give the line spacing.
     static constexpr int kLineGap = 6;
-    static constexpr int kTwipsPerPixel = 15;
 
     // Nearest whole number, halves to the even one.
     static int roundHalfEven(double value);

@@ -124,8 +124,7 @@ void frmScores1::cmdSluiten_Click()
 void frmScores1::closeEvent(QCloseEvent* event)
 {
     // However the window is closed, the end screen follows: it is the only way on.
-    if (toonEinde)
-        toonEinde();
+    emit endRequested();
     QWidget::closeEvent(event);
 }
 

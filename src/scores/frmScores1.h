@@ -5,7 +5,6 @@
 
 #include <QWidget>
 
-#include <functional>
 
 class QLabel;
 class QListWidget;
@@ -28,8 +27,6 @@ public:
     void LeesScores();
     void cmdSluiten_Click();
 
-    // Shows the end screen; set by whoever opens this window.
-    std::function<void()> toonEinde;
 
     QLabel* Label3 = nullptr;
     QLabel* Label5 = nullptr;
@@ -41,6 +38,10 @@ public:
     QPushButton* cmdSluiten = nullptr;
 
     const ScoreTable& table() const { return m_table; }
+
+signals:
+    // However the window is closed, the end screen follows.
+    void endRequested();
 
 protected:
     void showEvent(QShowEvent* event) override;
