@@ -13,6 +13,11 @@ constexpr double kShortest = 1.0;
 // around the best value so far.
 constexpr double kCoarseStep = 0.1;
 constexpr double kFinestStep = 0.025;
+
+double weight(const FactMemory::Trace& trace)
+{
+    return trace.right ? 1.0 : FactMemory::WrongWeight;
+}
 } // namespace
 
 int FactMemory::answers() const
@@ -41,7 +46,7 @@ double FactMemory::activationAt(const QList<Trace>& traces, const QList<double>&
 {
     double sum = 0;
     for (int i = 0; i < count; ++i)
-        sum += std::pow(std::max(t - traces[i].time, kShortest), -decays[i]);
+        sum += weight(traces[i]) * std::pow(std::max(t - traces[i].time, kShortest), -decays[i]);
     return sum > 0 ? std::log(sum) : kNone;
 }
 
@@ -53,7 +58,7 @@ void FactMemory::computeDecays(double alpha, QList<double>& decays, QList<double
     for (int j = 0; j < count; ++j) {
         double sum = 0;
         for (int i = 0; i < j; ++i)
-            sum += std::exp(-decays[i] * m_logAges[j * MaxTraces + i]);
+            sum += weight(m_traces[i]) * std::exp(-decays[i] * m_logAges[j * MaxTraces + i]);
         before[j] = sum > 0 ? std::log(sum) : kNone;
         decays[j] = (j == 0 ? 0.0 : C * std::exp(before[j])) + alpha;
     }

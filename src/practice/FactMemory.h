@@ -7,7 +7,8 @@
 // own decay, and a rate of forgetting for this fact that is fitted to how
 // fast and how well the child answered it.
 //
-//   m(t)  = ln( sum_j (t - t_j)^(-d_j) )           activation at time t
+//   m(t)  = ln( sum_j b_j (t - t_j)^(-d_j) )       activation at time t; b_j is 1,
+//                                                  or WrongWeight for a wrong answer
 //   d_j   = c * e^(m(t_j)) + alpha                 a trace laid down while the fact
 //                                                  is still active decays faster
 //   RT    = t0 + F * e^(-m)                        expected answer time
@@ -33,6 +34,9 @@ public:
     static constexpr double LatencyMs = 2500.0;
     // A right answer within this time counts as fluent.
     static constexpr int FluentMs = 5000;
+    // A wrong answer (after which the game shows the right result) lays a
+    // weaker trace than a right one.
+    static constexpr double WrongWeight = 0.5;
     // Only the latest traces count; older ones add little and cost time.
     static constexpr int MaxTraces = 10;
     // Only the latest answers count for the rate of forgetting.

@@ -121,7 +121,7 @@ Planner::Fact Planner::next(const LearnerModel& model, const QList<Asked>& serie
         }
         any.offer(fact, later);
     }
-    const bool newTurn = 2 * fresh <= at;
+    const bool newTurn = 2 * fresh < at;
     const QList<const Fact*> order = newTurn
         ? QList<const Fact*>{unseen.fact, due.fact, slipping.fact, weak.fact, any.fact}
         : QList<const Fact*>{due.fact, unseen.fact, slipping.fact, weak.fact, any.fact};

@@ -8,14 +8,18 @@ class LearnerModel;
 // what the learner model says the child knows, in this order:
 //  1. a fact answered wrong in this series comes back Repeat exercises later
 //     (at the last exercise when the series ends sooner);
-//  2. a fact not yet known that is about to slip (its activation a little
-//     ahead is below the fluent level), the weakest first;
-//  3. a fact never asked, spread over the tables and multipliers, so that a
-//     child without history soon shows what it knows;
-//  4. a fact not yet known to last until tomorrow, the weakest first;
-//  5. otherwise the known fact that will be weakest tomorrow: known facts come
+//  2. every other exercise (not the first), a fact never asked, spread over
+//     the tables and multipliers least seen in this series, so that a child
+//     without history soon shows what it knows;
+//  3. a fact not yet known (KnownChance a day later) that was not asked in
+//     this sitting, the weakest first;
+//  4. a fact not yet known, asked in this sitting, about to slip (its
+//     activation a little ahead below the fluent level);
+//  5. any fact not yet known, the weakest first;
+//  6. otherwise the known fact that will be weakest tomorrow: known facts come
 //     back, but only when nothing else needs practice.
-// The two facts asked last are not asked again at once.
+// A fact never asked also fills in where 3 to 5 find nothing. The two facts
+// asked last are not asked again at once.
 class Planner {
 public:
     static constexpr int Repeat = 3;

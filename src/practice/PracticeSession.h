@@ -29,6 +29,7 @@ public:
     void answered(double when, int k, int d, bool right, int ms);
 
     const LearnerModel& model() const { return m_model; }
+    LearnerModel& model() { return m_model; }
     const Planner& planner() const { return m_planner; }
     const QList<Planner::Asked>& series() const { return m_series; }
 
