@@ -83,7 +83,7 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # Qt's own Dutch texts (the name prompt's "Annuleren") would otherwise come only
 # through a Recommends of libqt6core6.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
-    "libsdl2-mixer-2.0-0, libfluidsynth3, timgm6mb-soundfont, fonts-liberation2, qt6-translations-l10n, libqt6charts6")
+    "libsdl2-mixer-2.0-0, libfluidsynth3, timgm6mb-soundfont, fonts-liberation2, qt6-translations-l10n")
 # A source package is not made here; keep build folders out if one is asked for.
 set(CPACK_SOURCE_IGNORE_FILES "/\\\\.git/" "/build[^/]*/")
 include(CPack)

@@ -732,7 +732,7 @@ void frmTafix::startSlimOefenen()
         return;
     m_slim = std::make_unique<PracticeSession>(m_tafels, PracticeSession::seedFor(naam));
     const QString pad = HistoryFile::path(m_services.folders);
-    m_slim->addHistory(HistoryFile::read(pad, ScoreFile::storedName(naam), LearnerModel::NewestSeries).records,
+    m_slim->addHistory(HistoryFile::read(pad, HistoryFile::storedName(naam), LearnerModel::NewestSeries).records,
                        naam);
 }
 

@@ -135,6 +135,11 @@ QString HistoryFile::path(const Folders& folders)
     return folders.inWritable(FileName);
 }
 
+QString HistoryFile::storedName(const QString& name)
+{
+    return ScoreFile::storedName(name);
+}
+
 QByteArray HistoryFile::header()
 {
     QByteArray line = QByteArrayLiteral("datum,naam,niveau");
@@ -170,7 +175,7 @@ bool answerTime(const QByteArray& field, int& ms)
 QByteArray HistoryFile::toLine(const SeriesRecord& record)
 {
     QByteArray line = record.time.toString(kTimeFormat).toLatin1();
-    line += ',' + quoted(ScoreFile::storedName(record.name)) + ',' + levelWord(record.level);
+    line += ',' + quoted(storedName(record.name)) + ',' + levelWord(record.level);
     for (const SeriesRecord::Exercise& exercise : record.exercises) {
         line += ',' + QByteArray::number(exercise.k) + ',' + QByteArray::number(exercise.d) + ','
             + exercise.answer.toLatin1() + ',' + outcomeWord(exercise.right);

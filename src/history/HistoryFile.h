@@ -30,6 +30,9 @@ public:
     // data folder ($XDG_DATA_HOME/tafix) for an installed copy.
     static QString path(const Folders& folders);
 
+    // The name as the history keeps it (as the score file does).
+    static QString storedName(const QString& name);
+
     static QByteArray header();
     // One record as a line, with its line end.
     static QByteArray toLine(const SeriesRecord& record);

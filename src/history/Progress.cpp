@@ -1,7 +1,5 @@
 #include "history/Progress.h"
 
-#include "practice/FactMemory.h"
-
 #include <QSet>
 
 #include <algorithm>
@@ -60,7 +58,7 @@ Progress::Fact Progress::fact(int k, int d) const
         if (times[i] < 0)
             continue;
         ++fact.timed;
-        if (answers[i] && times[i] > FactMemory::FluentMs)
+        if (answers[i] && times[i] > SeriesRecord::FluentMs)
             ++fact.slow;
     }
     return fact;

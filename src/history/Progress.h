@@ -16,7 +16,7 @@ public:
     static constexpr int Recent = 5;
 
     // RightButSlow: no wrong answer among the latest, but most of those with
-    // a known time took longer than the fluent time (FactMemory::FluentMs).
+    // a known time took longer than the fluent time (SeriesRecord::FluentMs).
     enum class Colour { NeverAsked, AllRight, SomeWrong, MostlyWrong, RightButSlow };
 
     struct Fact {

@@ -7,6 +7,10 @@
 
 // One finished series as the history keeps it.
 struct SeriesRecord {
+    // A right answer within this time (milliseconds, from the answer box
+    // opening to "Juist ?") counts as fluent.
+    static constexpr int FluentMs = 5000;
+
     // One exercise k x d with what the child typed.
     struct Exercise {
         int k = 0;

@@ -2,17 +2,18 @@
 
 #include "history/Progress.h"
 
-#include <QColor>
 #include <QList>
 #include <QWidget>
 
-class QChartView;
 class QLabel;
 class QTableWidget;
+class QVBoxLayout;
+class ScoreChartView;
 
 // The page of one child in the progress window: the grid of the tables
 // coloured by the latest answers, a legend, the scores over time and the facts
-// that go wrong most. It is also what goes into the PDF.
+// that go wrong most. Every size comes from the fonts, so the page is whole at
+// any zoom; the grid always has room for all ten tables.
 class ProgressPage : public QWidget {
     Q_OBJECT
 public:
@@ -23,19 +24,18 @@ public:
     // Shows that nobody has played yet.
     void showNobody();
 
-    static QColor colourOf(Progress::Colour colour);
-
-    // Writes the page as a one-page A4 PDF; false when the file cannot be made.
-    bool saveAsPdf(const QString& path, const QString& title);
-
     QLabel* lblTitel = nullptr;
     QLabel* lblSamenvatting = nullptr;
     QTableWidget* tblTafels = nullptr;
-    QChartView* chtScores = nullptr;
+    QWidget* legende = nullptr;
+    ScoreChartView* chtScores = nullptr;
     QLabel* lblFouten = nullptr;
 
 private:
-    QWidget* legend();
+    QWidget* makeLegend();
     void fillGrid(const Progress& progress, const QList<int>& tables);
-    void fillChart(const Progress& progress);
+    // The grid's size with the given number of table columns.
+    QSize gridSize(int columns) const;
+
+    QVBoxLayout* m_layout = nullptr;
 };

@@ -2,11 +2,14 @@
 
 #include "base/Dialogs.h"
 #include "base/Look.h"
+#include "base/ScreenFit.h"
 #include "base/Services.h"
 #include "game/TableChoice.h"
 #include "history/HistoryFile.h"
 #include "history/Progress.h"
+#include "parents/ProgressLook.h"
 #include "parents/ProgressPage.h"
+#include "parents/ProgressReport.h"
 #include "parents/SlimOefenenBox.h"
 
 #include <QCheckBox>
@@ -18,7 +21,9 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollArea>
+#include <QStyle>
 #include <QVBoxLayout>
 
 frmVoortgang::frmVoortgang(const Services& services, QWidget* parent)
@@ -27,7 +32,6 @@ frmVoortgang::frmVoortgang(const Services& services, QWidget* parent)
     setObjectName(QStringLiteral("frmVoortgang"));
     setWindowTitle(QStringLiteral("Voortgang"));
     setAttribute(Qt::WA_DeleteOnClose, false);
-    resize(1180, 700);
 
     auto* layout = new QHBoxLayout(this);
     auto* side = new QVBoxLayout;
@@ -69,11 +73,10 @@ frmVoortgang::frmVoortgang(const Services& services, QWidget* parent)
     auto* scroll = new QScrollArea(this);
     scroll->setObjectName(QStringLiteral("scrPagina"));
     pagina = new ProgressPage;
-    pagina->setFixedWidth(800);
-    pagina->setMinimumHeight(1000);
     scroll->setWidget(pagina);
     scroll->setWidgetResizable(true);
     layout->addWidget(scroll, 1);
+    m_scroll = scroll;
 
     vraagPdfPad = [this](const QString& suggestion) {
         return QFileDialog::getSaveFileName(this, QStringLiteral("Bewaren als PDF"), suggestion,
@@ -84,6 +87,35 @@ frmVoortgang::frmVoortgang(const Services& services, QWidget* parent)
     connect(cmdSluiten, &QPushButton::clicked, this, &QWidget::close);
 
     LeesGeschiedenis();
+    fitScreen();
+}
+
+QSize frmVoortgang::wantedSize() const
+{
+    const QSize page = pagina->sizeHint().expandedTo(pagina->minimumSize());
+    const int scrollExtras = 2 * m_scroll->frameWidth() + style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    const QMargins margins = layout()->contentsMargins();
+    const QSize side = layout()->itemAt(0)->sizeHint();
+    return QSize(margins.left() + side.width() + layout()->spacing() + page.width() + scrollExtras
+                           + margins.right(),
+                       margins.top() + std::max(side.height(), page.height() + scrollExtras) + margins.bottom());
+}
+
+QMargins frmVoortgang::frameAllowance() const
+{
+    // The desktop draws the frame only once the window is shown; until then
+    // this is what a title bar and thin borders take.
+    const int border = std::max(2, style()->pixelMetric(QStyle::PM_DefaultFrameWidth));
+    return QMargins(border, style()->pixelMetric(QStyle::PM_TitleBarHeight) + border, border, border);
+}
+
+void frmVoortgang::fitScreen()
+{
+    // The whole page beside the side panel, as far as the screen's free area allows.
+    const QScreen* on = screen();
+    if (!on)
+        return;
+    setGeometry(ScreenFit::centred(wantedSize(), on->availableGeometry(), frameAllowance()));
 }
 
 void frmVoortgang::LeesGeschiedenis()
@@ -132,7 +164,9 @@ void frmVoortgang::cmdPdf_Click()
     const QString pad = vraagPdfPad(QDir::home().filePath(QStringLiteral("Voortgang %1.pdf").arg(naam)));
     if (pad.isEmpty())
         return;
-    if (pagina->saveAsPdf(pad, QStringLiteral("Voortgang van ") + naam))
+    const Progress progress(m_reeksen, naam);
+    const ProgressReport report(naam, progress, ProgressLook::columns(progress, gekozenTafels()));
+    if (report.save(pad))
         m_services.dialogs->MsgBox(QStringLiteral("De voortgang van %1 is bewaard in\r\n%2").arg(naam, pad),
                                    Dialogs::Information, QStringLiteral("Voortgang"));
     else
@@ -159,13 +193,6 @@ void frmVoortgang::toonKind()
         return;
     }
     const Progress progress(m_reeksen, item->text());
-    // The columns: the tables chosen now and every table this child has had.
-    QList<int> tafels = gekozenTafels();
-    for (int d : progress.tablesSeen()) {
-        if (!tafels.contains(d))
-            tafels << d;
-    }
-    std::sort(tafels.begin(), tafels.end());
-    pagina->showProgress(item->text(), progress, tafels);
+    pagina->showProgress(item->text(), progress, ProgressLook::columns(progress, gekozenTafels()));
     fraSlimOefenen->showChild(item->text(), m_reeksen, gekozenTafels());
 }

@@ -13,6 +13,7 @@ class QCheckBox;
 class QLabel;
 class QListWidget;
 class QPushButton;
+class QScrollArea;
 class SlimOefenenBox;
 struct Services;
 
@@ -31,6 +32,11 @@ public:
     void chkTafel_Click(int Index);
     void cmdPdf_Click();
 
+    // The size that shows the side panel and the whole page.
+    QSize wantedSize() const;
+    // Room kept on the screen for the window's title bar and borders.
+    QMargins frameAllowance() const;
+
     // Asks where the PDF goes; the empty text means cancelled. A file dialog
     // unless a test puts something else here.
     std::function<QString(const QString& suggestion)> vraagPdfPad;
@@ -46,7 +52,10 @@ public:
 private:
     QList<int> gekozenTafels() const;
     void toonKind();
+    // Sizes the window for the whole page and centres it on its screen.
+    void fitScreen();
 
     const Services& m_services;
+    QScrollArea* m_scroll = nullptr;
     QList<SeriesRecord> m_reeksen;
 };

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "history/SeriesRecord.h"
+
 #include <QList>
 
 // What the child's memory holds of one fact k x d: an activation that rises
@@ -33,7 +35,7 @@ public:
     static constexpr double FixedMs = 1500.0;
     static constexpr double LatencyMs = 2500.0;
     // A right answer within this time counts as fluent.
-    static constexpr int FluentMs = 5000;
+    static constexpr int FluentMs = SeriesRecord::FluentMs;
     // A wrong answer (after which the game shows the right result) lays a
     // weaker trace than a right one.
     static constexpr double WrongWeight = 0.5;

@@ -1,7 +1,7 @@
 #include "practice/LearnerModel.h"
 
+#include "history/HistoryFile.h"
 #include "history/SeriesRecord.h"
-#include "scores/ScoreFile.h"
 
 #include <algorithm>
 
@@ -27,7 +27,7 @@ void LearnerModel::addSeries(const SeriesRecord& record)
 void LearnerModel::addHistory(const QList<SeriesRecord>& records, const QString& name)
 {
     // Names are kept in the history as the score file keeps them.
-    const QString stored = ScoreFile::storedName(name);
+    const QString stored = HistoryFile::storedName(name);
     QList<const SeriesRecord*> mine;
     for (const SeriesRecord& record : records) {
         if (record.name == name || record.name == stored)
