@@ -222,8 +222,7 @@ void TestSlimOefenen::parentTurnsItOnPerChildAndReadsWhatComesBack()
     };
     choose(QStringLiteral("Anna"));
     QVERIFY(!box->chkSlimOefenen->isChecked());
-    QVERIFY2(box->lblSlimVolgende->text().startsWith(QLatin1String("7 x 8, 6 x 9")),
-             qPrintable(box->lblSlimVolgende->text()));
+    QCOMPARE(box->lblSlimVolgende->text(), QStringLiteral("7 x 8 en 6 x 9 komen vaak terug."));
     tick();
     QVERIFY(TableChoice::slimOefenen(QStringLiteral("Anna")));
     QVERIFY(!TableChoice::slimOefenen(QStringLiteral("Bram")));

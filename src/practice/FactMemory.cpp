@@ -14,6 +14,10 @@ constexpr double kShortest = 1.0;
 constexpr double kCoarseStep = 0.1;
 constexpr double kFinestStep = 0.025;
 
+// A right answer of unknown time (a history from before the times were
+// kept): most right answers of children who practise are fluent ones.
+const double UntimedRight = FactMemory::fluentActivation() + FactMemory::Noise * std::log(9.0);
+
 double weight(const FactMemory::Trace& trace)
 {
     return trace.right ? 1.0 : FactMemory::WrongWeight;
@@ -67,8 +71,8 @@ void FactMemory::computeDecays(double alpha, QList<double>& decays, QList<double
 void FactMemory::fit() const
 {
     // The activation each of the latest answers showed: a right answer by its
-    // time, a right answer of unknown time as just fluent, a wrong one as
-    // below the threshold of recall.
+    // time, a right answer of unknown time as a fair chance of fluency, a
+    // wrong one as below the threshold of recall.
     QList<int> fitted;
     QList<double> targets;
     for (int j = int(m_traces.size()) - 1; j > 0 && fitted.size() < FittedAnswers; --j) {
@@ -77,7 +81,7 @@ void FactMemory::fit() const
             continue;
         double target = Threshold - 0.5;
         if (trace.right)
-            target = trace.ms >= 0 ? std::clamp(activationOfTime(trace.ms), Threshold - 1.0, 1.5) : fluentActivation();
+            target = trace.ms >= 0 ? std::clamp(activationOfTime(trace.ms), Threshold - 1.0, 1.5) : UntimedRight;
         fitted << j;
         targets << target;
     }

@@ -133,14 +133,14 @@ Planner::Fact Planner::next(const LearnerModel& model, const QList<Asked>& serie
     return series.isEmpty() ? m_facts.first() : Fact{series.last().k, series.last().d};
 }
 
-QList<Planner::Fact> Planner::practised(const LearnerModel& model, double now, int count) const
+QList<Planner::Fact> Planner::practised(const LearnerModel& model, double now, int count, double below) const
 {
     QList<std::pair<double, Fact>> weak;
     for (const Fact& fact : m_facts) {
         if (!model.fact(fact.k, fact.d).seen())
             continue;
         const double later = model.recall(fact.k, fact.d, now + Day);
-        if (later < KnownChance)
+        if (later < below)
             weak << std::pair{later, fact};
     }
     std::stable_sort(weak.begin(), weak.end(), [](const auto& a, const auto& b) { return a.first < b.first; });

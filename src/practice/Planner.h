@@ -49,9 +49,9 @@ public:
     // model) and the time now (seconds since the epoch).
     Fact next(const LearnerModel& model, const QList<Asked>& series, double now) const;
 
-    // The facts asked but not yet known, weakest tomorrow first: what will
-    // come back often.
-    QList<Fact> practised(const LearnerModel& model, double now, int count) const;
+    // The facts asked whose chance of a right, fluent answer tomorrow is below
+    // `below`, weakest first: what will come back often.
+    QList<Fact> practised(const LearnerModel& model, double now, int count, double below = KnownChance) const;
 
     const QList<int>& tables() const { return m_tables; }
 

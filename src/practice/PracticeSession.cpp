@@ -36,10 +36,12 @@ void PracticeSession::answered(double when, int k, int d, bool right, int ms)
 
 QString PracticeSession::plannedText(double now, int count) const
 {
-    const QList<Planner::Fact> facts = m_planner.practised(m_model, now, count);
+    const QList<Planner::Fact> facts = m_planner.practised(m_model, now, count, 0.5);
     if (facts.isEmpty()) {
         if (m_model.lastAnswer() == 0)
             return QStringLiteral("Slim oefenen begint met een mengeling van alle gekozen tafels.");
+        if (!m_planner.practised(m_model, now, 1).isEmpty())
+            return QStringLiteral("Slim oefenen herhaalt wat nog niet vlot gaat, en vraagt nieuwe sommen.");
         return QStringLiteral("Alles wat gevraagd werd, zit goed: Slim oefenen vraagt nieuwe sommen en af en toe "
                               "een gekende.");
     }

@@ -17,7 +17,8 @@ public:
     static unsigned seedFor(const QString& name);
 
     // What will come back often, in words for parents: "7 x 8, 6 x 9 en 8 x 7
-    // komen vaak terug." The weakest facts first, at most count of them.
+    // komen vaak terug." The facts more likely wrong or slow than not
+    // tomorrow, weakest first, at most count of them.
     QString plannedText(double now, int count = 3) const;
 
     // The child's history, oldest first.
