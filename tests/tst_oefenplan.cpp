@@ -1,6 +1,7 @@
 // The command tafix-oefenplan: its arguments, its errors, and what it prints.
 
-#include "history/HistoryFile.h"
+#include "PracticeHistory.h"
+
 #include "practice/OefenplanCommand.h"
 
 #include <QDir>
@@ -26,24 +27,6 @@ Result run(const QStringList& arguments)
     return result;
 }
 
-// A history in which Anna got 7 x 8 and 6 x 9 wrong every day for a week.
-QByteArray history()
-{
-    QByteArray bytes = HistoryFile::header();
-    for (int day = 0; day < 5; ++day) {
-        SeriesRecord record;
-        record.name = QStringLiteral("Anna");
-        record.time = QDateTime(QDate(2026, 12, 28).addDays(day), QTime(16, 0));
-        for (int i = 0; i < 10; ++i) {
-            const int k = i == 3 ? 7 : i == 6 ? 6 : i + 1;
-            const int d = i == 3 ? 8 : i == 6 ? 9 : 2;
-            const bool right = i != 3 && i != 6;
-            record.exercises[i] = {k, d, QString::number(right ? k * d : k * d - 2), right, right ? 2500 : 9000};
-        }
-        bytes += HistoryFile::toLine(record);
-    }
-    return bytes;
-}
 } // namespace
 
 class TestOefenplan : public QObject {
@@ -69,7 +52,7 @@ void TestOefenplan::initTestCase()
     m_history = m_dir.filePath(QStringLiteral("geschiedenis.csv"));
     QFile file(m_history);
     QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(history());
+    file.write(historyWith7x8And6x9Wrong(QStringLiteral("Anna"), QDateTime(QDate(2026, 12, 28), QTime(16, 0))));
 }
 
 void TestOefenplan::badArgumentsSayWhyAndExitWithTwo_data()

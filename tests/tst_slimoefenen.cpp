@@ -3,6 +3,7 @@
 // the history; and with the option off the game is the game it always was.
 
 #include "GameDriver.h"
+#include "PracticeHistory.h"
 
 #include "base/Algemeen.h"
 #include "game/Oefening.h"
@@ -26,23 +27,9 @@ const QList<int> kAllTables{1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
 // A week in which the child got 7 x 8 and 6 x 9 wrong every day.
 void writeHistory(const TestServices& t, const QString& name)
 {
-    QByteArray bytes = HistoryFile::header();
-    const QDateTime lastWeek = QDateTime::currentDateTime().addDays(-7);
-    for (int day = 0; day < 5; ++day) {
-        SeriesRecord record;
-        record.name = name;
-        record.time = lastWeek.addDays(day);
-        for (int i = 0; i < 10; ++i) {
-            const int k = i == 3 ? 7 : i == 6 ? 6 : i + 1;
-            const int d = i == 3 ? 8 : i == 6 ? 9 : 2;
-            const bool right = i != 3 && i != 6;
-            record.exercises[i] = {k, d, QString::number(right ? k * d : k * d - 2), right, right ? 2500 : 9000};
-        }
-        bytes += HistoryFile::toLine(record);
-    }
     QFile file(HistoryFile::path(t.services.folders));
     QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
+    file.write(historyWith7x8And6x9Wrong(name, QDateTime::currentDateTime().addDays(-7)));
 }
 
 // Clicks "Rollen" and lets the die turn; returns the index of the last number

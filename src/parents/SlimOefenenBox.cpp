@@ -16,16 +16,17 @@ SlimOefenenBox::SlimOefenenBox(QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     chkSlimOefenen = new QCheckBox(QStringLiteral("Slim oefenen"), this);
     Look::name(chkSlimOefenen, QStringLiteral("chkSlimOefenen"), QStringLiteral("slim oefenen"));
+    chkSlimOefenen->setToolTip(QStringLiteral("De dobbelsteen valt op de som die dit kind nu het meest nodig "
+                                              "heeft. Geldt vanaf de volgende reeks."));
     layout->addWidget(chkSlimOefenen);
-    lblSlimUitleg = new QLabel(
-        QStringLiteral("De dobbelsteen valt op de som die dit kind nu het meest nodig heeft."), this);
-    lblSlimUitleg->setObjectName(QStringLiteral("lblSlimUitleg"));
-    lblSlimUitleg->setWordWrap(true);
-    layout->addWidget(lblSlimUitleg);
     lblSlimVolgende = new QLabel(this);
     Look::name(lblSlimVolgende, QStringLiteral("lblSlimVolgende"), QStringLiteral("wat slim oefenen vraagt"));
     lblSlimVolgende->setWordWrap(true);
     lblSlimVolgende->setTextFormat(Qt::PlainText);
+    // Room for the longest of its texts in the narrow side column, whatever
+    // the height the window gets.
+    lblSlimVolgende->setMinimumHeight(lblSlimVolgende->fontMetrics().lineSpacing() * 4);
+    lblSlimVolgende->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     layout->addWidget(lblSlimVolgende);
     setEnabled(false);
     connect(chkSlimOefenen, &QCheckBox::clicked, this, &SlimOefenenBox::chkSlimOefenen_Click);
@@ -49,8 +50,6 @@ void SlimOefenenBox::chkSlimOefenen_Click()
 {
     if (m_naam.isEmpty())
         return;
-    if (TableChoice::writeSlimOefenen(m_naam, chkSlimOefenen->isChecked()))
-        lblSlimUitleg->setText(QStringLiteral("Geldt vanaf de volgende reeks."));
-    else
-        lblSlimUitleg->setText(QStringLiteral("De keuze kon niet bewaard worden."));
+    if (!TableChoice::writeSlimOefenen(m_naam, chkSlimOefenen->isChecked()))
+        lblSlimVolgende->setText(QStringLiteral("De keuze kon niet bewaard worden."));
 }

@@ -22,7 +22,6 @@ public:
 
     QCheckBox* chkSlimOefenen = nullptr;
     QLabel* lblSlimVolgende = nullptr;
-    QLabel* lblSlimUitleg = nullptr;
 
 private:
     QString m_naam;
