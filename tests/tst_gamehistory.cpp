@@ -1,28 +1,55 @@
 // The game keeps a history of play: one record at the end of every series,
-// and a history that cannot be written never stops the game.
+// and a history that cannot be written, or an odd file where it or the
+// settings belong, never stops the game.
 
+#include "FileDamage.h"
 #include "GameDriver.h"
+#include "UserHome.h"
 
 #include "base/Algemeen.h"
 #include "app/TafixApp.h"
 #include "game/frmTafix.h"
+#include "game/TableChoice.h"
 #include "history/HistoryFile.h"
+#include "parents/frmVoortgang.h"
 #include "scores/frmScores1.h"
 
+#include <QCheckBox>
 #include <QDir>
+#include <QElapsedTimer>
+#include <QRegularExpression>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <QThread>
+
+#include <atomic>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <thread>
+#include <unistd.h>
+
+namespace {
+QByteArray fileBytes(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+} // namespace
 
 class TestGameHistory : public QObject {
     Q_OBJECT
 private slots:
     void everySeriesIsRecorded();
     void resetSeriesIsNotRecorded();
-    void unwritableHistoryDoesNotDisturbTheGame_data();
-    void unwritableHistoryDoesNotDisturbTheGame();
+    void damagedHistoryPlace_data();
+    void damagedHistoryPlace();
+    void onlyDataWritable_theHistoryGoesWhereItCanBeKept();
+    void lockHeldByAnotherCopy_theGameGoesOn();
+    void pastItsSizeTheHistoryIsTrimmedAfterTheSeriesWentIn();
+    void fifosHangNeitherTheParentsWindowNorTheGame();
 };
 
 void TestGameHistory::everySeriesIsRecorded()
@@ -99,43 +126,196 @@ void TestGameHistory::resetSeriesIsNotRecorded()
     QCOMPARE(history.records[0].score, 10);
 }
 
-void TestGameHistory::unwritableHistoryDoesNotDisturbTheGame_data()
+void TestGameHistory::damagedHistoryPlace_data()
 {
-    QTest::addColumn<QString>("how");
-    QTest::newRow("history is a folder") << "folder";
-    QTest::newRow("history is damaged") << "damaged";
+    QTest::addColumn<QString>("damage");
+    QTest::addColumn<bool>("inUserFolder");
+    QTest::newRow("history is a folder") << "folder" << true;
+    QTest::newRow("history is a FIFO") << "FIFO" << true;
+    QTest::newRow("read-only history") << "read-only" << true;
+    QTest::newRow("link at the history") << "link at file" << true;
+    QTest::newRow("link at its lock") << "link at lock" << true;
+    QTest::newRow("disk full after the checks") << "disk full" << true;
+    QTest::newRow("lock files left by a kill") << "killed" << false;
+    QTest::newRow("damaged lines") << "damaged" << false;
 }
 
-void TestGameHistory::unwritableHistoryDoesNotDisturbTheGame()
+void TestGameHistory::damagedHistoryPlace()
 {
-    QFETCH(QString, how);
+    // Two series in a row while the history beside the program is damaged:
+    // both go in whole, beside the program or in the user's own history,
+    // and nothing shows.
+    QFETCH(QString, damage);
+    QFETCH(bool, inUserFolder);
+    UserHome home;
+    GameDriver g;
+    Algemeen::strNaam = QStringLiteral("Lotte");
+    const QString beside = g.t.path(QStringLiteral("geschiedenis.csv"));
+    const QString victim = g.t.path(QStringLiteral("elders.csv"));
+    const QByteArray old = HistoryFile::header() + QByteArray("\x01 not a history\r\n,,,\r\n").repeated(60);
+    g.t.writeFile(QStringLiteral("elders.csv"), old);
+    g.t.writeFile(QStringLiteral("geschiedenis.csv"), old);
+    FileDamage damaged(beside, victim);
+    if (damage != QLatin1String("damaged"))
+        QVERIFY(damaged.apply(damage));
+
+    g.playSeries();
+    damaged.release();
+    QTest::mouseClick(g.w->cmdOpnieuw, Qt::LeftButton);
+    g.playSeries();
+
+    QCOMPARE(g.w->intScore, 10);
+    QCOMPARE(g.t.dialogs.titles().filter(QStringLiteral("FOUT")), QStringList());
+    const QString saved = inUserFolder ? home.dataHome() + QStringLiteral("/tafix/geschiedenis.csv") : beside;
+    QCOMPARE(HistoryFile::path(g.t.services.folders), saved);
+    const HistoryFile::Contents history = HistoryFile::read(saved);
+    QCOMPARE(history.records.size(), 2);
+    QCOMPARE(history.records.last().name, QStringLiteral("Lotte"));
+    // Nothing outside the game's own files changed; links stay links.
+    QCOMPARE(fileBytes(victim), old);
+    if (damage == QLatin1String("link at file"))
+        QCOMPARE(QFileInfo(beside).symLinkTarget(), victim);
+    if (!inUserFolder)
+        QVERIFY(fileBytes(beside).startsWith(old));
+    const QStringList left = QDir(QFileInfo(saved).path()).entryList(QDir::Files | QDir::System | QDir::Hidden);
+    QCOMPARE(left.filter(QRegularExpression(QStringLiteral("^geschiedenis\\.csv\\.(lock|[A-Za-z0-9]{6})"))),
+             QStringList());
+}
+
+void TestGameHistory::onlyDataWritable_theHistoryGoesWhereItCanBeKept()
+{
+    // As some schools set it up: the program's folder is read-only, its Data
+    // folder is not. The scores stay in Data, the history goes to the user's
+    // own folder rather than nowhere.
+    UserHome home;
+    GameDriver g;
+    Algemeen::strNaam = QStringLiteral("Lotte");
+    const QString data = g.t.path(QStringLiteral("Data"));
+    const auto everyone = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup
+                          | QFile::WriteGroup | QFile::ExeGroup | QFile::ReadOther | QFile::WriteOther
+                          | QFile::ExeOther;
+    QVERIFY(QFile::setPermissions(data, everyone));
+    QVERIFY(QFile::setPermissions(home.path(), everyone));
+    FileDamage readOnly(g.t.path(QStringLiteral("geschiedenis.csv")), QString());
+    QVERIFY(readOnly.apply(QStringLiteral("read-only folder")));
+
+    g.playSeries();
+    readOnly.release();
+
+    QCOMPARE(g.t.dialogs.titles().filter(QStringLiteral("FOUT")), QStringList());
+    QVERIFY(fileBytes(g.t.path(QStringLiteral("Data/scores1.dat"))).startsWith("\"Lotte\",10,1\r\n"));
+    QVERIFY(!QFileInfo::exists(g.t.path(QStringLiteral("geschiedenis.csv"))));
+    const HistoryFile::Contents history = HistoryFile::read(home.dataHome() + QStringLiteral("/tafix/geschiedenis.csv"));
+    QCOMPARE(history.records.size(), 1);
+    QCOMPARE(history.records.first().score, 10);
+}
+
+void TestGameHistory::lockHeldByAnotherCopy_theGameGoesOn()
+{
+    GameDriver g;
+    Algemeen::strNaam = QStringLiteral("Mo");
+    const QString path = g.t.path(QStringLiteral("geschiedenis.csv"));
+    FileDamage held(path, QString());
+    QVERIFY(held.apply(QStringLiteral("lock held")));
+
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Tafix: cannot lock ")));
+    // The last answer ends the series: the game waits half a second for the
+    // lock at most, not the five seconds it once did, and never writes without it.
+    for (int row = 0; row < 9; ++row) {
+        g.roll();
+        g.answer(QString::number(g.multiplier(row) * g.dieValue(row)));
+    }
+    g.roll();
+    QElapsedTimer ending;
+    ending.start();
+    g.answer(QString::number(g.multiplier(9) * g.dieValue(9)));
+    QVERIFY2(ending.elapsed() < 2500, qPrintable(QString::number(ending.elapsed())));
+    QVERIFY(g.w->cmdOpnieuw->isVisible());
+    QVERIFY(!QFileInfo::exists(path));
+
+    held.release();
+    QTRY_COMPARE(HistoryFile::read(path).records.size(), 1);
+    QCOMPARE(g.t.dialogs.titles().filter(QStringLiteral("FOUT")), QStringList());
+}
+
+void TestGameHistory::pastItsSizeTheHistoryIsTrimmedAfterTheSeriesWentIn()
+{
+    // A history at its limit, with a parent's note in it: the series goes in
+    // at once, and the oldest series go afterwards, the note stays.
     GameDriver g;
     Algemeen::strNaam = QStringLiteral("Lotte");
     const QString path = g.t.path(QStringLiteral("geschiedenis.csv"));
-    const QByteArray damaged("\x01 not a history\r\n,,,\r\n\"half");
-    if (how == QLatin1String("folder"))
-        QVERIFY(QDir().mkpath(path));
-    else
-        g.t.writeFile(QStringLiteral("geschiedenis.csv"), damaged);
+    SeriesRecord old;
+    old.time = QDateTime(QDate(2025, 1, 6), QTime(15, 0));
+    old.name = QStringLiteral("Oud");
+    for (int i = 0; i < 10; ++i)
+        old.exercises[i] = {i + 1, 2, QString::number(2 * (i + 1)), true};
+    old.score = 10;
+    const QByteArray line = HistoryFile::toLine(old);
+    const QByteArray note("Lotte had griep deze week\r\n");
+    QByteArray bytes = HistoryFile::header() + line + note;
+    bytes += line.repeated(int((HistoryFile::MaxBytes - bytes.size()) / line.size()));
+    g.t.writeFile(QStringLiteral("geschiedenis.csv"), bytes);
 
     g.playSeries();
-    QCOMPARE(g.w->intScore, 10);
-    QVERIFY(g.w->cmdOpnieuw->isVisible());
-    QCOMPARE(g.t.dialogs.titles().last(), QStringLiteral("EINDE VAN DE OEFENING !"));
-    QVERIFY(g.app->scores1().lstScores->item(0)->text().contains(QStringLiteral("Lotte")));
-    if (how == QLatin1String("folder")) {
-        QVERIFY(QFileInfo(path).isDir());
-    } else {
-        // The damaged lines stay as they were; the series is added after them.
-        QFile file(path);
-        QVERIFY(file.open(QIODevice::ReadOnly));
-        QVERIFY(file.readAll().startsWith(damaged));
-        QCOMPARE(HistoryFile::read(path).records.size(), 1);
+
+    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(path).size() <= HistoryFile::TrimmedBytes, 20000);
+    const QByteArray after = fileBytes(path);
+    QVERIFY(after.startsWith(HistoryFile::header() + note));
+    const HistoryFile::Contents history = HistoryFile::read(path);
+    QCOMPARE(history.records.last().name, QStringLiteral("Lotte"));
+    QCOMPARE(history.skipped, 1);
+}
+
+void TestGameHistory::fifosHangNeitherTheParentsWindowNorTheGame()
+{
+    // FIFOs where the history (beside the program and in the user's folder)
+    // and the parents' choice of tables belong: nothing waits on them.
+    UserHome home;
+    GameDriver g;
+    const QStringList fifos{g.t.path(QStringLiteral("geschiedenis.csv")),
+                            home.dataHome() + QStringLiteral("/tafix/geschiedenis.csv"), TableChoice::configPath()};
+    for (const QString& fifo : fifos) {
+        QVERIFY(QDir().mkpath(QFileInfo(fifo).path()));
+        QVERIFY(::mkfifo(QFile::encodeName(fifo).constData(), 0644) == 0);
     }
-    // And the next series is played as usual.
-    QTest::mouseClick(g.w->cmdOpnieuw, Qt::LeftButton);
+    // Should anything wait on a FIFO after all, a writer comes along after a
+    // while, so that the test ends and says so.
+    std::atomic<bool> done = false;
+    std::atomic<bool> unblocked = false;
+    std::thread watchdog([&] {
+        for (int wait = 0; wait < 200 && !done; ++wait)
+            QThread::msleep(50);
+        while (!done) {
+            for (const QString& fifo : fifos) {
+                const int fd = ::open(QFile::encodeName(fifo).constData(), O_WRONLY | O_NONBLOCK);
+                if (fd >= 0) {
+                    unblocked = true;
+                    ::close(fd);
+                }
+            }
+            QThread::msleep(50);
+        }
+    });
+    const auto stop = qScopeGuard([&] {
+        done = true;
+        watchdog.join();
+    });
+
+    {
+        frmVoortgang w(g.t.services);
+        w.show();
+        QCOMPARE(w.lstNamen->count(), 0);
+        for (int table = 1; table <= 10; ++table)
+            QCOMPARE(w.chkTafel[table - 1]->isChecked(), table <= 6);
+        QTest::mouseClick(w.chkTafel[6], Qt::LeftButton);
+    }
+    Algemeen::strNaam = QStringLiteral("Lotte");
     g.playSeries();
     QCOMPARE(g.w->intScore, 10);
+    QVERIFY(!unblocked);
+    for (const QString& fifo : fifos)
+        QVERIFY(!QFileInfo(fifo).isFile());
 }
 
 QTEST_MAIN(TestGameHistory)

@@ -1,19 +1,21 @@
 // The history of play: the record format, damaged files, failing writes, the
 // size bound and two games writing at once.
 
-#include "FileSizeLimit.h"
+#include "FileDamage.h"
 
 #include "base/Folders.h"
 #include "history/HistoryFile.h"
+#include "scores/ScoreFile.h"
 
 #include <QDir>
+#include <QElapsedTimer>
+#include <QRegularExpression>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 
-#include <optional>
-#include <unistd.h>
+#include <sys/stat.h>
 
 Q_DECLARE_METATYPE(SeriesRecord)
 
@@ -59,25 +61,6 @@ SeriesRecord hardSeries(bool sumRight)
     return record;
 }
 
-// Takes on the rights of an ordinary account for as long as it lives, so that
-// a read-only folder stops the writes of a test that runs as root.
-class AsNobody {
-public:
-    AsNobody()
-    {
-        if (geteuid() == 0)
-            m_switched = seteuid(65534) == 0;
-    }
-    ~AsNobody()
-    {
-        if (m_switched)
-            (void)seteuid(0);
-    }
-
-private:
-    bool m_switched = false;
-};
-
 } // namespace
 
 class TestHistoryFile : public QObject {
@@ -92,6 +75,15 @@ private slots:
     void failedAppendLeavesTheHistoryAsItWas_data();
     void failedAppendLeavesTheHistoryAsItWas();
     void pastTheLimitTheOldestRecordsGo();
+    void tornFragmentNeverBecomesARecord_data();
+    void tornFragmentNeverBecomesARecord();
+    void namesAreNeverSpreadsheetFormulas_data();
+    void namesAreNeverSpreadsheetFormulas();
+    void laterColumnsAreReadPast();
+    void oddFilesAreNotRead_data();
+    void oddFilesAreNotRead();
+    void trimmingDropsOnlyWholeOldSeries_data();
+    void trimmingDropsOnlyWholeOldSeries();
     void twoGamesAppendingAtOnceLoseNothing_data();
     void twoGamesAppendingAtOnceLoseNothing();
     void appendWaitsForTheScoreFilesLock();
@@ -144,7 +136,7 @@ void TestHistoryFile::headerNamesEveryField()
     QVERIFY(header.startsWith("datum,naam,niveau,k1,d1,antwoord1,uitslag1,k2,"));
     QVERIFY(header.endsWith(",k10,d10,antwoord10,uitslag10,som,som_antwoord,som_uitslag,score,tijd1,tijd2,tijd3,"
                             "tijd4,tijd5,tijd6,tijd7,tijd8,tijd9,tijd10,som_tijd\r\n"));
-    QCOMPARE(header.count(',') + 1, HistoryFile::FieldCount);
+    QCOMPARE(header.count(',') + 1, HistoryFile::TimedFieldCount);
 }
 
 void TestHistoryFile::filesWithoutAnswerTimesStillRead()
@@ -228,51 +220,216 @@ void TestHistoryFile::damagedLinesAreSkippedAndDoNotSpread()
 
 void TestHistoryFile::failedAppendLeavesTheHistoryAsItWas_data()
 {
-    QTest::addColumn<QString>("how");
-    QTest::newRow("read-only folder, no history yet") << "read-only folder, new";
-    QTest::newRow("read-only folder and history") << "read-only folder";
-    QTest::newRow("folder is a regular file") << "folder is a file";
-    QTest::newRow("history is a folder") << "file is a folder";
-    QTest::newRow("disk full") << "disk full";
+    QTest::addColumn<QString>("damage");
+    QTest::addColumn<bool>("fresh"); // no history yet
+    QTest::newRow("read-only folder, no history yet") << "read-only folder" << true;
+    QTest::newRow("read-only folder and history") << "read-only folder" << false;
+    QTest::newRow("folder is a regular file") << "file at folder" << true;
+    QTest::newRow("history is a folder") << "folder" << true;
+    QTest::newRow("history is a FIFO") << "FIFO" << true;
+    QTest::newRow("history is a link") << "link at file" << false;
+    QTest::newRow("its lock is a link") << "link at lock" << false;
+    QTest::newRow("disk full") << "disk full" << false;
+    QTest::newRow("lock held by another copy") << "lock held" << false;
 }
 
 void TestHistoryFile::failedAppendLeavesTheHistoryAsItWas()
 {
-    QFETCH(QString, how);
+    QFETCH(QString, damage);
+    QFETCH(bool, fresh);
     QTemporaryDir dir;
-    QString path = dir.filePath(QStringLiteral("geschiedenis.csv"));
+    const QString folder = dir.filePath(QStringLiteral("Data"));
+    const QString path = folder + QStringLiteral("/geschiedenis.csv");
+    const QString victim = dir.filePath(QStringLiteral("elders.csv"));
     const QByteArray old = fileBytes(kFixtures + QStringLiteral("two_series.csv"));
-    QVERIFY(how.endsWith(QLatin1String("new")) || putFile(path, old));
-    std::optional<FileSizeLimit> limit;
-    std::optional<AsNobody> nobody;
-    const auto restore = qScopeGuard([&] {
-        QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    });
+    QVERIFY(QDir().mkpath(folder));
+    QVERIFY(putFile(victim, old));
+    QVERIFY(fresh || putFile(path, old));
+    FileDamage damaged(path, victim);
+    QVERIFY(damaged.apply(damage));
 
-    if (how.startsWith(QLatin1String("read-only folder"))) {
-        QVERIFY(QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::ExeOwner | QFile::ReadOther
-                                                      | QFile::ExeOther));
-        QFile::setPermissions(path, QFile::ReadOwner | QFile::ReadOther);
-        nobody.emplace();
-    } else if (how == QLatin1String("folder is a file")) {
-        path = dir.filePath(QStringLiteral("geschiedenis.csv/geschiedenis.csv"));
-    } else if (how == QLatin1String("file is a folder")) {
-        path = dir.filePath(QStringLiteral("Data"));
-        QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("Data")));
-    } else if (how == QLatin1String("disk full")) {
-        limit.emplace(old.size() + 40);
-    }
-
-    const bool written = HistoryFile::append(path, easySeries(QStringLiteral("Nieuw"), 3));
-    limit.reset();
-    nobody.reset();
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Tafix: cannot ")));
+    QElapsedTimer appending;
+    appending.start();
+    const bool written = HistoryFile::append(path, easySeries(QStringLiteral("Nieuw"), 3), HistoryFile::MaxBytes,
+                                             HistoryFile::TrimmedBytes, 500);
+    // A FIFO is never waited on, a held lock no longer than asked.
+    QVERIFY(appending.elapsed() < 3000);
+    damaged.release();
     QVERIFY(!written);
-    const QString history = dir.filePath(QStringLiteral("geschiedenis.csv"));
-    if (how.endsWith(QLatin1String("new")))
-        QVERIFY(!QFileInfo::exists(history));
+    QCOMPARE(fileBytes(victim), old);
+    if (damage == QLatin1String("link at file"))
+        QCOMPARE(QFileInfo(path).symLinkTarget(), victim);
+    else if (damage == QLatin1String("FIFO"))
+        QVERIFY(!QFileInfo(path).isFile() && QFileInfo::exists(path));
+    else if (fresh)
+        QVERIFY(!QFileInfo(path).isFile());
     else
-        QCOMPARE(fileBytes(history), old);
-    QCOMPARE(HistoryFile::read(history).records.size(), how.endsWith(QLatin1String("new")) ? 0 : 2);
+        QCOMPARE(fileBytes(path), old);
+}
+
+void TestHistoryFile::tornFragmentNeverBecomesARecord_data()
+{
+    QTest::addColumn<int>("cutFromEnd"); // bytes of the last line lost
+    QTest::addColumn<int>("records");    // whole series before the next append
+    const QByteArray line = HistoryFile::toLine(easySeries(QStringLiteral("Lotte"), 10));
+    QTest::newRow("inside the score, 1 of 10") << 3 << 1;
+    QTest::newRow("just after the last comma") << 4 << 1;
+    QTest::newRow("inside the name") << int(line.size()) - 24 << 1;
+    QTest::newRow("just after the date") << int(line.size()) - 19 << 1;
+    QTest::newRow("between CR and LF") << 1 << 2;
+}
+
+void TestHistoryFile::tornFragmentNeverBecomesARecord()
+{
+    QFETCH(int, cutFromEnd);
+    QFETCH(int, records);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("geschiedenis.csv"));
+    const QByteArray whole = HistoryFile::toLine(easySeries(QStringLiteral("Mo"), 7));
+    QByteArray torn = HistoryFile::toLine(easySeries(QStringLiteral("Lotte"), 10));
+    torn.chop(cutFromEnd);
+    QVERIFY(putFile(path, HistoryFile::header() + whole + torn));
+
+    QVERIFY(HistoryFile::append(path, hardSeries(true)));
+    QVERIFY(HistoryFile::append(path, easySeries(QStringLiteral("Nieuw"), 4)));
+    const HistoryFile::Contents contents = HistoryFile::read(path);
+    QCOMPARE(contents.records.size(), records + 2);
+    QCOMPARE(contents.skipped, records == 1 ? 1 : 0);
+    QCOMPARE(contents.records.first().name, QStringLiteral("Mo"));
+    QVERIFY(contents.records[records] == hardSeries(true));
+    for (const SeriesRecord& record : contents.records)
+        QVERIFY(record.name != QLatin1String("Lotte") || record.score == 10);
+}
+
+void TestHistoryFile::namesAreNeverSpreadsheetFormulas_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("field"); // as written, between the quotes
+    QTest::newRow("=HYPERLINK") << QStringLiteral("=HYPERLINK(\"http://x\")")
+                                << QByteArray("'=HYPERLINK('http://x')");
+    QTest::newRow("=cmd") << QStringLiteral("=cmd|' /C calc'!A0") << QByteArray("'=cmd|' /C calc'!A0");
+    QTest::newRow("plus") << QStringLiteral("+31 6 1234") << QByteArray("'+31 6 1234");
+    QTest::newRow("minus") << QStringLiteral("-2+3") << QByteArray("'-2+3");
+    QTest::newRow("at") << QStringLiteral("@SUM(A1)") << QByteArray("'@SUM(A1)");
+    QTest::newRow("quote before a formula") << QStringLiteral("'=x") << QByteArray("''=x");
+    QTest::newRow("two quotes") << QStringLiteral("''") << QByteArray("'''");
+    QTest::newRow("quote in a name") << QStringLiteral("'t Hofje") << QByteArray("'t Hofje");
+    QTest::newRow("plain") << QStringLiteral("Zoë") << QByteArray("Zo\xC3\xAB");
+    QTest::newRow("formula later on") << QStringLiteral("Ab=1+1") << QByteArray("Ab=1+1");
+}
+
+void TestHistoryFile::namesAreNeverSpreadsheetFormulas()
+{
+    QFETCH(QString, name);
+    QFETCH(QByteArray, field);
+    const QByteArray line = HistoryFile::toLine(easySeries(name, 5));
+    QCOMPARE(line.sliced(20, field.size() + 2), '"' + field + '"');
+    const HistoryFile::Contents contents = HistoryFile::readBytes(HistoryFile::header() + line);
+    QCOMPARE(contents.records.size(), 1);
+    // A double quote has no place in a name (see ScoreFile::storedName).
+    QCOMPARE(contents.records.first().name, ScoreFile::storedName(name));
+}
+
+void TestHistoryFile::laterColumnsAreReadPast()
+{
+    // A later version may add columns after som_tijd; this one reads the series.
+    QByteArray header = HistoryFile::header();
+    header.insert(header.size() - 2, ",vlag,opmerking");
+    QByteArray line = HistoryFile::toLine(hardSeries(true));
+    line.insert(line.size() - 2, ",1250,goed gedaan");
+    const HistoryFile::Contents contents = HistoryFile::readBytes(header + line + line);
+    QCOMPARE(contents.skipped, 0);
+    QCOMPARE(contents.records.size(), 2);
+    QVERIFY(contents.records.first() == hardSeries(true));
+}
+
+void TestHistoryFile::oddFilesAreNotRead_data()
+{
+    QTest::addColumn<QString>("what");
+    QTest::newRow("FIFO") << "FIFO";
+    QTest::newRow("link to /dev/zero") << "zero";
+    QTest::newRow("one long line of commas") << "commas";
+}
+
+void TestHistoryFile::oddFilesAreNotRead()
+{
+    QFETCH(QString, what);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("geschiedenis.csv"));
+    const QByteArray series = HistoryFile::header() + HistoryFile::toLine(easySeries(QStringLiteral("Mo"), 6));
+    if (what == QLatin1String("FIFO"))
+        QVERIFY(::mkfifo(QFile::encodeName(path).constData(), 0644) == 0);
+    else if (what == QLatin1String("zero"))
+        QVERIFY(QFile::link(QStringLiteral("/dev/zero"), path));
+    else
+        QVERIFY(putFile(path, series + QByteArray(HistoryFile::MaxBytes, ',') + "\r\n" + series));
+    // Nothing blocks, and a line far past a record's size is not split.
+    const HistoryFile::Contents contents = HistoryFile::read(path);
+    if (what == QLatin1String("commas")) {
+        QCOMPARE(contents.records.size(), 2);
+        QCOMPARE(contents.skipped, 1);
+    } else {
+        QCOMPARE(contents.records.size(), 0);
+    }
+}
+
+void TestHistoryFile::trimmingDropsOnlyWholeOldSeries_data()
+{
+    QTest::addColumn<QByteArray>("before");
+    QTest::addColumn<QList<int>>("droppedLines"); // of before, counted from 0; none: left alone
+    const QByteArray header = HistoryFile::header();
+    QList<QByteArray> lines;
+    for (int n = 0; n < 10; ++n)
+        lines << HistoryFile::toLine(easySeries(QStringLiteral("A"), n));
+    const QByteArray note("Lotte had griep deze week\r\n");
+    QByteArray reformatted = lines[0];
+    reformatted.replace("2026-12-16 09:30:05", "16-12-2026 09:30");
+    QByteArray latin1 = HistoryFile::toLine(easySeries(QStringLiteral("Zoe"), 3));
+    latin1.replace("Zoe", "Zo\xEB");
+    auto semicolons = [](QByteArray line) { return line.replace(',', ';'); };
+
+    QTest::newRow("oldest series go, down to the size")
+        << header + lines[0] + lines[1] + lines[2] + lines[3] + lines[4] + lines[5] << QList<int>{1, 2, 3, 4};
+    QTest::newRow("notes and re-formatted rows stay")
+        << header + lines[0] + note + reformatted + lines[1] + lines[2] + lines[3] + lines[4]
+        << QList<int>{1, 4, 5, 6};
+    QTest::newRow("a Latin-1 name is a series like any other")
+        << header + latin1 + lines[1] + lines[2] + lines[3] + lines[4] + lines[5] << QList<int>{1, 2, 3, 4};
+    QTest::newRow("re-saved by a spreadsheet: left alone")
+        << "\xEF\xBB\xBF" + semicolons(header) + semicolons(lines[0]) + semicolons(lines[1]) + semicolons(lines[2])
+               + semicolons(lines[3]) + lines[4] + lines[5]
+        << QList<int>{};
+    QTest::newRow("mostly notes: left alone")
+        << header + note.repeated(60) + lines[0] + lines[1] + lines[2] + lines[3] + lines[4] + lines[5]
+        << QList<int>{};
+}
+
+void TestHistoryFile::trimmingDropsOnlyWholeOldSeries()
+{
+    // Past 5 series' worth the file is trimmed to 3 series' worth, header and
+    // notes included; the new series goes in first.
+    QFETCH(QByteArray, before);
+    QFETCH(QList<int>, droppedLines);
+    const qint64 lineSize = HistoryFile::toLine(easySeries(QStringLiteral("A"), 0)).size();
+    const qint64 limit = HistoryFile::header().size() + 5 * lineSize;
+    const qint64 trimmed = HistoryFile::header().size() + 3 * lineSize + 100;
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("geschiedenis.csv"));
+    QVERIFY(putFile(path, before));
+    const SeriesRecord next = easySeries(QStringLiteral("Nieuw"), 9);
+
+    QVERIFY(HistoryFile::append(path, next, limit, trimmed));
+
+    QByteArray expected;
+    const QList<QByteArray> lines = before.split('\n');
+    for (qsizetype i = 0; i + 1 < lines.size(); ++i) {
+        if (!droppedLines.contains(int(i)))
+            expected += lines[i] + '\n';
+    }
+    expected += HistoryFile::toLine(next);
+    QCOMPARE(fileBytes(path), expected);
+    QVERIFY(HistoryFile::read(path).records.last() == next);
 }
 
 void TestHistoryFile::pastTheLimitTheOldestRecordsGo()

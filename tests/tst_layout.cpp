@@ -112,7 +112,7 @@ QMap<QString, Findings> everyWindow(double factor)
         dialogs.InputBox(QStringLiteral("Vul even je naam in. (maximum 15 tekens a.u.b.)\r\n\r\n"
                                         "Gebruik in dit scherm even de knop 'HELP'\r\n"
                                         "voor iets meer uitleg bij dit programma."),
-                         QStringLiteral("JE NAAM IS ..."));
+                         QStringLiteral("JE NAAM IS ..."), 15);
     });
     return found;
 }

@@ -2,7 +2,7 @@
 // round trip, failing writes, a writer killed half-way, and two processes
 // updating one file at the same time.
 
-#include "FileSizeLimit.h"
+#include "FileDamage.h"
 
 #include "base/Folders.h"
 #include "scores/ScoreFile.h"
@@ -347,64 +347,47 @@ void TestScoreFile::roundTrip()
 
 void TestScoreFile::failedWrite_data()
 {
-    QTest::addColumn<QString>("how");
-    QTest::newRow("folder is a regular file") << "folder is a file";
-    QTest::newRow("score file is a folder") << "file is a folder";
+    QTest::addColumn<QString>("damage");
+    QTest::newRow("folder is a regular file") << "file at folder";
+    QTest::newRow("score file is a folder") << "folder";
     QTest::newRow("disk full") << "disk full";
     QTest::newRow("read-only folder") << "read-only folder";
     // A file with no write permission is left alone, even by root.
-    QTest::newRow("read-only score file") << "read-only file";
-    QTest::newRow("link at the score file") << "link";
-    QTest::newRow("FIFO at the score file") << "fifo";
+    QTest::newRow("read-only score file") << "read-only";
+    QTest::newRow("link at the score file") << "link at file";
+    QTest::newRow("FIFO at the score file") << "FIFO";
 }
 
 void TestScoreFile::failedWrite()
 {
-    QFETCH(QString, how);
+    QFETCH(QString, damage);
 
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
-    QString path = dir.filePath(QStringLiteral("scores1.dat"));
+    const QString path = dir.filePath(QStringLiteral("Data/scores1.dat"));
+    const QString victim = dir.filePath(QStringLiteral("elders.dat"));
     const QByteArray old = "\"oud\",5,1\r\n";
+    QVERIFY(QDir().mkpath(QFileInfo(path).path()));
     QVERIFY(putFile(path, old));
-    std::optional<FileSizeLimit> limit;
-
-    if (how == QLatin1String("folder is a file")) {
-        path = dir.filePath(QStringLiteral("scores1.dat/scores1.dat"));
-    } else if (how == QLatin1String("file is a folder")) {
-        path = dir.filePath(QStringLiteral("Data"));
-        QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("Data")));
-    } else if (how == QLatin1String("disk full")) {
-        limit.emplace(16);
-    } else if (how == QLatin1String("read-only folder")) {
-        if (geteuid() == 0)
-            QSKIP("root writes in read-only folders; the other rows fail the write as root");
-        QVERIFY(QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::ExeOwner));
-    } else if (how == QLatin1String("read-only file")) {
-        QVERIFY(QFile::setPermissions(path, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
-    } else if (how == QLatin1String("link")) {
-        // The link points at the old score file; writing through it would change that file.
-        path = dir.filePath(QStringLiteral("link.dat"));
-        QVERIFY(QFile::link(dir.filePath(QStringLiteral("scores1.dat")), path));
-    } else if (how == QLatin1String("fifo")) {
-        path = dir.filePath(QStringLiteral("fifo.dat"));
-        QCOMPARE(mkfifo(QFile::encodeName(path).constData(), 0644), 0);
-    }
-    const QStringList before = QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+    QVERIFY(putFile(victim, old));
+    FileDamage damaged(path, victim);
+    QVERIFY(damaged.apply(damage));
+    const QStringList before = QDir(QFileInfo(path).path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
 
     QTest::ignoreMessage(QtWarningMsg, kNoSaveWarning);
     const bool written = ScoreFile::write(path, tableOf({"nieuw"}));
-    limit.reset();
-    QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    damaged.release();
 
     QVERIFY(!written);
-    QCOMPARE(fileBytes(dir.filePath(QStringLiteral("scores1.dat"))), old);
+    QCOMPARE(fileBytes(victim), old);
+    if (QFileInfo(path).isFile() && !QFileInfo(path).isSymLink())
+        QCOMPARE(fileBytes(path), old);
     // No half-written file left beside it either.
-    QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), before);
-    if (how == QLatin1String("file is a folder"))
+    QCOMPARE(QDir(QFileInfo(path).path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), before);
+    if (damage == QLatin1String("folder"))
         QVERIFY(QFileInfo(path).isDir());
-    if (how == QLatin1String("link"))
-        QCOMPARE(QFileInfo(path).symLinkTarget(), dir.filePath(QStringLiteral("scores1.dat")));
+    if (damage == QLatin1String("link at file"))
+        QCOMPARE(QFileInfo(path).symLinkTarget(), victim);
 }
 
 void TestScoreFile::readNeverFollowsALink()

@@ -3,11 +3,12 @@
 // from the shipped first score file, which never overwrites a player's file.
 // HOME and XDG_DATA_HOME point into a fresh temporary folder for each test.
 
-#include "ScoreDamage.h"
+#include "FileDamage.h"
 #include "TestServices.h"
 #include "UserHome.h"
 
 #include "base/Folders.h"
+#include "base/StoragePlace.h"
 #include "scores/ScoreFile.h"
 #include "base/FileLock.h"
 #include "scores/ScoreTable.h"
@@ -71,6 +72,7 @@ private slots:
     void sharedCopyIsNeverWritten();
     void besideTheProgramLeavesTheUserFolderAlone();
     void scoresWindowReadsThePlayersFile();
+    void nothingWritable_theWindowListsTheProgramsFile();
     void damagedPlaceBesideTheProgram_data();
     void damagedPlaceBesideTheProgram();
     void failedWriteSendsTheRestOfTheRunToTheUserFolder();
@@ -270,18 +272,35 @@ void TestScoreLocation::scoresWindowReadsThePlayersFile()
     QVERIFY(later.lstScores->item(0)->text().startsWith(QStringLiteral("1. Mila ")));
 }
 
+void TestScoreLocation::nothingWritable_theWindowListsTheProgramsFile()
+{
+    // An installed copy whose user's folder cannot be made: nothing can be
+    // written, but the program's own scores can still be read and listed.
+    TestServices ts;
+    ts.writeFile(QStringLiteral("Data/scores1.dat"), fixture("three_records.dat"));
+    ts.writeFile(Folders::SharedMarker, "installed\n");
+    ts.services.folders = Folders(ts.dir.path(), ts.dir.path());
+    QFile blocker(m_home->dataHome());
+    QVERIFY(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+
+    frmScores1 window(ts.services);
+    QCOMPARE(window.lstScores->count(), 10);
+    QVERIFY(window.lstScores->item(0)->text().startsWith(QStringLiteral("1. Ann ")));
+}
+
 void TestScoreLocation::damagedPlaceBesideTheProgram_data()
 {
     QTest::addColumn<QString>("damage");
     QTest::addColumn<bool>("inUserFolder");
     QTest::addColumn<bool>("seeded"); // the user's file starts as a copy of the program's
 
-    QTest::newRow("no Data folder") << "no Data" << false << false;
+    QTest::newRow("no Data folder") << "no folder" << false << false;
     QTest::newRow("read-only score file") << "read-only" << true << true;
     QTest::newRow("folder in the file's place") << "folder" << true << false;
     QTest::newRow("link at the score file") << "link at file" << true << false;
     QTest::newRow("link at its lock") << "link at lock" << true << true;
-    QTest::newRow("Data is a link") << "Data link" << true << false;
+    QTest::newRow("Data is a link") << "folder link" << true << false;
     QTest::newRow("lock files left by a kill") << "killed" << false << false;
 }
 
@@ -296,8 +315,9 @@ void TestScoreLocation::damagedPlaceBesideTheProgram()
     const QString elsewhere = ts.path(QStringLiteral("elders/scores.dat"));
     ts.writeFile(QStringLiteral("elders/scores.dat"), fixture("ten_records.dat"));
     ts.writeFile(QStringLiteral("Data/scores1.dat"), fixture("three_records.dat"));
-    QVERIFY(ScoreDamage::apply(ts, damage, elsewhere));
-    if (damage == QLatin1String("Data link")) // a score file to be found through the link
+    FileDamage damaged(beside, elsewhere);
+    QVERIFY(damaged.apply(damage));
+    if (damage == QLatin1String("folder link")) // a score file to be found through the link
         QVERIFY(QFile::rename(elsewhere, ts.path(QStringLiteral("elders/scores1.dat"))));
     const QStringList before = snapshot(ts.path(QStringLiteral("elders")));
 
@@ -305,7 +325,7 @@ void TestScoreLocation::damagedPlaceBesideTheProgram()
     QCOMPARE(path, inUserFolder ? expectedUserFile() : beside);
     if (inUserFolder)
         QCOMPARE(fileBytes(path), seeded ? fixture("three_records.dat") : QByteArray());
-    if (damage == QLatin1String("no Data"))
+    if (damage == QLatin1String("no folder"))
         QVERIFY(QFileInfo(ts.path(QStringLiteral("Data"))).isDir());
     // Links are left as they are, and so is what they point at.
     QCOMPARE(snapshot(ts.path(QStringLiteral("elders"))), before);
@@ -320,7 +340,7 @@ void TestScoreLocation::failedWriteSendsTheRestOfTheRunToTheUserFolder()
     const QString beside = ts.path(QStringLiteral("Data/scores1.dat"));
     QCOMPARE(ScoreFile::path(ts.services.folders), beside);
 
-    ScoreFile::markUnwritable(beside);
+    StoragePlace::markUnwritable(beside);
     QCOMPARE(ScoreFile::path(ts.services.folders), expectedUserFile());
     QCOMPARE(fileBytes(expectedUserFile()), fixture("three_records.dat"));
 }

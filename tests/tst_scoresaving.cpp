@@ -5,23 +5,24 @@
 // HOME and XDG_DATA_HOME point into a fresh temporary folder for each test.
 
 #include "GameDriver.h"
-#include "ScoreDamage.h"
+#include "FileDamage.h"
 #include "TestServices.h"
 #include "UserHome.h"
 
 #include "base/Algemeen.h"
 #include "app/TafixApp.h"
 #include "game/frmTafix.h"
+#include "history/HistoryFile.h"
 #include "scores/ScoreFile.h"
 #include "scores/ScoreSaver.h"
 #include "scores/ScoreTable.h"
 #include "scores/frmScores1.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QListWidget>
-#include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QtTest>
@@ -32,7 +33,9 @@ namespace {
 
 const QString kScoreFile = QStringLiteral("Data/scores1.dat");
 const QString kNotSaved = QStringLiteral("Je score kon niet bewaard worden.");
-const QString kScoreWriter = QStringLiteral(TAFIX_HELPER_DIR "/scorewriter");
+// How long the game goes on trying when another copy holds the lock, as the
+// README promises.
+constexpr int kRetriesForMs = 10000;
 const QByteArray kOldScores("\"Anna\",12,1\r\n\"Bo\",3,1\r\n");
 
 QByteArray fileBytes(const QString& path)
@@ -94,8 +97,10 @@ private slots:
     void damagedFolder_data();
     void damagedFolder();
     void nowhereToSave_playerIsToldAndListShowsTheDisk();
+    void diskFullAfterTheChecks_theUsersFileTakesTheScore();
     void lockHeldByAnotherCopy_data();
     void lockHeldByAnotherCopy();
+    void closingTheGameSavesWhatWaitsForTheLock();
 
 private:
     QString userFile() const { return m_home->scoreFile(); }
@@ -123,7 +128,7 @@ void TestScoreSaving::damagedFolder_data()
 
     const QByteArray mine("\"Lotte\",10,1\r\n\"Lotte\",10,1\r\n");
     const QByteArray withOld = "\"Anna\",12,1\r\n" + mine + "\"Bo\",3,1\r\n";
-    QTest::newRow("no Data folder") << "no Data" << false << mine;
+    QTest::newRow("no Data folder") << "no folder" << false << mine;
     QTest::newRow("read-only score file") << "read-only" << true << withOld;
     QTest::newRow("folder in the file's place") << "folder" << true << mine;
     QTest::newRow("link at the score file") << "link at file" << true << mine;
@@ -143,7 +148,8 @@ void TestScoreSaving::damagedFolder()
     const QString victim = t.path(QStringLiteral("elders/eigen.txt"));
     t.writeFile(QStringLiteral("elders/eigen.txt"), "van iemand anders\n");
     t.writeFile(kScoreFile, kOldScores);
-    QVERIFY(ScoreDamage::apply(t, damage, victim));
+    FileDamage damaged(beside, victim);
+    QVERIFY(damaged.apply(damage));
 
     playSeries(g);
     playSeries(g);
@@ -202,18 +208,49 @@ void TestScoreSaving::lockHeldByAnotherCopy_data()
     QTest::newRow("holds it past the retries") << true;
 }
 
+void TestScoreSaving::diskFullAfterTheChecks_theUsersFileTakesTheScore()
+{
+    // The file beside the program passes every check, but the disk (or the
+    // quota) has no room for its new version. The user's own file, smaller,
+    // still takes the score.
+    GameDriver g;
+    const QString beside = g.t.path(kScoreFile);
+    QByteArray longNames;
+    for (const char* name : {"Anna", "Bo", "Cas"})
+        longNames += "\"" + QByteArray(name).leftJustified(150, '.') + "\",5,1\r\n";
+    g.t.writeFile(kScoreFile, longNames);
+    QVERIFY(QDir().mkpath(QFileInfo(userFile()).path()));
+    QFile own(userFile());
+    QVERIFY(own.open(QIODevice::WriteOnly));
+    own.write(kOldScores);
+    own.close();
+    FileDamage damaged(beside, QString());
+    QVERIFY(damaged.apply(QStringLiteral("disk full")));
+
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Tafix: cannot save the scores to ")));
+    playSeries(g);
+    damaged.release();
+
+    QCOMPARE(messages(g).filter(kNotSaved), QStringList());
+    QCOMPARE(fileBytes(beside), longNames);
+    QVERIFY2(fileBytes(userFile()).startsWith("\"Anna\",12,1\r\n\"Lotte\",10,1\r\n\"Bo\",3,1\r\n"),
+             fileBytes(userFile()).constData());
+    QCOMPARE(listed(g).filter(QStringLiteral("Lotte")).size(), 1);
+}
+
 void TestScoreSaving::lockHeldByAnotherCopy()
 {
     QFETCH(bool, tooLong);
     GameDriver g;
     const QString path = g.t.path(kScoreFile);
     g.t.writeFile(kScoreFile, kOldScores);
-    QProcess other;
-    other.start(kScoreWriter, {QStringLiteral("hold"), path});
-    QVERIFY(other.waitForReadyRead(10000));
+    FileDamage damaged(path, QString());
+    QVERIFY(damaged.apply(QStringLiteral("lock held")));
 
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Tafix: cannot lock ")));
     playSeries(g);
+    QElapsedTimer sinceTheSeries;
+    sinceTheSeries.start();
 
     // Never written without the lock; the game goes on meanwhile.
     QCOMPARE(fileBytes(path), kOldScores);
@@ -221,12 +258,13 @@ void TestScoreSaving::lockHeldByAnotherCopy()
     QVERIFY(g.w->cmdOpnieuw->isEnabled());
     QCOMPARE(messages(g).filter(kNotSaved), QStringList());
     if (tooLong) {
-        QTRY_COMPARE_WITH_TIMEOUT(messages(g).filter(kNotSaved).size(), 1, ScoreSaver::RetryLimitMs + 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(messages(g).filter(kNotSaved).size(), 1, kRetriesForMs + 5000);
+        // The retries went on for the whole of their time before the player was told.
+        QVERIFY2(sinceTheSeries.elapsed() >= kRetriesForMs - 500, qPrintable(QString::number(sinceTheSeries.elapsed())));
         QCOMPARE(fileBytes(path), kOldScores);
     }
 
-    other.kill();
-    QVERIFY(other.waitForFinished(10000));
+    damaged.release();
     if (!tooLong) {
         QTRY_VERIFY(fileBytes(path).startsWith("\"Anna\",12,1\r\n\"Lotte\",10,1\r\n\"Bo\",3,1\r\n"));
         QTRY_COMPARE(listed(g).filter(QStringLiteral("Lotte")).size(), 1);
@@ -238,6 +276,34 @@ void TestScoreSaving::lockHeldByAnotherCopy()
     QCOMPARE(topTen(path).size(), 10);
     QCOMPARE(listed(g).filter(QStringLiteral("Lotte")).size(), 2);
     QCOMPARE(messages(g).filter(kNotSaved).size(), tooLong ? 1 : 0);
+}
+
+void TestScoreSaving::closingTheGameSavesWhatWaitsForTheLock()
+{
+    // Another copy holds both locks as the series ends; it lets go just as
+    // the game is closed, before any retry in the background came round.
+    GameDriver g;
+    const QString scores = g.t.path(kScoreFile);
+    const QString history = g.t.path(QStringLiteral("geschiedenis.csv"));
+    g.t.writeFile(kScoreFile, kOldScores);
+    FileDamage scoresHeld(scores, QString());
+    FileDamage historyHeld(history, QString());
+    QVERIFY(scoresHeld.apply(QStringLiteral("lock held")));
+    QVERIFY(historyHeld.apply(QStringLiteral("lock held")));
+
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Tafix: cannot lock .*scores1")));
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Tafix: cannot lock .*geschiedenis")));
+    playSeries(g);
+    scoresHeld.release();
+    historyHeld.release();
+    QCOMPARE(fileBytes(scores), kOldScores);
+    QVERIFY(!QFileInfo::exists(history));
+
+    g.app.reset();
+
+    QVERIFY(fileBytes(scores).startsWith("\"Anna\",12,1\r\n\"Lotte\",10,1\r\n\"Bo\",3,1\r\n"));
+    QCOMPARE(HistoryFile::read(history).records.size(), 1);
+    QCOMPARE(messages(g).filter(kNotSaved), QStringList());
 }
 
 QTEST_MAIN(TestScoreSaving)

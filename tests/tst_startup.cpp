@@ -6,7 +6,9 @@
 #include "app/frmIntro.h"
 #include "game/frmTafix.h"
 
+#include <QInputDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QTimer>
 #include <QtTest>
 
@@ -32,6 +34,7 @@ private slots:
     void nameIsStoredAsTyped_data();
     void nameIsStoredAsTyped();
     void sequenceRunsOnceWhileThePromptIsOpen();
+    void nameBoxTakesWhatThePromptSays();
 };
 
 void TestStartup::introShowsTitleAndText()
@@ -85,6 +88,8 @@ void TestStartup::sequenceStartsMusicShowsTheGameAndAsksTheName()
              QString("Vul even je naam in. (maximum 15 tekens a.u.b.)\r\n\r\n"
                      "Gebruik in dit scherm even de knop 'HELP'\r\n"
                      "voor iets meer uitleg bij dit programma."));
+    // The box takes as many characters as its prompt says.
+    QCOMPARE(t.dialogs.prompts.first().maxLength, 15);
     QTRY_VERIFY(app.intro() == nullptr);
 }
 
@@ -95,7 +100,7 @@ void TestStartup::nameIsStoredAsTyped_data()
     QTest::newRow("a name") << "Lotte" << "Lotte";
     QTest::newRow("nothing or cancel") << "" << "vriendje";
     QTest::newRow("only spaces") << "   " << "   ";
-    QTest::newRow("longer than 15") << "Anne-Sophie Vermeulen" << "Anne-Sophie Vermeulen";
+    QTest::newRow("longer than 15") << "Anne-Sophie Vermeulen" << "Anne-Sophie Ver";
 }
 
 void TestStartup::nameIsStoredAsTyped()
@@ -126,6 +131,30 @@ void TestStartup::sequenceRunsOnceWhileThePromptIsOpen()
     intro->Timer1_Timer();
     QCOMPARE(t.dialogs.prompts.size(), 1);
     QCOMPARE(t.player.log.count("play"), 4);
+}
+
+void TestStartup::nameBoxTakesWhatThePromptSays()
+{
+    // Typed into the real box, key by key: the 16th character and on go nowhere.
+    QtDialogs dialogs;
+    bool typed = false;
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
+        auto* field = box ? box->findChild<QLineEdit*>() : nullptr;
+        if (!field) {
+            if (box)
+                box->reject();
+            return;
+        }
+        QTest::keyClicks(field, QStringLiteral("Anne-Sophie Vermeulen"));
+        QCOMPARE(field->text(), QStringLiteral("Anne-Sophie Ver"));
+        QTest::keyClick(field, Qt::Key_Return);
+        typed = true;
+    });
+    const QString name = dialogs.InputBox(QStringLiteral("Vul even je naam in."), QStringLiteral("JE NAAM IS ..."),
+                                          Algemeen::NaamLengte);
+    QVERIFY(typed);
+    QCOMPARE(name, QStringLiteral("Anne-Sophie Ver"));
 }
 
 QTEST_MAIN(TestStartup)

@@ -57,7 +57,7 @@ void TafixApp::startUp()
         QStringLiteral("Vul even je naam in. (maximum 15 tekens a.u.b.)\r\n\r\n"
                        "Gebruik in dit scherm even de knop 'HELP'\r\n"
                        "voor iets meer uitleg bij dit programma."),
-        QStringLiteral("JE NAAM IS ..."));
+        QStringLiteral("JE NAAM IS ..."), Algemeen::NaamLengte);
     Algemeen::strNaam = naam.isEmpty() ? QStringLiteral("vriendje") : naam;
 
     if (m_intro) {

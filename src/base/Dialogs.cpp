@@ -6,6 +6,7 @@
 #include <QFontMetrics>
 #include <QGridLayout>
 #include <QInputDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QStyle>
@@ -73,12 +74,14 @@ int QtDialogs::MsgBox(const QString& text, int style, const QString& title)
     return Ok;
 }
 
-QString QtDialogs::InputBox(const QString& prompt, const QString& title)
+QString QtDialogs::InputBox(const QString& prompt, const QString& title, int maxLength)
 {
     QInputDialog dialog(QApplication::activeWindow());
     dialog.setWindowTitle(title);
     dialog.setLabelText(displayed(prompt));
     dialog.setInputMode(QInputDialog::TextInput);
+    if (auto* field = dialog.findChild<QLineEdit*>())
+        field->setMaxLength(maxLength);
     dialog.setOkButtonText(QStringLiteral("OK"));
     dialog.setCancelButtonText(QStringLiteral("Annuleren"));
     if (dialog.exec() != QDialog::Accepted)

@@ -14,13 +14,13 @@ public:
 
     virtual ~Dialogs() = default;
     virtual int MsgBox(const QString& text, int style, const QString& title) = 0;
-    // Cancel gives the empty text.
-    virtual QString InputBox(const QString& prompt, const QString& title) = 0;
+    // Takes at most maxLength characters; Cancel gives the empty text.
+    virtual QString InputBox(const QString& prompt, const QString& title, int maxLength) = 0;
 };
 
 // The real dialogs, with Dutch button captions whatever the system language.
 class QtDialogs : public Dialogs {
 public:
     int MsgBox(const QString& text, int style, const QString& title) override;
-    QString InputBox(const QString& prompt, const QString& title) override;
+    QString InputBox(const QString& prompt, const QString& title, int maxLength) override;
 };

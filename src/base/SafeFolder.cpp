@@ -30,20 +30,6 @@ void setError(QString* error, const QString& text)
         *error = text;
 }
 
-bool writeAll(int fd, const QByteArray& bytes)
-{
-    qsizetype done = 0;
-    while (done < bytes.size()) {
-        const ssize_t n = ::write(fd, bytes.constData() + done, size_t(bytes.size() - done));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            return false;
-        done += n;
-    }
-    return true;
-}
-
 } // namespace
 
 SafeFolder::SafeFolder(const QString& path, bool make) : m_path(path)
@@ -106,17 +92,37 @@ std::optional<QByteArray> SafeFolder::read(const QString& name, qsizetype maxByt
     const int fd = openFile(name, O_RDONLY);
     if (fd < 0)
         return std::nullopt;
-    QByteArray bytes(maxBytes, Qt::Uninitialized);
+    QByteArray bytes = readAt(fd, 0, maxBytes);
+    ::close(fd);
+    return bytes;
+}
+
+bool SafeFolder::writeAll(int fd, QByteArrayView bytes)
+{
     qsizetype done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = ::write(fd, bytes.data() + done, size_t(bytes.size() - done));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return false;
+        done += n;
+    }
+    return true;
+}
+
+QByteArray SafeFolder::readAt(int fd, qint64 offset, qint64 maxBytes)
+{
+    QByteArray bytes(maxBytes, Qt::Uninitialized);
+    qint64 done = 0;
     while (done < maxBytes) {
-        const ssize_t n = ::read(fd, bytes.data() + done, size_t(maxBytes - done));
+        const ssize_t n = ::pread(fd, bytes.data() + done, size_t(maxBytes - done), off_t(offset + done));
         if (n < 0 && errno == EINTR)
             continue;
         if (n <= 0)
             break;
         done += n;
     }
-    ::close(fd);
     bytes.truncate(done);
     return bytes;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 
 #include <optional>
@@ -60,6 +61,12 @@ public:
 
     // Whether a name is one of the temporary files replace() and create() make.
     static bool isTemporaryName(const QString& name, const QString& of);
+
+    // Writes all of bytes to an open file; false when the disk or the file
+    // took less.
+    static bool writeAll(int fd, QByteArrayView bytes);
+    // Up to maxBytes of an open file from offset on.
+    static QByteArray readAt(int fd, qint64 offset, qint64 maxBytes);
 
 private:
     // A new, empty temporary file for name, opened for writing; -1 on failure.

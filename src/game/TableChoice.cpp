@@ -1,5 +1,6 @@
 #include "game/TableChoice.h"
 
+#include <QFileInfo>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QUrl>
@@ -26,6 +27,14 @@ QList<int> cleaned(const QList<int>& tables)
     std::sort(result.begin(), result.end());
     return result;
 }
+
+// QSettings opens whatever is at the name and waits there: a FIFO in the
+// file's place would hang the game. Only a regular file, or none, is used.
+bool isUsable(const QString& path)
+{
+    const QFileInfo info(path);
+    return !info.exists() || info.isFile();
+}
 } // namespace
 
 QString TableChoice::configPath()
@@ -36,6 +45,8 @@ QString TableChoice::configPath()
 
 QList<int> TableChoice::read()
 {
+    if (!isUsable(configPath()))
+        return defaults();
     const QSettings settings(configPath(), QSettings::IniFormat);
     QList<int> tables;
     for (const QString& text : settings.value(kKey).toString().split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
@@ -53,6 +64,8 @@ bool TableChoice::write(const QList<int>& tables)
     QStringList texts;
     for (int table : cleaned(tables))
         texts << QString::number(table);
+    if (!isUsable(configPath()))
+        return false;
     QSettings settings(configPath(), QSettings::IniFormat);
     settings.setValue(kKey, texts.join(QLatin1Char(' ')));
     settings.sync();

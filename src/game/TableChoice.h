@@ -15,9 +15,11 @@ public:
 
     // The settings file, read from the environment on every call.
     static QString configPath();
-    // The chosen tables, ascending; the defaults when nothing (valid) is kept.
+    // The chosen tables, ascending; the defaults when nothing (valid) is kept,
+    // or when something other than a regular file is at the file's name.
     static QList<int> read();
-    // Keeps the tables 1..10 of the list; false when it could not be written.
+    // Keeps the tables 1..10 of the list; false when it could not be written
+    // (a FIFO or a folder at the file's name is left alone).
     static bool write(const QList<int>& tables);
     // "Slim oefenen" for one child (by name): the die then lands on the
     // exercise the planner chose. Off unless a parent turned it on.

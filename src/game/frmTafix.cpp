@@ -10,6 +10,7 @@
 #include "game/Oefening.h"
 #include "game/TableChoice.h"
 #include "history/HistoryFile.h"
+#include "history/HistoryWriter.h"
 #include "practice/PracticeSession.h"
 #include "media/AudioOut.h"
 #include "media/Geluid.h"
@@ -63,6 +64,7 @@ frmTafix::frmTafix(const Services& services, frmMuziek& muziek, ScoresWindow sco
     bouwTimers();
     m_opslag = new ScoreSaver(m_services.folders, *m_services.dialogs, this);
     connect(m_opslag, &ScoreSaver::saved, this, &frmTafix::LeesScores);
+    m_geschiedenis = new HistoryWriter(m_services.folders, this);
 
     Form_Load();
 }
@@ -683,7 +685,7 @@ void frmTafix::LeesScores()
     // Asking for the list loads the scores window first, which reads the file itself.
     frmScores1& scores = m_scores1();
     scores.lstScores->clear();
-    ScoreFile::read(ScoreFile::path(m_services.folders), *m_scores);
+    ScoreFile::readShown(m_services.folders, *m_scores);
     scores.fillList(*m_scores);
 }
 
@@ -721,7 +723,7 @@ void frmTafix::BewaarGeschiedenis()
     m_reeks.level = intNiveau;
     m_reeks.sum = intNiveau == 2 ? int(Oefening::waarde(txtTotaal)) : -1;
     m_reeks.score = intScore;
-    HistoryFile::append(HistoryFile::path(m_services.folders), m_reeks);
+    m_geschiedenis->add(m_reeks);
 }
 
 void frmTafix::startSlimOefenen()
@@ -732,7 +734,7 @@ void frmTafix::startSlimOefenen()
         return;
     m_slim = std::make_unique<PracticeSession>(m_tafels, PracticeSession::seedFor(naam));
     const QString pad = HistoryFile::path(m_services.folders);
-    m_slim->addHistory(HistoryFile::read(pad, HistoryFile::storedName(naam), LearnerModel::NewestSeries).records,
+    m_slim->addHistory(HistoryFile::read(pad, naam, LearnerModel::NewestSeries).records,
                        naam);
 }
 

@@ -23,6 +23,7 @@ class QLineEdit;
 class QPushButton;
 class QRadioButton;
 class QTimer;
+class HistoryWriter;
 class ScoreSaver;
 class ScoreTable;
 class frmMuziek;
@@ -227,6 +228,7 @@ private:
     AnimGifPlayer* m_animatie = nullptr;
     std::unique_ptr<ScoreTable> m_scores;
     ScoreSaver* m_opslag = nullptr;
+    HistoryWriter* m_geschiedenis = nullptr;
     bool m_sluiten = false;
     // The tables the die may land on in this series, and what was typed.
     QList<int> m_tafels;

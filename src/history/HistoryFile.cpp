@@ -1,23 +1,31 @@
 #include "history/HistoryFile.h"
 
-#include "base/Folders.h"
-#include "scores/ScoreFile.h"
 #include "base/FileLock.h"
+#include "base/Folders.h"
+#include "base/SafeFolder.h"
+#include "base/StoragePlace.h"
+#include "scores/ScoreFile.h"
 
-#include <QDir>
-#include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
+#include <QHash>
+#include <QVarLengthArray>
 #include <QtDebug>
 
 #include <algorithm>
+#include <cerrno>
+#include <list>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/statvfs.h>
+#include <unistd.h>
 
 namespace {
 
-const QString kTimeFormat = QStringLiteral("yyyy-MM-dd HH:mm:ss");
 const QByteArray kLineEnd = QByteArrayLiteral("\r\n");
-// A hand-made file far past the size the game keeps is read from its end only.
-constexpr qint64 kMaxReadBytes = 4 * HistoryFile::MaxBytes;
+// What goes after a torn last line before the next record: the mark makes the
+// torn field unreadable, whichever field it was cut in.
+const QByteArray kTornMark = QByteArrayLiteral("#");
+constexpr QByteArrayView kBom{"\xEF\xBB\xBF"};
 
 QByteArray levelWord(int level)
 {
@@ -36,39 +44,66 @@ QByteArray quoted(const QString& text)
     return '"' + bytes + '"';
 }
 
-// Splits one CSV line; a field may be quoted, with "" for a quote inside.
-// Returns false for a quote that is never closed or text after a closing quote.
-bool splitFields(const QByteArray& line, QList<QByteArray>& fields)
+bool startsFormula(QChar c)
 {
-    fields.clear();
+    return c == QLatin1Char('=') || c == QLatin1Char('+') || c == QLatin1Char('-') || c == QLatin1Char('@')
+           || c == QLatin1Char('\t') || c == QLatin1Char('\r');
+}
+
+// Whether a name starts with a single quote that the writer put there.
+bool hasAddedQuote(const QString& name)
+{
+    return name.size() >= 2 && name[0] == QLatin1Char('\'')
+           && (startsFormula(name[1]) || name[1] == QLatin1Char('\''));
+}
+
+// The fields of one line: views into the line, or into unquoted copies of
+// the few quoted fields that hold a quote.
+struct Fields {
+    QVarLengthArray<QByteArrayView, 64> views;
+    std::list<QByteArray> unquoted;
+};
+
+// Splits one CSV line, at most HistoryFile::MaxFields fields; a field may be
+// quoted, with "" for a quote inside. False for a quote that is never closed,
+// text after a closing quote, or too many fields.
+bool splitFields(QByteArrayView line, Fields& fields)
+{
     qsizetype pos = 0;
     while (true) {
-        QByteArray field;
+        if (fields.views.size() >= HistoryFile::MaxFields)
+            return false;
         if (pos < line.size() && line[pos] == '"') {
-            ++pos;
+            const qsizetype start = ++pos;
+            bool doubled = false;
             while (true) {
                 if (pos >= line.size())
                     return false;
                 if (line[pos] == '"') {
                     if (pos + 1 < line.size() && line[pos + 1] == '"') {
-                        field += '"';
+                        doubled = true;
                         pos += 2;
                         continue;
                     }
-                    ++pos;
                     break;
                 }
-                field += line[pos++];
+                ++pos;
             }
+            QByteArrayView field = line.sliced(start, pos - start);
+            if (doubled) {
+                fields.unquoted.push_back(field.toByteArray().replace("\"\"", "\""));
+                field = fields.unquoted.back();
+            }
+            fields.views << field;
+            ++pos; // the closing quote
             if (pos < line.size() && line[pos] != ',')
                 return false;
         } else {
             const qsizetype comma = line.indexOf(',', pos);
             const qsizetype end = comma < 0 ? line.size() : comma;
-            field = line.sliced(pos, end - pos);
+            fields.views << line.sliced(pos, end - pos);
             pos = end;
         }
-        fields << field;
         if (pos >= line.size())
             return true;
         ++pos; // the comma
@@ -76,44 +111,21 @@ bool splitFields(const QByteArray& line, QList<QByteArray>& fields)
 }
 
 // A whole number within [low, high], digits only.
-bool number(const QByteArray& field, int low, int high, int& value)
+bool number(QByteArrayView field, int low, int high, int& value)
 {
-    if (field.isEmpty() || field.size() > 9)
+    if (field.isEmpty() || field.size() > 6)
         return false;
+    int read = 0;
     for (char c : field) {
         if (c < '0' || c > '9')
             return false;
+        read = read * 10 + (c - '0');
     }
-    value = field.toInt();
+    value = read;
     return value >= low && value <= high;
 }
 
-// "2026-12-16 09:30:05" as local time; invalid when it is not that form.
-// Read by hand: the general parser costs more than the rest of a line.
-QDateTime dateTime(const QByteArray& field)
-{
-    static constexpr char kForm[] = "0000-00-00 00:00:00";
-    if (field.size() != qsizetype(sizeof(kForm) - 1))
-        return {};
-    for (qsizetype i = 0; i < field.size(); ++i) {
-        const bool digit = field[i] >= '0' && field[i] <= '9';
-        if (kForm[i] == '0' ? !digit : field[i] != kForm[i])
-            return {};
-    }
-    auto at = [&](int from, int count) {
-        int value = 0;
-        for (int i = from; i < from + count; ++i)
-            value = value * 10 + (field[i] - '0');
-        return value;
-    };
-    const QDate date(at(0, 4), at(5, 2), at(8, 2));
-    const QTime time(at(11, 2), at(14, 2), at(17, 2));
-    if (!date.isValid() || !time.isValid())
-        return {};
-    return QDateTime(date, time);
-}
-
-bool typedAnswer(const QByteArray& field, QString& answer)
+bool typedAnswer(QByteArrayView field, QString& answer)
 {
     int ignored = 0;
     if (!field.isEmpty() && !number(field, 0, 999999, ignored))
@@ -122,85 +134,75 @@ bool typedAnswer(const QByteArray& field, QString& answer)
     return true;
 }
 
-bool outcome(const QByteArray& field, bool& right)
+// An answer time in milliseconds: empty for not known.
+bool answerTime(QByteArrayView field, int& ms)
+{
+    ms = -1;
+    return field.isEmpty() || number(field, 0, 999999, ms);
+}
+
+QByteArray milliseconds(int ms)
+{
+    return ms >= 0 ? QByteArray::number(std::min(ms, 999999)) : QByteArray();
+}
+
+bool outcome(QByteArrayView field, bool& right)
 {
     right = field == "goed";
     return right || field == "fout";
 }
 
-} // namespace
-
-QString HistoryFile::path(const Folders& folders)
+// "yyyy-MM-dd HH:mm:ss", read by hand: the date and time it names.
+bool wallClock(QByteArrayView field, QDate& date, QTime& time)
 {
-    return folders.inWritable(FileName);
-}
-
-QString HistoryFile::storedName(const QString& name)
-{
-    return ScoreFile::storedName(name);
-}
-
-QByteArray HistoryFile::header()
-{
-    QByteArray line = QByteArrayLiteral("datum,naam,niveau");
-    for (int i = 1; i <= 10; ++i)
-        line += QByteArray(",k%1,d%1,antwoord%1,uitslag%1").replace("%1", QByteArray::number(i));
-    line += QByteArrayLiteral(",som,som_antwoord,som_uitslag,score");
-    for (int i = 1; i <= 10; ++i)
-        line += ",tijd" + QByteArray::number(i);
-    return line + QByteArrayLiteral(",som_tijd") + kLineEnd;
-}
-
-namespace {
-// The header of the files written before the answer times were kept.
-QByteArray oldHeaderLine()
-{
-    const QByteArray line = HistoryFile::header();
-    return line.left(line.indexOf(",tijd1"));
-}
-
-QByteArray milliseconds(int ms)
-{
-    return ms >= 0 ? QByteArray::number(ms) : QByteArray();
-}
-
-// An answer time: empty for not known.
-bool answerTime(const QByteArray& field, int& ms)
-{
-    ms = -1;
-    return field.isEmpty() || number(field, 0, 99999999, ms);
-}
-} // namespace
-
-QByteArray HistoryFile::toLine(const SeriesRecord& record)
-{
-    QByteArray line = record.time.toString(kTimeFormat).toLatin1();
-    line += ',' + quoted(storedName(record.name)) + ',' + levelWord(record.level);
-    for (const SeriesRecord::Exercise& exercise : record.exercises) {
-        line += ',' + QByteArray::number(exercise.k) + ',' + QByteArray::number(exercise.d) + ','
-            + exercise.answer.toLatin1() + ',' + outcomeWord(exercise.right);
-    }
-    if (record.level == 2 && record.sum >= 0)
-        line += ',' + QByteArray::number(record.sum) + ',' + record.sumAnswer.toLatin1() + ','
-            + outcomeWord(record.sumRight);
-    else
-        line += ",,,";
-    line += ',' + QByteArray::number(record.score);
-    for (const SeriesRecord::Exercise& exercise : record.exercises)
-        line += ',' + milliseconds(exercise.ms);
-    line += ',' + (record.level == 2 && record.sum >= 0 ? milliseconds(record.sumMs) : QByteArray());
-    return line + kLineEnd;
-}
-
-bool HistoryFile::fromLine(const QByteArray& line, SeriesRecord& record)
-{
-    QList<QByteArray> fields;
-    if (!splitFields(line, fields) || (fields.size() != FieldCount && fields.size() != OldFieldCount))
+    if (field.size() != 19 || field[4] != '-' || field[7] != '-' || field[10] != ' ' || field[13] != ':'
+        || field[16] != ':')
         return false;
+    int year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0;
+    if (!number(field.sliced(0, 4), 0, 9999, year) || !number(field.sliced(5, 2), 1, 12, month)
+        || !number(field.sliced(8, 2), 1, 31, day) || !number(field.sliced(11, 2), 0, 23, hour)
+        || !number(field.sliced(14, 2), 0, 59, minute) || !number(field.sliced(17, 2), 0, 59, second))
+        return false;
+    date = QDate(year, month, day);
+    time = QTime(hour, minute, second);
+    return date.isValid() && time.isValid();
+}
+
+// The local time's distance from UTC, worked out once per hour of a day that
+// occurs in the file: asking the time zone for every line is what made a long
+// history slow to open.
+class LocalOffsets {
+public:
+    int at(QDate date, QTime time)
+    {
+        const qint64 key = date.toJulianDay() * 24 + time.hour();
+        const auto found = m_offsets.constFind(key);
+        if (found != m_offsets.cend())
+            return *found;
+        const int offset = QDateTime(date, QTime(time.hour(), 0)).offsetFromUtc();
+        m_offsets.insert(key, offset);
+        return offset;
+    }
+
+private:
+    QHash<qint64, int> m_offsets;
+};
+
+bool recordFrom(QByteArrayView line, SeriesRecord& record, LocalOffsets& offsets)
+{
+    Fields split;
+    if (line.size() > HistoryFile::MaxLineBytes || !splitFields(line, split)
+        || split.views.size() < HistoryFile::FieldCount)
+        return false;
+    const auto& fields = split.views;
     SeriesRecord read;
-    read.time = dateTime(fields[0]);
-    read.name = QString::fromUtf8(fields[1]);
-    if (!read.time.isValid() || read.name.isEmpty())
+    QDate date;
+    QTime time;
+    if (!wallClock(fields[0], date, time))
+        return false;
+    read.time = QDateTime(date, time, Qt::OffsetFromUTC, offsets.at(date, time));
+    read.name = HistoryFile::restoredName(QString::fromUtf8(fields[1]));
+    if (read.name.isEmpty())
         return false;
     if (fields[2] == levelWord(1))
         read.level = 1;
@@ -225,7 +227,11 @@ bool HistoryFile::fromLine(const QByteArray& line, SeriesRecord& record)
     }
     if (!number(fields[sumAt + 3], 0, 999999, read.score))
         return false;
-    if (fields.size() == FieldCount) {
+    // The answer times, when the line has them: older files end at score. A
+    // line that ends among the times was torn.
+    if (fields.size() > HistoryFile::FieldCount && fields.size() < HistoryFile::TimedFieldCount)
+        return false;
+    if (fields.size() >= HistoryFile::TimedFieldCount) {
         const qsizetype timeAt = sumAt + 4;
         for (int i = 0; i < 10; ++i) {
             if (!answerTime(fields[timeAt + i], read.exercises[i].ms))
@@ -238,39 +244,131 @@ bool HistoryFile::fromLine(const QByteArray& line, SeriesRecord& record)
     return true;
 }
 
-HistoryFile::Contents HistoryFile::readBytes(const QByteArray& bytes, const QString& name, int newest)
+// A header line, of this or of a later version with more columns.
+bool isHeader(QByteArrayView line)
 {
-    // The name field as written: a line without it is another player's.
-    const QByteArray nameField = name.isEmpty() ? QByteArray() : ',' + quoted(name) + ',';
-    Contents contents;
-    QList<std::pair<qsizetype, qsizetype>> lines; // start and end of every whole line
-    qsizetype start = bytes.startsWith("\xEF\xBB\xBF") ? 3 : 0;
+    return line.startsWith("datum,naam,niveau,");
+}
+
+// The lines of a file, each with its line end; the last one may have none.
+// A BOM at the start goes with the first line.
+QList<QByteArrayView> linesOf(QByteArrayView bytes)
+{
+    QList<QByteArrayView> lines;
+    qsizetype start = 0;
     while (start < bytes.size()) {
         const qsizetype newline = bytes.indexOf('\n', start);
-        // Every record is written with its line end: without one the line was
-        // cut off while it was being written.
-        if (newline < 0) {
-            ++contents.skipped;
-            break;
-        }
-        lines << std::pair{start, newline};
-        start = newline + 1;
+        const qsizetype end = newline < 0 ? bytes.size() : newline + 1;
+        lines << bytes.sliced(start, end - start);
+        start = end;
     }
-    const QByteArray headerLine = header().chopped(kLineEnd.size());
-    const QByteArray oldHeader = oldHeaderLine();
+    return lines;
+}
+
+// A line without its line end and without a BOM.
+QByteArrayView content(QByteArrayView line)
+{
+    if (line.startsWith(kBom))
+        line = line.sliced(kBom.size());
+    if (line.endsWith('\n'))
+        line.chop(1);
+    if (line.endsWith('\r'))
+        line.chop(1);
+    return line;
+}
+
+void warn(const char* what, const QString& path)
+{
+    qWarning().noquote() << "Tafix:" << what << path << "-" << qt_error_string(errno);
+}
+
+} // namespace
+
+QString HistoryFile::path(const Folders& folders)
+{
+    const QString beside = StoragePlace::besideProgram(folders, FileName);
+    return beside.isEmpty() ? StoragePlace::inUserFolder(FileName) : beside;
+}
+
+QByteArray HistoryFile::header()
+{
+    QByteArray line = QByteArrayLiteral("datum,naam,niveau");
+    for (int i = 1; i <= 10; ++i)
+        line += QByteArray(",k%1,d%1,antwoord%1,uitslag%1").replace("%1", QByteArray::number(i));
+    line += QByteArrayLiteral(",som,som_antwoord,som_uitslag,score");
+    for (int i = 1; i <= 10; ++i)
+        line += ",tijd" + QByteArray::number(i);
+    return line + QByteArrayLiteral(",som_tijd") + kLineEnd;
+}
+
+QString HistoryFile::storedName(const QString& name)
+{
+    return ScoreFile::storedName(name);
+}
+
+QString HistoryFile::neutralisedName(const QString& name)
+{
+    if ((!name.isEmpty() && startsFormula(name[0])) || hasAddedQuote(name))
+        return QLatin1Char('\'') + name;
+    return name;
+}
+
+QString HistoryFile::restoredName(const QString& stored)
+{
+    return hasAddedQuote(stored) ? stored.sliced(1) : stored;
+}
+
+QByteArray HistoryFile::toLine(const SeriesRecord& record)
+{
+    QByteArray line = record.time.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")).toLatin1();
+    line += ',' + quoted(neutralisedName(ScoreFile::storedName(record.name))) + ',' + levelWord(record.level);
+    for (const SeriesRecord::Exercise& exercise : record.exercises) {
+        line += ',' + QByteArray::number(exercise.k) + ',' + QByteArray::number(exercise.d) + ','
+            + exercise.answer.toLatin1() + ',' + outcomeWord(exercise.right);
+    }
+    if (record.level == 2 && record.sum >= 0)
+        line += ',' + QByteArray::number(record.sum) + ',' + record.sumAnswer.toLatin1() + ','
+            + outcomeWord(record.sumRight);
+    else
+        line += ",,,";
+    line += ',' + QByteArray::number(record.score);
+    for (const SeriesRecord::Exercise& exercise : record.exercises)
+        line += ',' + milliseconds(exercise.ms);
+    line += ',' + (record.level == 2 && record.sum >= 0 ? milliseconds(record.sumMs) : QByteArray());
+    return line + kLineEnd;
+}
+
+bool HistoryFile::fromLine(QByteArrayView line, SeriesRecord& record)
+{
+    LocalOffsets offsets;
+    return recordFrom(line, record, offsets);
+}
+
+HistoryFile::Contents HistoryFile::readBytes(QByteArrayView bytes, const QString& name, int newest)
+{
+    Contents contents;
+    LocalOffsets offsets;
+    // The name field as written: a line without it is another player's.
+    const QString stored = storedName(name);
+    const QByteArray nameField = name.isEmpty() ? QByteArray() : ',' + quoted(neutralisedName(stored)) + ',';
+    QList<QByteArrayView> lines = linesOf(bytes);
+    // Every record is written with its line end: without one the line was
+    // cut off while it was being written.
+    if (!lines.isEmpty() && !lines.last().endsWith('\n')) {
+        ++contents.skipped;
+        lines.removeLast();
+    }
     // The newest first when only the newest count; put back in order below.
     if (newest > 0)
         std::reverse(lines.begin(), lines.end());
-    for (const auto& [from, to] : lines) {
-        QByteArray line = bytes.sliced(from, to - from);
-        if (line.endsWith('\r'))
-            line.chop(1);
-        if (line.isEmpty() || line == headerLine || line == oldHeader)
+    for (const QByteArrayView line : lines) {
+        const QByteArrayView text = content(line);
+        if (text.isEmpty() || isHeader(text))
             continue;
-        if (!nameField.isEmpty() && !line.contains(nameField))
+        if (!nameField.isEmpty() && !text.contains(nameField))
             continue;
         SeriesRecord record;
-        if (fromLine(line, record) && (name.isEmpty() || record.name == name))
+        if (recordFrom(text, record, offsets) && (name.isEmpty() || record.name == stored || record.name == name))
             contents.records << record;
         else
             ++contents.skipped;
@@ -284,89 +382,144 @@ HistoryFile::Contents HistoryFile::readBytes(const QByteArray& bytes, const QStr
 
 HistoryFile::Contents HistoryFile::read(const QString& path, const QString& name, int newest)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    const QFileInfo info(path);
+    const int fd = SafeFolder(info.path()).openFile(info.fileName(), O_RDONLY);
+    if (fd < 0)
         return {};
+    struct stat st {};
     QByteArray bytes;
-    if (file.size() > kMaxReadBytes) {
-        file.seek(file.size() - kMaxReadBytes);
-        bytes = file.read(kMaxReadBytes);
-        // Start at the first whole line.
-        bytes.remove(0, bytes.indexOf('\n') + 1);
-    } else {
-        bytes = file.readAll();
+    if (::fstat(fd, &st) == 0) {
+        const qint64 from = std::max<qint64>(0, st.st_size - MaxReadBytes);
+        bytes = SafeFolder::readAt(fd, from, std::min<qint64>(st.st_size, MaxReadBytes));
+        // A file read from its middle starts at its first whole line.
+        if (from > 0)
+            bytes.remove(0, bytes.indexOf('\n') + 1);
     }
+    ::close(fd);
     return readBytes(bytes, name, newest);
 }
 
-namespace {
-
-// Writes the header, the newest records that fit in the limit and the new
-// line as a new file, which replaces the old one in one step.
-bool rewrite(const QString& path, const QByteArray& newLine, qint64 limit)
+std::optional<qint64> HistoryFile::appendLocked(const QString& path, const QByteArray& lines)
 {
-    const HistoryFile::Contents old = HistoryFile::read(path);
-    QList<QByteArray> kept;
-    qint64 size = HistoryFile::header().size() + newLine.size();
-    for (qsizetype i = old.records.size() - 1; i >= 0; --i) {
-        const QByteArray line = HistoryFile::toLine(old.records[i]);
-        if (size + line.size() > limit)
-            break;
-        size += line.size();
-        kept.prepend(line);
+    const QFileInfo info(path);
+    const int fd = SafeFolder(info.path()).openFile(info.fileName(), O_RDWR | O_CREAT | O_APPEND);
+    if (fd < 0) {
+        warn("cannot open the history", path);
+        return std::nullopt;
     }
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
-        qWarning().noquote() << "Tafix: cannot rewrite the history" << path << "-" << file.errorString();
+    struct stat st {};
+    if (::fstat(fd, &st) != 0) {
+        warn("cannot open the history", path);
+        ::close(fd);
+        return std::nullopt;
+    }
+    const qint64 oldSize = st.st_size;
+    QByteArray bytes;
+    if (oldSize == 0) {
+        bytes = header();
+    } else {
+        const QByteArray last = SafeFolder::readAt(fd, oldSize - 1, 1);
+        if (last == "\r")
+            bytes = "\n";
+        else if (last != "\n")
+            bytes = kTornMark + kLineEnd;
+    }
+    bytes += lines;
+    // One write of the whole line: a crash can only leave a torn last line.
+    if (!SafeFolder::writeAll(fd, bytes)) {
+        warn("cannot write the history", path);
+        if (::ftruncate(fd, oldSize) != 0)
+            warn("cannot undo a part written to the history", path);
+        ::close(fd);
+        return std::nullopt;
+    }
+    ::close(fd);
+    return oldSize + bytes.size();
+}
+
+std::optional<QByteArray> HistoryFile::trimmed(QByteArrayView bytes, qint64 maxBytes, qint64 trimmedBytes)
+{
+    if (bytes.size() <= maxBytes)
+        return std::nullopt;
+    const QList<QByteArrayView> lines = linesOf(bytes);
+    QList<bool> isSeries(lines.size(), false);
+    qint64 seriesBytes = 0;
+    LocalOffsets offsets;
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        SeriesRecord record;
+        // A torn last line is not a series.
+        isSeries[i] = lines[i].endsWith('\n') && recordFrom(content(lines[i]), record, offsets);
+        if (isSeries[i])
+            seriesBytes += lines[i].size();
+    }
+    // Mostly not the game's lines: a parent's file, or one a spreadsheet
+    // re-saved in its own way. It is left alone.
+    if (2 * seriesBytes < bytes.size())
+        return std::nullopt;
+    qint64 size = bytes.size();
+    QList<bool> dropped(lines.size(), false);
+    for (qsizetype i = 0; i < lines.size() && size > trimmedBytes; ++i) {
+        if (isSeries[i]) {
+            dropped[i] = true;
+            size -= lines[i].size();
+        }
+    }
+    if (size > trimmedBytes)
+        return std::nullopt;
+    QByteArray kept;
+    kept.reserve(size);
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        if (!dropped[i])
+            kept += lines[i];
+    }
+    return kept;
+}
+
+bool HistoryFile::trim(const QString& path, qint64 maxBytes, qint64 trimmedBytes, int waitMs)
+{
+    const FileLock lock(path, waitMs);
+    if (!lock.isLocked())
         return false;
-    }
-    QByteArray bytes = HistoryFile::header();
-    for (const QByteArray& line : kept)
-        bytes += line;
-    bytes += newLine;
-    if (file.write(bytes) != bytes.size() || !file.commit()) {
-        qWarning().noquote() << "Tafix: cannot rewrite the history" << path << "-" << file.errorString();
-        file.cancelWriting();
+    const QFileInfo info(path);
+    SafeFolder folder(info.path());
+    const int fd = folder.openFile(info.fileName(), O_RDONLY);
+    if (fd < 0)
+        return false;
+    struct stat st {};
+    struct statvfs disk {};
+    const bool fits = ::fstat(fd, &st) == 0 && st.st_size > maxBytes && st.st_size <= MaxTrimBytes;
+    // A trim writes a new file beside the old one first: on a disk without
+    // room for it, the file waits until there is.
+    const bool room = fits && ::fstatvfs(fd, &disk) == 0
+                      && qint64(disk.f_bavail) * qint64(disk.f_frsize) > st.st_size + 1024 * 1024;
+    const QByteArray bytes = room ? SafeFolder::readAt(fd, 0, st.st_size) : QByteArray();
+    ::close(fd);
+    if (!room)
+        return false;
+    const std::optional<QByteArray> kept = trimmed(bytes, maxBytes, trimmedBytes);
+    if (!kept)
+        return false;
+    QString error;
+    if (!folder.replace(info.fileName(), *kept, &error)) {
+        qWarning().noquote() << "Tafix: cannot trim the history" << path << "-" << error;
         return false;
     }
     return true;
 }
 
-} // namespace
-
-bool HistoryFile::append(const QString& path, const SeriesRecord& record, qint64 maxBytes, qint64 trimmedBytes)
+bool HistoryFile::append(const QString& path, const SeriesRecord& record, qint64 maxBytes, qint64 trimmedBytes,
+                         int waitMs)
 {
-    if (!QDir().mkpath(QFileInfo(path).path())) {
-        qWarning().noquote() << "Tafix: cannot make the folder for the history" << path;
+    std::optional<qint64> size;
+    {
+        const FileLock lock(path, waitMs);
+        if (!lock.isLocked())
+            return false;
+        size = appendLocked(path, toLine(record));
+    }
+    if (!size)
         return false;
-    }
-    // Two games ending a series at once take turns, as with the scores.
-    FileLock lock(path);
-    const QByteArray line = toLine(record);
-    QFile file(path);
-    const qint64 oldSize = file.exists() ? file.size() : 0;
-    if (oldSize > 0 && oldSize + line.size() > maxBytes)
-        return rewrite(path, line, trimmedBytes);
-
-    if (!file.open(QIODevice::ReadWrite | QIODevice::Unbuffered)) {
-        qWarning().noquote() << "Tafix: cannot open the history" << path << "-" << file.errorString();
-        return false;
-    }
-    QByteArray bytes;
-    if (oldSize == 0) {
-        bytes = header();
-    } else {
-        file.seek(oldSize - 1);
-        if (file.read(1) != "\n")
-            bytes = kLineEnd;
-    }
-    bytes += line;
-    file.seek(oldSize);
-    // One write of the whole line: a crash can only leave a torn last line.
-    if (file.write(bytes) != bytes.size()) {
-        qWarning().noquote() << "Tafix: cannot write the history" << path << "-" << file.errorString();
-        file.resize(oldSize);
-        return false;
-    }
+    if (*size > maxBytes)
+        trim(path, maxBytes, trimmedBytes, waitMs);
     return true;
 }

@@ -112,7 +112,7 @@ int OefenplanCommand::run(const QStringList& arguments, QTextStream& out, QTextS
     const QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError)
         return fail(err, QStringLiteral("kan de geschiedenis %1 niet lezen: %2").arg(path, file.errorString()));
-    const HistoryFile::Contents contents = HistoryFile::readBytes(bytes, HistoryFile::storedName(name), LearnerModel::NewestSeries);
+    const HistoryFile::Contents contents = HistoryFile::readBytes(bytes, name, LearnerModel::NewestSeries);
     if (contents.records.isEmpty() && contents.skipped > 0 && !bytes.startsWith(HistoryFile::header().left(6)))
         return fail(err, QStringLiteral("%1 is geen geschiedenis van Tafix").arg(path));
 

@@ -4,11 +4,11 @@
 #include "base/Folders.h"
 #include "base/FileLock.h"
 #include "base/SafeFolder.h"
+#include "base/StoragePlace.h"
 #include "scores/ScoreTable.h"
 
 #include <QFileInfo>
 #include <QList>
-#include <QSet>
 #include <QStringConverter>
 #include <QStringView>
 #include <QtDebug>
@@ -140,59 +140,21 @@ void seed(const QString& shipped, const QString& own)
         folder.create(ownInfo.fileName(), *bytes);
 }
 
-// The places a write failed at in this run.
-QSet<QString>& unwritablePlaces()
-{
-    static QSet<QString> places;
-    return places;
-}
-
 } // namespace
 
 QString ScoreFile::path(const Folders& folders)
 {
-    const QString beside = folders.inApplication(RelativePath);
-    if (folders.isApplicationFolderWritable() && canWriteAt(beside))
-        return beside;
-    return userPath(folders);
+    const QString beside = StoragePlace::besideProgram(folders, RelativePath);
+    return beside.isEmpty() ? userPath(folders) : beside;
 }
 
 QString ScoreFile::userPath(const Folders& folders)
 {
-    const QString own = Folders::userFolder() + QLatin1Char('/') + RelativePath;
+    const QString own = StoragePlace::inUserFolder(RelativePath);
     const QString shipped = folders.inApplication(RelativePath);
     if (own != shipped)
         seed(shipped, own);
     return own;
-}
-
-bool ScoreFile::canWriteAt(const QString& path)
-{
-    if (unwritablePlaces().contains(path))
-        return false;
-    const QFileInfo info(path);
-    const SafeFolder folder(info.path(), true);
-    if (!folder.isOpen() || !folder.isWritable())
-        return false;
-    const QString name = info.fileName();
-    switch (folder.kind(name)) {
-    case SafeFolder::Kind::Missing:
-        break;
-    case SafeFolder::Kind::File:
-        if (!folder.isWritableFile(name))
-            return false;
-        break;
-    case SafeFolder::Kind::Link:
-    case SafeFolder::Kind::Other:
-        return false;
-    }
-    const SafeFolder::Kind lock = folder.kind(FileLock::lockName(name));
-    return lock == SafeFolder::Kind::Missing || lock == SafeFolder::Kind::File;
-}
-
-void ScoreFile::markUnwritable(const QString& path)
-{
-    unwritablePlaces().insert(path);
 }
 
 QString ScoreFile::storedName(const QString& name)
@@ -249,6 +211,15 @@ void ScoreFile::read(const QString& path, ScoreTable& table)
     const std::optional<QByteArray> bytes = SafeFolder(info.path()).read(info.fileName(), MaxFileBytes);
     if (bytes)
         readBytes(*bytes, table);
+}
+
+void ScoreFile::readShown(const Folders& folders, ScoreTable& table)
+{
+    QString place = path(folders);
+    const QFileInfo info(place);
+    if (SafeFolder(info.path()).kind(info.fileName()) != SafeFolder::Kind::File)
+        place = folders.inApplication(RelativePath);
+    read(place, table);
 }
 
 QByteArray ScoreFile::toBytes(const ScoreTable& table)

@@ -24,27 +24,23 @@ public:
     // The score file, relative to the application folder and to the writable folder.
     static constexpr QLatin1StringView RelativePath{"Data/scores1.dat"};
 
-    // Where the game, the scores window and the lock find the score file:
-    // beside the program when its folder may be written (see Folders) and the
-    // file can be written there, the Data folder being made when it is
-    // missing; otherwise the user's own score file (userPath).
+    // Where the game and the lock find the score file: beside the program
+    // when the file can be written there (see StoragePlace), the Data folder
+    // being made when it is missing; otherwise the user's own score file
+    // (userPath).
     static QString path(const Folders& folders);
     // The score file in the user's own folder. When it is missing, the
     // program's own score file is copied there first; a file already there is
     // never replaced.
     static QString userPath(const Folders& folders);
-    // Whether the score file can be written at path: its folder is there (made
-    // when missing) and writable, and neither the file nor its lock is a
-    // link, a folder or a read-only file. Every place a write failed at in
-    // this run counts as not writable.
-    static bool canWriteAt(const QString& path);
-    // A write at path failed: for the rest of the run path() looks elsewhere.
-    static void markUnwritable(const QString& path);
 
     // Reads the records into entries 1..n; the entries past the last record
     // keep their values. A missing or unreadable file changes nothing, and
     // neither does anything but a regular file: a link is not followed.
     static void read(const QString& path, ScoreTable& table);
+    // What the scores window lists: the file at path(), or, when there is none
+    // (no folder could be written), the program's own score file.
+    static void readShown(const Folders& folders, ScoreTable& table);
     // The same on the bytes of a file; returns the number of records read.
     static int readBytes(const QByteArray& bytes, ScoreTable& table);
 

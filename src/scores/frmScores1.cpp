@@ -112,7 +112,7 @@ void frmScores1::fillList(const ScoreTable& table)
 void frmScores1::LeesScores()
 {
     lstScores->clear();
-    ScoreFile::read(ScoreFile::path(m_services.folders), m_table);
+    ScoreFile::readShown(m_services.folders, m_table);
     fillList(m_table);
 }
 

@@ -10,12 +10,12 @@ int FakeDialogs::MsgBox(const QString& text, int style, const QString& title)
     return (style & 0x0F) == YesNo ? Yes : Ok;
 }
 
-QString FakeDialogs::InputBox(const QString& prompt, const QString& title)
+QString FakeDialogs::InputBox(const QString& prompt, const QString& title, int maxLength)
 {
-    prompts.append({prompt, title});
+    prompts.append({prompt, title, maxLength});
     if (whileOpen)
         whileOpen();
-    return names.isEmpty() ? QString() : names.dequeue();
+    return names.isEmpty() ? QString() : names.dequeue().left(maxLength);
 }
 
 QStringList FakeDialogs::titles() const

@@ -26,10 +26,12 @@ public:
     struct Prompt {
         QString prompt;
         QString title;
+        int maxLength = 0;
     };
 
     int MsgBox(const QString& text, int style, const QString& title) override;
-    QString InputBox(const QString& prompt, const QString& title) override;
+    // Cuts the name it hands out to maxLength, as the real box takes no more.
+    QString InputBox(const QString& prompt, const QString& title, int maxLength) override;
 
     QList<Message> messages;
     QList<Prompt> prompts;
