@@ -76,12 +76,16 @@ bool TableChoice::write(const QList<int>& tables)
 
 bool TableChoice::slimOefenen(const QString& name)
 {
+    if (!isUsable(configPath()))
+        return false;
     const QSettings settings(configPath(), QSettings::IniFormat);
     return settings.value(slimKey(name)).toString() == QLatin1String("aan");
 }
 
 bool TableChoice::writeSlimOefenen(const QString& name, bool on)
 {
+    if (!isUsable(configPath()))
+        return false;
     QSettings settings(configPath(), QSettings::IniFormat);
     if (on)
         settings.setValue(slimKey(name), QStringLiteral("aan"));
