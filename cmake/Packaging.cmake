@@ -84,6 +84,9 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # through a Recommends of libqt6core6.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
     "libsdl2-mixer-2.0-0, libfluidsynth3, timgm6mb-soundfont, fonts-liberation2, qt6-translations-l10n")
+# Qt's Wayland platform: without it a Wayland desktop runs the game through
+# Xwayland, where a second start cannot raise it and the scaling is rough.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland")
 # A source package is not made here; keep build folders out if one is asked for.
 set(CPACK_SOURCE_IGNORE_FILES "/\\\\.git/" "/build[^/]*/")
 include(CPack)

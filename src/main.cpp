@@ -22,8 +22,13 @@
 
 int main(int argc, char* argv[])
 {
+    // Taken before Qt starts, which spends them on a window of its own.
+    const StartupToken token = StartupToken::fromEnvironment();
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("tafix"));
+    // The windows' app id on Wayland (and their class on X11) names the
+    // desktop entry, so docks show its icon and group the windows.
+    QGuiApplication::setDesktopFileName(QStringLiteral("be.klempo.tafix"));
     // The program ends through its end screen, not when a window closes.
     QApplication::setQuitOnLastWindowClosed(false);
 
@@ -31,7 +36,7 @@ int main(int argc, char* argv[])
     const bool voortgangAlleen = QApplication::arguments().contains(QStringLiteral("--voortgang"));
     // A second start (a double click too many) brings the running game forward.
     SingleInstance instance(SingleInstance::userFolder(), SingleInstance::displayKey());
-    if (!voortgangAlleen && !instance.claim())
+    if (!voortgangAlleen && !instance.claim(token))
         return 0;
     // The windows were laid out for these fonts; these have the same metrics.
     QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
@@ -41,8 +46,15 @@ int main(int argc, char* argv[])
     // One zoom for every window: asked for, or as large as the main window's screen allows.
     const std::optional<double> asked =
         Zoom::asked(QApplication::arguments(), qEnvironmentVariable("TAFIX_ZOOM"));
+    // On Wayland the available area is the whole output: a client is not told
+    // where the panels are. Maximising first to measure would show an empty
+    // window before the intro, and every window is laid out once, for one zoom.
     const QScreen* screen = QGuiApplication::primaryScreen();
-    Look::useZoom(asked ? *asked : screen ? Zoom::forScreen(screen->availableGeometry().size()) : 1.0);
+    const bool panelsKnown = !screen || !QGuiApplication::platformName().startsWith(QLatin1String("wayland"))
+                             || screen->availableGeometry() != screen->geometry();
+    Look::useZoom(asked    ? *asked
+                  : screen ? Zoom::forScreen(screen->availableGeometry().size(), panelsKnown)
+                           : 1.0);
 
     // Qt's own words (context menus, standard buttons) in Dutch too.
     QLocale::setDefault(QLocale(QLocale::Dutch, QLocale::Belgium));

@@ -3,6 +3,7 @@
 #include "AccessibleTree.h"
 #include "TestServices.h"
 
+#include "app/TafixApp.h"
 #include "base/Algemeen.h"
 
 #include <QPointer>
@@ -88,6 +89,8 @@ private slots:
     void longText_keepsFirst3000Lines();
     void cmdEinde_stopsAndCloses();
     void windows_keepTheirOwnState();
+    void closedFromOutside_onlyOnceSluitenShows();
+    void helpWindowsOpenedInTurn_doNotCoverEachOther();
 };
 
 void TestFrmHelp::layout()
@@ -325,6 +328,45 @@ void TestFrmHelp::windows_keepTheirOwnState()
     QCOMPARE(first.form->offset(), kInnerHeight - 40);
     QCOMPARE(second.form->offset(), kInnerHeight);
     QCOMPARE(second.form->currentFrame().pixelColor(0, 0), QColor("#000000"));
+}
+
+void TestFrmHelp::closedFromOutside_onlyOnceSluitenShows()
+{
+    // A title bar's close button or the desktop's close key, as the window
+    // system delivers them: a plain close of the window.
+    const QByteArray text = helpText({"een"});
+    Window w(&text);
+    w.form->show();
+    w.steps(10);
+    QVERIFY(!w.form->close());
+    QVERIFY(w.form->isVisible());
+    QVERIFY(w.form->tmrVeld->isActive());
+
+    w.steps(18 + kInnerHeight + 27 - 10);
+    QVERIFY(!w.form->cmdEinde->isHidden());
+    QVERIFY(w.form->close());
+    QVERIFY(!w.form->isVisible());
+
+    // The game closes its help windows at any time, through "Sluiten".
+    Window early(&text);
+    early.form->show();
+    early.steps(10);
+    early.form->cmdEinde_Click();
+    QVERIFY(!early.form->isVisible());
+}
+
+void TestFrmHelp::helpWindowsOpenedInTurn_doNotCoverEachOther()
+{
+    TestServices t;
+    t.writeFile(QStringLiteral("Data/Help.txt"), helpText({"een"}));
+    TafixApp app(t.services);
+    QList<QPoint> places;
+    for (int k = 0; k < 8; ++k) {
+        frmHelp* help = app.openHelp();
+        QVERIFY(!places.contains(help->pos()));
+        places.append(help->pos());
+    }
+    app.sluitHelpVensters();
 }
 
 QTEST_MAIN(TestFrmHelp)

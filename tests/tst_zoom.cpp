@@ -24,6 +24,8 @@ private slots:
     void cleanup();
     void playAreaFillsTheScreen_data();
     void playAreaFillsTheScreen();
+    void unknownPanelsLeaveRoomForDesktops_data();
+    void unknownPanelsLeaveRoomForDesktops();
     void neverSmallerThanTheDesignByItself();
     void askedOnTheCommandLineOrInTheEnvironment_data();
     void askedOnTheCommandLineOrInTheEnvironment();
@@ -40,23 +42,56 @@ void TestZoom::cleanup()
 void TestZoom::playAreaFillsTheScreen_data()
 {
     QTest::addColumn<QSize>("screen");
-    QTest::newRow("800x600") << QSize(800, 600);
-    QTest::newRow("1280x720") << QSize(1280, 720);
-    QTest::newRow("1920x1080") << QSize(1920, 1080);
-    QTest::newRow("3840x2160") << QSize(3840, 2160);
-    QTest::newRow("1920x1040 beside a panel") << QSize(1920, 1040);
+    QTest::addColumn<bool>("panelsKnown");
+    QTest::newRow("800x600") << QSize(800, 600) << true;
+    QTest::newRow("1280x720") << QSize(1280, 720) << true;
+    QTest::newRow("1920x1080") << QSize(1920, 1080) << true;
+    QTest::newRow("3840x2160") << QSize(3840, 2160) << true;
+    QTest::newRow("1920x1040 beside a panel") << QSize(1920, 1040) << true;
+    // Wayland reports the whole output, panels and all.
+    QTest::newRow("wayland 1366x768") << QSize(1366, 768) << false;
+    QTest::newRow("wayland 1920x1080") << QSize(1920, 1080) << false;
+    QTest::newRow("wayland 3840x2160 at scale 2") << QSize(1920, 1080) << false;
+    QTest::newRow("wayland 1024x768") << QSize(1024, 768) << false;
 }
 
 void TestZoom::playAreaFillsTheScreen()
 {
     QFETCH(QSize, screen);
-    const double factor = Zoom::forScreen(screen);
-    const double width = Zoom::kPlayArea.width() * factor;
-    const double height = Zoom::kPlayArea.height() * factor + Zoom::kTitleBar;
+    QFETCH(bool, panelsKnown);
+    const double factor = Zoom::forScreen(screen, panelsKnown);
+    const QSize reserved = panelsKnown ? QSize(0, Zoom::kTitleBar) : Zoom::kUnknownPanels;
+    const double width = Zoom::kPlayArea.width() * factor + reserved.width();
+    const double height = Zoom::kPlayArea.height() * factor + reserved.height();
     QVERIFY2(width <= screen.width() + 1e-6 && height <= screen.height() + 1e-6,
              qPrintable(QStringLiteral("%1 x %2 does not fit").arg(width).arg(height)));
     QVERIFY2(qAbs(width - screen.width()) < 0.5 || qAbs(height - screen.height()) < 0.5,
              qPrintable(QStringLiteral("%1 x %2 leaves room on both sides").arg(width).arg(height)));
+}
+
+void TestZoom::unknownPanelsLeaveRoomForDesktops_data()
+{
+    // The client area a maximised window gets: on weston (its panel and Qt's
+    // own title bar) as measured; on GNOME (a 32 px top bar and Qt's title
+    // bar) and Plasma (a 44 px panel and a 30 px title bar the compositor
+    // draws) from those sizes.
+    QTest::addColumn<QSize>("screen");
+    QTest::addColumn<QSize>("clientArea");
+    QTest::newRow("weston 1366x768") << QSize(1366, 768) << QSize(1360, 703);
+    QTest::newRow("weston 1920x1080") << QSize(1920, 1080) << QSize(1914, 1015);
+    QTest::newRow("GNOME 1366x768") << QSize(1366, 768) << QSize(1360, 703);
+    QTest::newRow("Plasma 1920x1080") << QSize(1920, 1080) << QSize(1920, 1006);
+}
+
+void TestZoom::unknownPanelsLeaveRoomForDesktops()
+{
+    QFETCH(QSize, screen);
+    QFETCH(QSize, clientArea);
+    const double factor = Zoom::forScreen(screen, false);
+    QVERIFY(Zoom::kPlayArea.width() * factor <= clientArea.width());
+    QVERIFY(Zoom::kPlayArea.height() * factor <= clientArea.height());
+    // Yet the game still fills most of the screen.
+    QVERIFY(Zoom::kPlayArea.height() * factor >= 0.8 * clientArea.height());
 }
 
 void TestZoom::neverSmallerThanTheDesignByItself()

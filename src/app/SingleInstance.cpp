@@ -1,64 +1,189 @@
 #include "app/SingleInstance.h"
 
-#include <QDir>
-#include <QLocalServer>
-#include <QLocalSocket>
-#include <QRegularExpression>
-#include <QStandardPaths>
+#include "base/FileLock.h"
 
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+#include <QSocketNotifier>
+#include <QTimer>
+
+#include <cerrno>
+#include <cstring>
+#include <functional>
+#include <fcntl.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 namespace {
+
 constexpr int kKnockMs = 1000;
+// A knock is a token or two; anything longer is not one of ours.
+constexpr qsizetype kLongestKnock = 2048;
+
+bool socketAddress(const QString& path, sockaddr_un& address)
+{
+    const QByteArray name = QFile::encodeName(path);
+    address = {};
+    address.sun_family = AF_UNIX;
+    if (size_t(name.size()) >= sizeof address.sun_path)
+        return false;
+    std::memcpy(address.sun_path, name.constData(), size_t(name.size()));
+    return true;
 }
+
+// One knock being read: the other start writes its token and closes.
+class Knock : public QObject {
+public:
+    Knock(int fd, SingleInstance* instance, std::function<void(const QByteArray&)> done)
+        : QObject(instance), m_fd(fd), m_done(std::move(done))
+    {
+        auto* notifier = new QSocketNotifier(fd, QSocketNotifier::Read, this);
+        connect(notifier, &QSocketNotifier::activated, this, &Knock::read);
+        // A knock that never ends still counts, with what came so far.
+        QTimer::singleShot(kKnockMs, this, &Knock::finish);
+    }
+    ~Knock() override { ::close(m_fd); }
+
+private:
+    void read()
+    {
+        char buffer[512];
+        const ssize_t n = ::recv(m_fd, buffer, sizeof buffer, MSG_DONTWAIT);
+        if (n < 0 && (errno == EAGAIN || errno == EINTR))
+            return;
+        if (n > 0)
+            m_message.append(buffer, n);
+        if (n <= 0 || m_message.size() > kLongestKnock)
+            finish();
+    }
+    void finish()
+    {
+        if (m_finished)
+            return;
+        m_finished = true;
+        m_done(m_message.size() > kLongestKnock ? QByteArray() : m_message);
+        deleteLater();
+    }
+
+    int m_fd;
+    std::function<void(const QByteArray&)> m_done;
+    QByteArray m_message;
+    bool m_finished = false;
+};
+
+} // namespace
 
 SingleInstance::SingleInstance(const QString& folder, const QString& key, QObject* parent)
-    : QObject(parent),
-      m_socketPath(folder + QStringLiteral("/tafix-") + key + QStringLiteral(".socket")),
-      m_lock(folder + QStringLiteral("/tafix-") + key + QStringLiteral(".lock"))
+    : QObject(parent), m_folder(folder), m_base(folder + QStringLiteral("/tafix-") + key)
 {
-    // Only a lock whose process is gone counts as stale, however old it is.
-    m_lock.setStaleLockTime(0);
 }
 
-SingleInstance::~SingleInstance() = default;
-
-bool SingleInstance::claim()
+SingleInstance::~SingleInstance()
 {
-    if (m_lock.tryLock(0)) {
-        // A socket file left by a crashed game would stop the listening.
-        QLocalServer::removeServer(m_socketPath);
-        m_server = new QLocalServer(this);
-        m_server->setSocketOptions(QLocalServer::UserAccessOption);
-        connect(m_server, &QLocalServer::newConnection, this, [this] {
-            while (QLocalSocket* knock = m_server->nextPendingConnection()) {
-                knock->disconnectFromServer();
-                knock->deleteLater();
-                emit anotherStart();
-            }
-        });
-        m_server->listen(m_socketPath);
-        return true;
+    if (m_listener >= 0) {
+        ::close(m_listener);
+        ::unlink(QFile::encodeName(m_base + QStringLiteral(".socket")).constData());
     }
-    if (m_lock.error() != QLockFile::LockFailedError) {
+}
+
+bool SingleInstance::claim(const StartupToken& token)
+{
+    // No safe folder: better a second game now and then than none at all.
+    if (m_folder.isEmpty())
+        return true;
+    m_lock = std::make_unique<FileLock>(m_base, 0);
+    switch (m_lock->state()) {
+    case FileLock::State::Locked:
+        listen();
+        return true;
+    case FileLock::State::Unusable:
         // No lock can be kept here (no such folder, no rights): run without one.
+        m_lock.reset();
         return true;
+    case FileLock::State::Busy:
+        break;
     }
-    QLocalSocket knock;
-    knock.connectToServer(m_socketPath);
-    knock.waitForConnected(kKnockMs);
+    m_lock.reset();
+
+    sockaddr_un address;
+    if (!socketAddress(m_base + QStringLiteral(".socket"), address))
+        return false;
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (fd < 0)
+        return false;
+    const timeval wait{kKnockMs / 1000, (kKnockMs % 1000) * 1000};
+    ::setsockopt(fd, SOL_SOCKET, SO_SNDTIMEO, &wait, sizeof wait);
+    if (::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0) {
+        const QByteArray message = token.toMessage();
+        [[maybe_unused]] const ssize_t sent = ::send(fd, message.constData(), size_t(message.size()), MSG_NOSIGNAL);
+    }
+    ::close(fd);
     return false;
+}
+
+void SingleInstance::listen()
+{
+    sockaddr_un address;
+    const QString path = m_base + QStringLiteral(".socket");
+    if (!socketAddress(path, address))
+        return;
+    // Holding the lock, any socket file here is a crashed game's.
+    ::unlink(address.sun_path);
+    m_listener = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+    if (m_listener < 0)
+        return;
+    // Only this user may knock.
+    const mode_t previous = ::umask(0077);
+    const bool bound = ::bind(m_listener, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
+    ::umask(previous);
+    if (!bound || ::listen(m_listener, 8) != 0) {
+        ::close(m_listener);
+        m_listener = -1;
+        return;
+    }
+    m_notifier = new QSocketNotifier(m_listener, QSocketNotifier::Read, this);
+    connect(m_notifier, &QSocketNotifier::activated, this, &SingleInstance::acceptKnocks);
+}
+
+void SingleInstance::acceptKnocks()
+{
+    for (;;) {
+        const int fd = ::accept4(m_listener, nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK);
+        if (fd < 0)
+            return;
+        new Knock(fd, this, [this](const QByteArray& message) {
+            emit anotherStart(StartupToken::fromMessage(message));
+        });
+    }
 }
 
 QString SingleInstance::userFolder()
 {
-    const QString runtime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    return userFolder(qEnvironmentVariable("XDG_RUNTIME_DIR"), QDir::tempPath());
+}
+
+QString SingleInstance::userFolder(const QString& runtime, const QString& temporary)
+{
     if (!runtime.isEmpty())
         return runtime;
-    // Still one folder per user: another user's lock must not stop this one.
-    const QString own = QDir::tempPath() + QStringLiteral("/tafix-%1").arg(getuid());
-    QDir().mkpath(own);
-    return own;
+    // A folder of our own under the shared temporary folder: made private, and
+    // only used when it is a real folder of ours, never one another user put
+    // there (in a sticky /tmp nobody else can move ours away afterwards).
+    const QString own = temporary + QStringLiteral("/tafix-%1").arg(::getuid());
+    const QByteArray name = QFile::encodeName(own);
+    if (::mkdir(name.constData(), 0700) != 0 && errno != EEXIST)
+        return {};
+    const int fd = ::open(name.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0)
+        return {};
+    struct stat st {};
+    const bool ours = ::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode) && st.st_uid == ::getuid()
+                      && ((st.st_mode & 0077) == 0 || ::fchmod(fd, 0700) == 0);
+    ::close(fd);
+    return ours ? own : QString();
 }
 
 QString SingleInstance::displayKey()

@@ -1,36 +1,52 @@
 #pragma once
 
-#include <QLockFile>
+#include "app/StartupToken.h"
+
 #include <QObject>
 #include <QString>
 
-class QLocalServer;
+#include <memory>
+
+class FileLock;
+class QSocketNotifier;
 
 // One game per user and display. The first start holds a lock file and
-// listens on a local socket beside it; a later start finds the lock, knocks
-// on the socket so the running game comes to the front, and ends. The lock
-// of a game that crashed names a process that is gone, so it never blocks.
+// listens on a plain local socket beside it; a later start finds the lock
+// held, knocks on the socket with its start-up token, so the running game can
+// come to the front, and ends. The lock is the kernel's: a game that crashed
+// never blocks the next start.
 class SingleInstance : public QObject {
     Q_OBJECT
 public:
-    // folder: a private folder of the user's; key: which display.
+    // folder: a private folder of the user's, or empty when there is none (the
+    // game then runs without the check); key: which display.
     SingleInstance(const QString& folder, const QString& key, QObject* parent = nullptr);
     ~SingleInstance() override;
 
     // True when this process is the game to run. False when another game
-    // runs; it has then been asked to come to the front.
-    bool claim();
+    // runs; it has then been asked to come to the front with the token.
+    bool claim(const StartupToken& token = {});
 
-    // The user's runtime folder and the display this process shows on.
+    // The user's runtime folder; without one, a folder of the user's own under
+    // the temporary folder. Empty when that cannot be had safely.
     static QString userFolder();
+    // The same from given places: runtime is XDG_RUNTIME_DIR's value (may be
+    // empty), temporary the temporary folder.
+    static QString userFolder(const QString& runtime, const QString& temporary);
+    // The display this process shows on, as part of a file name.
     static QString displayKey();
 
 signals:
-    // Another start of the game knocked.
-    void anotherStart();
+    // Another start of the game knocked, with its start-up token.
+    void anotherStart(const StartupToken& token);
 
 private:
-    QString m_socketPath;
-    QLockFile m_lock;
-    QLocalServer* m_server = nullptr;
+    void listen();
+    void acceptKnocks();
+
+    QString m_folder;
+    QString m_base; // folder + "/tafix-" + key
+    std::unique_ptr<FileLock> m_lock;
+    int m_listener = -1;
+    QSocketNotifier* m_notifier = nullptr;
 };

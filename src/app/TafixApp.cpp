@@ -3,6 +3,7 @@
 #include "base/Accessibility.h"
 #include "base/Algemeen.h"
 #include "base/Dialogs.h"
+#include "base/Zoom.h"
 #include "app/frmEinde.h"
 #include "app/frmIntro.h"
 #include "game/frmTafix.h"
@@ -12,6 +13,11 @@
 #include "media/frmMuziek.h"
 
 #include <QApplication>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QTimer>
+
+#include <algorithm>
 
 TafixApp::TafixApp(Services services, QObject* parent)
     : QObject(parent), m_services(std::move(services))
@@ -92,6 +98,7 @@ frmTafix& TafixApp::tafix()
         connect(m_tafix, &frmTafix::scoresRequested, this, &TafixApp::toonScores);
         connect(m_tafix, &frmTafix::endRequested, this, &TafixApp::toonEinde);
         connect(m_tafix, &frmTafix::closeRequested, this, &TafixApp::sluitTafix);
+        m_tafix->installEventFilter(this);
     }
     return *m_tafix;
 }
@@ -115,9 +122,56 @@ frmHelp* TafixApp::openHelp()
     // Belonging to the main window, a help window stays above it while the
     // child plays on, instead of vanishing behind it.
     auto* help = new frmHelp(m_services, m_tafix.data());
+    plaatsHelp(help);
     m_help.append(help);
     help->show();
     return help;
+}
+
+void TafixApp::plaatsHelp(frmHelp* help) const
+{
+    // Where the window system lets the game choose, a window that opens right
+    // on top of the last one looks as if nothing opened: each goes a step
+    // down and right, and where the screen ends the steps start again a little
+    // further right.
+    const qsizetype open = helpVensters().size();
+    if (open == 0)
+        return;
+    const int step = Zoom::pixels(24);
+    const QScreen* screen = help->screen() ? help->screen() : QGuiApplication::primaryScreen();
+    const QRect free = screen ? screen->availableGeometry() : QRect(help->pos(), help->size() * 2);
+    const QRect first(help->pos(), help->frameGeometry().size());
+    const int room = std::min(free.right() - first.right(), free.bottom() - first.bottom());
+    const qsizetype steps = std::max<qsizetype>(1, room / step + 1);
+    const int down = int(open % steps) * step;
+    const int across = down + int(open / steps) * (step / 3);
+    help->move(first.topLeft() + QPoint(across, down));
+}
+
+bool TafixApp::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_tafix && event->type() == QEvent::Show)
+        QTimer::singleShot(0, this, &TafixApp::helpBovenHoofdvenster);
+    return QObject::eventFilter(watched, event);
+}
+
+void TafixApp::helpBovenHoofdvenster()
+{
+    if (!m_tafix || !m_tafix->isVisible())
+        return;
+    const bool wayland = QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+    for (frmHelp* help : helpVensters()) {
+        if (!help->isVisible())
+            continue;
+        if (wayland) {
+            // Hiding the main window ended its Wayland surface; the help window
+            // still names that one as its parent. Shown anew, it names the new one.
+            help->hide();
+            help->show();
+        } else {
+            help->raise();
+        }
+    }
 }
 
 QList<frmHelp*> TafixApp::helpVensters() const
@@ -144,7 +198,7 @@ void TafixApp::toonEinde()
     m_einde->showMaximized();
 }
 
-void TafixApp::naarVoren()
+void TafixApp::naarVoren(const StartupToken& token)
 {
     QWidget* target = QApplication::activeModalWidget();
     if (!target && m_tafix && m_tafix->isVisible())
@@ -160,8 +214,10 @@ void TafixApp::naarVoren()
     if (!target)
         return;
     target->setWindowState(target->windowState() & ~Qt::WindowMinimized);
+    token.prepareActivation(target);
     target->raise();
     target->activateWindow();
+    token.completeActivation(target);
 }
 
 void TafixApp::sluitTafix()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/StartupToken.h"
 #include "base/Services.h"
 
 #include <QList>
@@ -50,10 +51,21 @@ public:
     // Closes (unloads) the main window at the end of the closing flow.
     void sluitTafix();
     // Brings the window the player should look at to the front: an open
-    // message or prompt first, then the main window or whatever is showing.
-    void naarVoren();
+    // message or prompt first, then the main window or whatever is showing;
+    // a minimised window comes back. The token is the later start's, which
+    // the window system wants before it lets the window take the focus.
+    void naarVoren(const StartupToken& token = {});
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // Open help windows back above the main window, which may have come back
+    // as a new window of the window system.
+    void helpBovenHoofdvenster();
+    // Where the next help window goes: a step down and right of the last one.
+    void plaatsHelp(frmHelp* help) const;
+
     Services m_services;
     QPointer<frmIntro> m_intro;
     QPointer<frmMuziek> m_muziek;

@@ -1,5 +1,6 @@
 #include "base/Dialogs.h"
 
+#include "base/WindowButtons.h"
 #include "base/Zoom.h"
 
 #include <QApplication>
@@ -48,6 +49,7 @@ QString displayed(QString text)
 int QtDialogs::MsgBox(const QString& text, int style, const QString& title)
 {
     QMessageBox box(QApplication::activeWindow());
+    WindowButtons::keepToItsOwn(&box);
     box.setWindowTitle(title);
     box.setText(displayed(text));
     box.setTextFormat(Qt::PlainText);
@@ -77,6 +79,7 @@ int QtDialogs::MsgBox(const QString& text, int style, const QString& title)
 QString QtDialogs::InputBox(const QString& prompt, const QString& title, int maxLength)
 {
     QInputDialog dialog(QApplication::activeWindow());
+    WindowButtons::keepToItsOwn(&dialog);
     dialog.setWindowTitle(title);
     dialog.setLabelText(displayed(prompt));
     dialog.setInputMode(QInputDialog::TextInput);

@@ -106,11 +106,21 @@ private:
 void centrePlayArea(QWidget* window)
 {
     window->installEventFilter(new PlayAreaCentre(window));
-    // Zoomed, the design's normal size could be larger than the screen: the
-    // window covers the screen's free area even where nothing maximises it.
+    // Zoomed, the design's normal size could be larger than the screen, and
+    // so is the screen's free area once a title bar is added (on Wayland the
+    // free area is the whole output). The play area itself fits: restored
+    // from maximised, the window keeps it on the screen. An X server that
+    // names no free area of its own has no window manager to maximise the
+    // window: there it covers the screen, as a maximised window would.
     const QScreen* screen = QGuiApplication::primaryScreen();
-    if (Zoom::factor() != 1.0 && screen)
-        window->setGeometry(screen->availableGeometry());
+    if (Zoom::factor() != 1.0 && screen) {
+        const QRect free = screen->availableGeometry();
+        const bool nothingMaximises =
+            QGuiApplication::platformName() == QLatin1String("xcb") && free == screen->geometry();
+        QRect normal(QPoint(), QSize(twips(12000), twips(8400)));
+        normal.moveCenter(free.center());
+        window->setGeometry(nothingMaximises ? free : normal);
+    }
 }
 
 QPoint playOrigin(const QWidget* window)

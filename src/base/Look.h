@@ -36,7 +36,9 @@ void useZoom(double factor);
 // Keeps a maximised window's play area (12000 x 8400 twips) in the middle of
 // the window; the rest keeps the window's background. At a factor of 1 the
 // controls stay at their design places and the window at its design size;
-// zoomed, its normal size is the screen's free area.
+// zoomed, its normal size is the play area's, which the zoom lets fit on the
+// screen with a title bar: restored from maximised, nothing hangs off screen
+// (without a window manager on X11, the whole screen, as before).
 void centrePlayArea(QWidget* window);
 // Where the play area's top left corner lies in the window.
 QPoint playOrigin(const QWidget* window);

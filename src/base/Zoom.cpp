@@ -28,10 +28,11 @@ void setFactor(double factor)
     current = factor;
 }
 
-double forScreen(const QSize& available)
+double forScreen(const QSize& available, bool panelsKnown)
 {
-    const double across = double(available.width()) / kPlayArea.width();
-    const double down = double(available.height() - kTitleBar) / kPlayArea.height();
+    const QSize reserved = panelsKnown ? QSize(0, kTitleBar) : kUnknownPanels;
+    const double across = double(available.width() - reserved.width()) / kPlayArea.width();
+    const double down = double(available.height() - reserved.height()) / kPlayArea.height();
     return std::max(1.0, std::min(across, down));
 }
 

@@ -4,9 +4,11 @@
 #include "base/Algemeen.h"
 #include "base/Look.h"
 #include "base/Services.h"
+#include "base/WindowButtons.h"
 #include "base/Zoom.h"
 #include "help/HelpScroll.h"
 
+#include <QCloseEvent>
 #include <QEvent>
 #include <QFontMetricsF>
 #include <QPainter>
@@ -42,6 +44,7 @@ frmHelp::frmHelp(const Services& services, QWidget* parent)
       m_font(Look::designFont(12, true))
 {
     setAttribute(Qt::WA_DeleteOnClose);
+    WindowButtons::keepToItsOwn(this);
     Look::name(this, QStringLiteral("frmHelp"));
     Look::setBackground(this, QStringLiteral("#E0E0E0"));
     setFixedSize(twips(8415), twips(4920));
@@ -183,7 +186,20 @@ void frmHelp::tmrVeld_Timer()
 void frmHelp::cmdEinde_Click()
 {
     tmrVeld->stop();
+    m_sluiten = true;
     close();
+}
+
+void frmHelp::closeEvent(QCloseEvent* event)
+{
+    // A title bar may offer a close button (Qt draws its own on Wayland), and
+    // the desktop a close key; neither ends the first pass. "Sluiten", which
+    // the game also presses when it closes its help windows, always does.
+    if (!m_sluiten && !cmdEinde->isVisibleTo(this)) {
+        event->ignore();
+        return;
+    }
+    QWidget::closeEvent(event);
 }
 
 bool frmHelp::eventFilter(QObject* watched, QEvent* event)

@@ -42,6 +42,7 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     void measureLines();
@@ -56,4 +57,5 @@ private:
     QStringList m_lines;
     std::vector<qreal> m_widths; // of each line, measured once per pass
     int m_offset = 0;
+    bool m_sluiten = false; // closed through "Sluiten"
 };

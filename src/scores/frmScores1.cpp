@@ -1,5 +1,6 @@
 #include "scores/frmScores1.h"
 
+#include "base/WindowButtons.h"
 #include "base/Algemeen.h"
 #include "base/Look.h"
 #include "scores/ScoreFile.h"
@@ -20,6 +21,7 @@ frmScores1::frmScores1(const Services& services, QWidget* parent)
       m_services(services)
 {
     Look::name(this, QStringLiteral("frmScores1"));
+    WindowButtons::keepToItsOwn(this);
     setFixedSize(twips(6435), twips(4305));
     Look::setBackground(this, QStringLiteral("#E0E0E0"));
 

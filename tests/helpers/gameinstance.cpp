@@ -2,8 +2,9 @@
 //
 //   gameinstance <folder> <key>   claims the game for that folder and display
 //                                 key; prints "running" or "ended", and while
-//                                 running "knock" for every later start, until
-//                                 it is killed
+//                                 running "knock" for every later start (with
+//                                 its tokens, when it had any), until it is
+//                                 killed
 #include "app/SingleInstance.h"
 
 #include <QCoreApplication>
@@ -27,11 +28,14 @@ int main(int argc, char* argv[])
         return 2;
     }
     SingleInstance instance(args[1], args[2]);
-    if (!instance.claim()) {
+    if (!instance.claim(StartupToken::fromEnvironment())) {
         say("ended");
         return 0;
     }
-    QObject::connect(&instance, &SingleInstance::anotherStart, [] { say("knock"); });
+    QObject::connect(&instance, &SingleInstance::anotherStart, [](const StartupToken& token) {
+        // The token as the running game would spend it.
+        say(token.isEmpty() ? "knock" : ("knock " + token.activation + ' ' + token.startupId).constData());
+    });
     say("running");
     return QCoreApplication::exec();
 }
