@@ -69,6 +69,7 @@ private slots:
     void recordsReadBackAsWritten_data();
     void recordsReadBackAsWritten();
     void headerNamesEveryField();
+    void filesWithoutAnswerTimesStillRead();
     void damagedLinesAreSkippedAndDoNotSpread_data();
     void damagedLinesAreSkippedAndDoNotSpread();
     void failedAppendLeavesTheHistoryAsItWas_data();
@@ -96,12 +97,21 @@ void TestHistoryFile::recordsReadBackAsWritten_data()
     QTest::newRow("easy")
         << easySeries(QStringLiteral("Lotte"), 8)
         << QByteArray("2026-12-16 09:30:05,\"Lotte\",gemakkelijk,1,7,8,fout,2,7,15,fout,3,7,21,goed,4,7,28,goed,"
-                      "5,7,35,goed,6,7,42,goed,7,7,49,goed,8,7,56,goed,9,7,63,goed,10,7,70,goed,,,,8\r\n");
+                      "5,7,35,goed,6,7,42,goed,7,7,49,goed,8,7,56,goed,9,7,63,goed,10,7,70,goed,,,,8,,,,,,,,,,,\r\n");
     QTest::newRow("hard, sum right, nothing typed once")
         << hardSeries(true)
         << QByteArray("2026-12-16 09:30:05,\"Mo\",moeilijk,4,10,,fout,2,7,14,goed,3,7,21,goed,4,7,28,goed,"
-                      "5,7,35,goed,6,7,42,goed,7,7,49,goed,8,7,56,goed,9,7,63,goed,10,7,70,goed,412,412,goed,28\r\n");
+                      "5,7,35,goed,6,7,42,goed,7,7,49,goed,8,7,56,goed,9,7,63,goed,10,7,70,goed,412,412,goed,28,,,,,,,,,,,\r\n");
     QTest::newRow("hard, sum wrong") << hardSeries(false) << QByteArray();
+    SeriesRecord timed = hardSeries(true);
+    for (int i = 0; i < 10; ++i)
+        timed.exercises[i].ms = i == 4 ? -1 : 1000 * i + 7;
+    timed.sumMs = 45120;
+    QTest::newRow("hard with answer times, one not known")
+        << timed
+        << QByteArray("2026-12-16 09:30:05,\"Mo\",moeilijk,4,10,,fout,2,7,14,goed,3,7,21,goed,4,7,28,goed,"
+                      "5,7,35,goed,6,7,42,goed,7,7,49,goed,8,7,56,goed,9,7,63,goed,10,7,70,goed,412,412,goed,28,"
+                      "7,1007,2007,3007,,5007,6007,7007,8007,9007,45120\r\n");
     QTest::newRow("name with comma and accents")
         << easySeries(QStringLiteral("Zoë, van 't Hof"), 10) << QByteArray();
 }
@@ -124,8 +134,40 @@ void TestHistoryFile::headerNamesEveryField()
 {
     const QByteArray header = HistoryFile::header();
     QVERIFY(header.startsWith("datum,naam,niveau,k1,d1,antwoord1,uitslag1,k2,"));
-    QVERIFY(header.endsWith(",k10,d10,antwoord10,uitslag10,som,som_antwoord,som_uitslag,score\r\n"));
-    QCOMPARE(header.count(',') + 1, HistoryFile::FieldCount);
+    QVERIFY(header.endsWith(",k10,d10,antwoord10,uitslag10,som,som_antwoord,som_uitslag,score,tijd1,tijd2,tijd3,"
+                            "tijd4,tijd5,tijd6,tijd7,tijd8,tijd9,tijd10,som_tijd\r\n"));
+    QCOMPARE(header.count(',') + 1, HistoryFile::TimedFieldCount);
+}
+
+void TestHistoryFile::filesWithoutAnswerTimesStillRead()
+{
+    // A file from before the times: its header and lines, then the lines this
+    // version appends to it, and lines with bad times.
+    const QByteArray old = fileBytes(kFixtures + QStringLiteral("two_series.csv"));
+    QVERIFY(old.startsWith("datum,naam,niveau,"));
+    QVERIFY(!old.contains("tijd1"));
+    SeriesRecord timed = easySeries(QStringLiteral("Lotte"), 9);
+    timed.exercises[0].ms = 4321;
+    QByteArray badTime = HistoryFile::toLine(timed);
+    badTime.replace(",4321,", ",43x1,");
+    QByteArray easyWithSumTime = HistoryFile::toLine(timed);
+    easyWithSumTime.replace(",\r\n", ",900\r\n");
+    const HistoryFile::Contents contents =
+        HistoryFile::readBytes(old + HistoryFile::toLine(timed) + badTime + easyWithSumTime);
+    QCOMPARE(contents.skipped, 2);
+    QCOMPARE(contents.records.size(), 3);
+    for (int i = 0; i < 2; ++i) {
+        for (const SeriesRecord::Exercise& exercise : contents.records[i].exercises)
+            QCOMPARE(exercise.ms, -1);
+        QCOMPARE(contents.records[i].sumMs, -1);
+    }
+    QVERIFY(contents.records[2] == timed);
+    // Only one player's, and only the newest.
+    QCOMPARE(HistoryFile::readBytes(old + HistoryFile::toLine(timed), QStringLiteral("Lotte")).records.size(), 2);
+    const QList<SeriesRecord> newest =
+        HistoryFile::readBytes(old + HistoryFile::toLine(timed), QStringLiteral("Lotte"), 1).records;
+    QCOMPARE(newest.size(), 1);
+    QVERIFY(newest[0] == timed);
 }
 
 void TestHistoryFile::damagedLinesAreSkippedAndDoNotSpread_data()
@@ -291,11 +333,11 @@ void TestHistoryFile::namesAreNeverSpreadsheetFormulas()
 
 void TestHistoryFile::laterColumnsAreReadPast()
 {
-    // A later version may add columns after score; this one reads the series.
+    // A later version may add columns after som_tijd; this one reads the series.
     QByteArray header = HistoryFile::header();
-    header.insert(header.size() - 2, ",tijd1,som_tijd");
+    header.insert(header.size() - 2, ",vlag,opmerking");
     QByteArray line = HistoryFile::toLine(hardSeries(true));
-    line.insert(line.size() - 2, ",1250,8000");
+    line.insert(line.size() - 2, ",1250,goed gedaan");
     const HistoryFile::Contents contents = HistoryFile::readBytes(header + line + line);
     QCOMPARE(contents.skipped, 0);
     QCOMPARE(contents.records.size(), 2);

@@ -21,6 +21,8 @@ private slots:
     void namesAreListedOnceSorted();
     void factColoursFollowTheLatestFiveAnswers_data();
     void factColoursFollowTheLatestFiveAnswers();
+    void rightButSlowFactsStandApart_data();
+    void rightButSlowFactsStandApart();
     void mostWrongFactsInWords();
     void scoresPerLevelInOrder();
     void tablesSeenAreTheDieValuesOfThatChild();
@@ -79,6 +81,37 @@ void TestProgress::factColoursFollowTheLatestFiveAnswers()
     QCOMPARE(fact.asked, asked);
     QCOMPARE(fact.wrong, wrong);
     QCOMPARE(Progress::colour(fact), colour);
+}
+
+void TestProgress::rightButSlowFactsStandApart_data()
+{
+    QTest::addColumn<QList<int>>("times"); // the latest answers' times; 0 marks a wrong answer
+    QTest::addColumn<Progress::Colour>("colour");
+    using C = Progress::Colour;
+    QTest::newRow("fast every time") << QList<int>{2000, 3000, 4999} << C::AllRight;
+    QTest::newRow("slow every time") << QList<int>{7000, 8000, 5001} << C::RightButSlow;
+    QTest::newRow("slow at first, fast lately") << QList<int>{9000, 9000, 3000, 2500, 2000} << C::AllRight;
+    QTest::newRow("mostly slow") << QList<int>{9000, 3000, 9000} << C::RightButSlow;
+    QTest::newRow("times not known") << QList<int>{-1, -1, -1} << C::AllRight;
+    QTest::newRow("one slow, the rest not known") << QList<int>{-1, -1, 6000} << C::RightButSlow;
+    QTest::newRow("slow and once wrong: wrong counts") << QList<int>{9000, 0, 9000, 9000} << C::SomeWrong;
+}
+
+void TestProgress::rightButSlowFactsStandApart()
+{
+    QFETCH(QList<int>, times);
+    QFETCH(Progress::Colour, colour);
+    QList<SeriesRecord> records;
+    for (int ms : times) {
+        SeriesRecord record;
+        record.name = QStringLiteral("Lotte");
+        record.time = QDateTime(QDate(2026, 12, 1), QTime(16, 0)).addDays(records.size());
+        for (int i = 0; i < 10; ++i)
+            record.exercises[i] = {i + 1, 2, QString::number(2 * (i + 1)), true, 2000};
+        record.exercises[6] = {7, 8, ms == 0 ? QStringLiteral("54") : QStringLiteral("56"), ms != 0, ms};
+        records << record;
+    }
+    QCOMPARE(Progress::colour(Progress(records, QStringLiteral("Lotte")).fact(7, 8)), colour);
 }
 
 void TestProgress::mostWrongFactsInWords()

@@ -4,11 +4,18 @@
 
 #include <QSettings>
 #include <QStandardPaths>
+#include <QUrl>
 
 #include <algorithm>
 
 namespace {
 const QString kKey = QStringLiteral("dobbelsteen/tafels");
+
+// One key per child; the name is encoded, as a name may hold any character.
+QString slimKey(const QString& name)
+{
+    return QStringLiteral("slimoefenen/") + QString::fromLatin1(QUrl::toPercentEncoding(name));
+}
 
 // The tables 1..10 of a list, each once, ascending.
 QList<int> cleaned(const QList<int>& tables)
@@ -57,5 +64,26 @@ bool TableChoice::write(const QList<int>& tables)
     settings.sync();
     // A file that was not a settings file reads as a format error, but is
     // replaced all the same.
+    return settings.status() != QSettings::AccessError;
+}
+
+bool TableChoice::slimOefenen(const QString& name)
+{
+    if (!isUsable(configPath()))
+        return false;
+    const QSettings settings(configPath(), QSettings::IniFormat);
+    return settings.value(slimKey(name)).toString() == QLatin1String("aan");
+}
+
+bool TableChoice::writeSlimOefenen(const QString& name, bool on)
+{
+    if (!isUsable(configPath()))
+        return false;
+    QSettings settings(configPath(), QSettings::IniFormat);
+    if (on)
+        settings.setValue(slimKey(name), QStringLiteral("aan"));
+    else
+        settings.remove(slimKey(name));
+    settings.sync();
     return settings.status() != QSettings::AccessError;
 }

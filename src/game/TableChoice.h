@@ -21,4 +21,8 @@ public:
     // Keeps the tables 1..10 of the list; false when it could not be written
     // (a FIFO or a folder at the file's name is left alone).
     static bool write(const QList<int>& tables);
+    // "Slim oefenen" for one child (by name): the die then lands on the
+    // exercise the planner chose. Off unless a parent turned it on.
+    static bool slimOefenen(const QString& name);
+    static bool writeSlimOefenen(const QString& name, bool on);
 };

@@ -10,7 +10,9 @@
 #include "base/Services.h"
 #include "game/Oefening.h"
 #include "game/TableChoice.h"
+#include "history/HistoryFile.h"
 #include "history/HistoryWriter.h"
+#include "practice/PracticeSession.h"
 #include "media/AudioOut.h"
 #include "media/Geluid.h"
 #include "media/Muziek.h"
@@ -463,6 +465,14 @@ void frmTafix::tmrTijd_Timer()
 {
     tmrDobbelsteen1->stop();
     tmrTijd->stop();
+    if (Oefening::waarde(txtStarten) == 0)
+        startSlimOefenen();
+    if (m_slim) {
+        // The die stops on the table of the exercise the planner chose.
+        const Planner::Fact fact = m_slim->next(nu());
+        m_slimK = fact.k;
+        vDobbelsteen = float(fact.d);
+    }
     toonDobbelsteen(int(vDobbelsteen));
     ToonScore();
     VolgendeOefening();
@@ -518,6 +528,9 @@ void frmTafix::VolgendeOefening()
         txtOefening = getal(waarde(lstGetallen.at(intOefNr)) + 1);
     if (opt2->isChecked())
         txtOefening = getal(waarde(lstGetallen2.at(intOefNr)) + 1);
+    if (m_slim)
+        txtOefening = getal(m_slimK);
+    m_antwoordKlok.invalidate();
     txtGetal2[intOefNr] = getal(long(vDobbelsteen));
     cmdGetal1[intOefNr]->show();
     cmdGetal1[intOefNr]->setEnabled(true);
@@ -553,6 +566,8 @@ void frmTafix::VulLijstMoeilijk()
 
 void frmTafix::cmdGetal1_Click(int /*Index*/)
 {
+    if (!m_antwoordKlok.isValid())
+        m_antwoordKlok.start();
     fraAntwoord->show();
     fraAntwoord->setEnabled(true);
     lblOpdracht3->hide();
@@ -608,8 +623,11 @@ void frmTafix::cmdControleer_Click()
     Look::rename(lblGetal1[intOefNr], Oefening::rijNaam(uitkomst, juist));
     Look::rename(cmdGetal1[intOefNr], Oefening::gesprokenVraag(txtOefening, txtGetal2[intOefNr])
                                           + QStringLiteral(", ") + Oefening::oordeel(juist));
+    const int ms = m_antwoordKlok.isValid() ? int(std::min<qint64>(m_antwoordKlok.elapsed(), 99999999)) : -1;
     m_reeks.exercises[intOefNr] = {int(Oefening::waarde(txtOefening)), int(Oefening::waarde(txtGetal2[intOefNr])),
-                                   txtAntwoord1->text(), juist};
+                                   txtAntwoord1->text(), juist, ms};
+    if (m_slim)
+        m_slim->answered(nu(), m_reeks.exercises[intOefNr].k, m_reeks.exercises[intOefNr].d, juist, ms);
     markeer(juist, moeilijk() ? 2 : 1);
     if (juist) {
         Look::setButtonColour(cmdGetal1[intOefNr], kGoedKleur, kBeantwoordTekst);
@@ -646,6 +664,7 @@ void frmTafix::cmdControleer_Click()
         // The ten results stand on screen; a listener hears them with the question.
         txtAntwoord2->setAccessibleDescription(Oefening::uitkomstenOpsomming(txtOplossing));
         txtAntwoord2->setFocus();
+        m_somKlok.start();
         return;
     }
     // The series is over: the answer panel stays in view, but takes no more answers.
@@ -666,6 +685,7 @@ void frmTafix::cmdControleer2_Click()
     const bool juist = Oefening::isJuist(txtAntwoord2->text(), txtTotaal);
     m_reeks.sumAnswer = txtAntwoord2->text();
     m_reeks.sumRight = juist;
+    m_reeks.sumMs = m_somKlok.isValid() ? int(std::min<qint64>(m_somKlok.elapsed(), 99999999)) : -1;
     markeer(juist, 10);
     if (juist) {
         vAntwoord = m_services.dialogs->MsgBox(
@@ -732,6 +752,23 @@ void frmTafix::BewaarGeschiedenis()
     m_reeks.sum = intNiveau == 2 ? int(Oefening::waarde(txtTotaal)) : -1;
     m_reeks.score = intScore;
     m_geschiedenis->add(m_reeks);
+}
+
+void frmTafix::startSlimOefenen()
+{
+    m_slim.reset();
+    const QString naam = Algemeen::strNaam.isEmpty() ? QStringLiteral("vriendje") : Algemeen::strNaam;
+    if (!TableChoice::slimOefenen(naam))
+        return;
+    m_slim = std::make_unique<PracticeSession>(m_tafels, PracticeSession::seedFor(naam));
+    const QString pad = HistoryFile::path(m_services.folders);
+    m_slim->addHistory(HistoryFile::read(pad, naam, LearnerModel::NewestSeries).records,
+                       naam);
+}
+
+double frmTafix::nu()
+{
+    return double(QDateTime::currentMSecsSinceEpoch()) / 1000.0;
 }
 
 // ---- toolbar and panels ----------------------------------------------------------------

@@ -3,6 +3,7 @@
 #include "history/SeriesRecord.h"
 
 #include <QByteArray>
+#include <QElapsedTimer>
 #include <QRect>
 #include <QString>
 #include <QStringList>
@@ -14,6 +15,7 @@
 #include <utility>
 
 class AnimGifPlayer;
+class PracticeSession;
 class ClickableImage;
 class QCheckBox;
 class QGroupBox;
@@ -227,6 +229,9 @@ private:
     void toonDobbelsteen(int value);
     // Adds the finished series to the history of play.
     void BewaarGeschiedenis();
+    // At the first roll of a series: "Slim oefenen" for this child or not.
+    void startSlimOefenen();
+    static double nu();
 
     const Services& m_services;
     frmMuziek& m_muziek;
@@ -239,4 +244,11 @@ private:
     // The tables the die may land on in this series, and what was typed.
     QList<int> m_tafels;
     SeriesRecord m_reeks;
+    // From the answer box opening to "Juist ?", and the same for the sum.
+    QElapsedTimer m_antwoordKlok;
+    QElapsedTimer m_somKlok;
+    // "Slim oefenen": the planner of this series (none when off) and the
+    // multiplier it chose for the exercise the die is rolling for.
+    std::unique_ptr<PracticeSession> m_slim;
+    int m_slimK = 0;
 };

@@ -11,6 +11,7 @@
 #include <QVarLengthArray>
 #include <QtDebug>
 
+#include <algorithm>
 #include <cerrno>
 #include <list>
 #include <fcntl.h>
@@ -133,6 +134,18 @@ bool typedAnswer(QByteArrayView field, QString& answer)
     return true;
 }
 
+// An answer time in milliseconds: empty for not known.
+bool answerTime(QByteArrayView field, int& ms)
+{
+    ms = -1;
+    return field.isEmpty() || number(field, 0, 999999, ms);
+}
+
+QByteArray milliseconds(int ms)
+{
+    return ms >= 0 ? QByteArray::number(std::min(ms, 999999)) : QByteArray();
+}
+
 bool outcome(QByteArrayView field, bool& right)
 {
     right = field == "goed";
@@ -214,6 +227,19 @@ bool recordFrom(QByteArrayView line, SeriesRecord& record, LocalOffsets& offsets
     }
     if (!number(fields[sumAt + 3], 0, 999999, read.score))
         return false;
+    // The answer times, when the line has them: older files end at score. A
+    // line that ends among the times was torn.
+    if (fields.size() > HistoryFile::FieldCount && fields.size() < HistoryFile::TimedFieldCount)
+        return false;
+    if (fields.size() >= HistoryFile::TimedFieldCount) {
+        const qsizetype timeAt = sumAt + 4;
+        for (int i = 0; i < 10; ++i) {
+            if (!answerTime(fields[timeAt + i], read.exercises[i].ms))
+                return false;
+        }
+        if (!answerTime(fields[timeAt + 10], read.sumMs) || (read.level == 1 && read.sumMs >= 0))
+            return false;
+    }
     record = read;
     return true;
 }
@@ -269,7 +295,15 @@ QByteArray HistoryFile::header()
     QByteArray line = QByteArrayLiteral("datum,naam,niveau");
     for (int i = 1; i <= 10; ++i)
         line += QByteArray(",k%1,d%1,antwoord%1,uitslag%1").replace("%1", QByteArray::number(i));
-    return line + QByteArrayLiteral(",som,som_antwoord,som_uitslag,score") + kLineEnd;
+    line += QByteArrayLiteral(",som,som_antwoord,som_uitslag,score");
+    for (int i = 1; i <= 10; ++i)
+        line += ",tijd" + QByteArray::number(i);
+    return line + QByteArrayLiteral(",som_tijd") + kLineEnd;
+}
+
+QString HistoryFile::storedName(const QString& name)
+{
+    return ScoreFile::storedName(name);
 }
 
 QString HistoryFile::neutralisedName(const QString& name)
@@ -297,7 +331,11 @@ QByteArray HistoryFile::toLine(const SeriesRecord& record)
             + outcomeWord(record.sumRight);
     else
         line += ",,,";
-    return line + ',' + QByteArray::number(record.score) + kLineEnd;
+    line += ',' + QByteArray::number(record.score);
+    for (const SeriesRecord::Exercise& exercise : record.exercises)
+        line += ',' + milliseconds(exercise.ms);
+    line += ',' + (record.level == 2 && record.sum >= 0 ? milliseconds(record.sumMs) : QByteArray());
+    return line + kLineEnd;
 }
 
 bool HistoryFile::fromLine(QByteArrayView line, SeriesRecord& record)
@@ -306,30 +344,43 @@ bool HistoryFile::fromLine(QByteArrayView line, SeriesRecord& record)
     return recordFrom(line, record, offsets);
 }
 
-HistoryFile::Contents HistoryFile::readBytes(QByteArrayView bytes)
+HistoryFile::Contents HistoryFile::readBytes(QByteArrayView bytes, const QString& name, int newest)
 {
     Contents contents;
     LocalOffsets offsets;
-    for (const QByteArrayView line : linesOf(bytes)) {
-        // Every record is written with its line end: without one the line was
-        // cut off while it was being written.
-        if (!line.endsWith('\n')) {
-            ++contents.skipped;
-            break;
-        }
+    // The name field as written: a line without it is another player's.
+    const QString stored = storedName(name);
+    const QByteArray nameField = name.isEmpty() ? QByteArray() : ',' + quoted(neutralisedName(stored)) + ',';
+    QList<QByteArrayView> lines = linesOf(bytes);
+    // Every record is written with its line end: without one the line was
+    // cut off while it was being written.
+    if (!lines.isEmpty() && !lines.last().endsWith('\n')) {
+        ++contents.skipped;
+        lines.removeLast();
+    }
+    // The newest first when only the newest count; put back in order below.
+    if (newest > 0)
+        std::reverse(lines.begin(), lines.end());
+    for (const QByteArrayView line : lines) {
         const QByteArrayView text = content(line);
         if (text.isEmpty() || isHeader(text))
             continue;
+        if (!nameField.isEmpty() && !text.contains(nameField))
+            continue;
         SeriesRecord record;
-        if (recordFrom(text, record, offsets))
+        if (recordFrom(text, record, offsets) && (name.isEmpty() || record.name == stored || record.name == name))
             contents.records << record;
         else
             ++contents.skipped;
+        if (newest > 0 && contents.records.size() >= newest)
+            break;
     }
+    if (newest > 0)
+        std::reverse(contents.records.begin(), contents.records.end());
     return contents;
 }
 
-HistoryFile::Contents HistoryFile::read(const QString& path)
+HistoryFile::Contents HistoryFile::read(const QString& path, const QString& name, int newest)
 {
     const QFileInfo info(path);
     const int fd = SafeFolder(info.path()).openFile(info.fileName(), O_RDONLY);
@@ -345,7 +396,7 @@ HistoryFile::Contents HistoryFile::read(const QString& path)
             bytes.remove(0, bytes.indexOf('\n') + 1);
     }
     ::close(fd);
-    return readBytes(bytes);
+    return readBytes(bytes, name, newest);
 }
 
 std::optional<qint64> HistoryFile::appendLocked(const QString& path, const QByteArray& lines)

@@ -13,11 +13,13 @@ class Folders;
 
 // The history of play: a CSV file with a header line and one line per series,
 //   datum,naam,niveau,k1,d1,antwoord1,uitslag1,...,k10,d10,antwoord10,uitslag10,
-//   som,som_antwoord,som_uitslag,score
-// (see README.md). Lines are only ever appended whole; a line that does not
-// read as a record (torn by a crash, edited by hand, re-saved by a
+//   som,som_antwoord,som_uitslag,score,tijd1,...,tijd10,som_tijd
+// (see README.md). Files from before the answer times (without the tijd
+// columns) still read, with no times. Columns after som_tijd are allowed and
+// ignored; a line that ends among the times is not a record. Lines are only
+// ever appended whole; a line that does not read as a record (torn by a crash, edited by hand, re-saved by a
 // spreadsheet) is skipped and the rest still counts, and it is never dropped
-// when the file is trimmed. Columns after score are allowed and ignored.
+// when the file is trimmed.
 class HistoryFile {
 public:
     HistoryFile() = delete;
@@ -33,8 +35,9 @@ public:
     static constexpr int MaxFields = 128;
     // A file bigger than this is never trimmed: it is not the game's own.
     static constexpr qint64 MaxTrimBytes = 8 * MaxBytes;
-    // The fields of a record up to score.
+    // The fields of a record up to score, and with the answer times.
     static constexpr int FieldCount = 3 + 4 * 10 + 3 + 1;
+    static constexpr int TimedFieldCount = FieldCount + 10 + 1;
 
     // Beside the program when it may be written there, else in the user's own
     // folder ($XDG_DATA_HOME/tafix), as with the score file (see StoragePlace).
@@ -52,15 +55,19 @@ public:
     // another single quote. restoredName() takes the quote off again.
     static QString neutralisedName(const QString& name);
     static QString restoredName(const QString& stored);
+    // The name as a record read back holds it (as the score file keeps names).
+    static QString storedName(const QString& name);
 
     struct Contents {
         QList<SeriesRecord> records; // oldest first
         int skipped = 0;             // lines that were not records
     };
     // Reads a regular file only, never through a link, without blocking, and
-    // at most its last MaxReadBytes.
-    static Contents read(const QString& path);
-    static Contents readBytes(QByteArrayView bytes);
+    // at most its last MaxReadBytes. With a name, only that player's records;
+    // the other lines are passed over without being read. With newest > 0,
+    // only that many of the newest records are read.
+    static Contents read(const QString& path, const QString& name = {}, int newest = 0);
+    static Contents readBytes(QByteArrayView bytes, const QString& name = {}, int newest = 0);
 
     // Adds lines (each with its line end) at the end of the file at path,
     // under its lock, which the caller holds; the header first when the file

@@ -36,8 +36,12 @@ Progress::Progress(const QList<SeriesRecord>& records, const QString& name)
         for (const SeriesRecord::Exercise& exercise : record.exercises) {
             QList<bool>& answers = m_answers[key(exercise.k, exercise.d)];
             answers << exercise.right;
-            if (answers.size() > Recent)
+            QList<int>& times = m_times[key(exercise.k, exercise.d)];
+            times << exercise.ms;
+            if (answers.size() > Recent) {
                 answers.removeFirst();
+                times.removeFirst();
+            }
         }
         if (record.level == 1 || record.level == 2)
             m_scores[record.level - 1] << Point{record.time, record.score};
@@ -50,6 +54,14 @@ Progress::Fact Progress::fact(int k, int d) const
     const QList<bool> answers = m_answers.value(key(k, d));
     fact.asked = int(answers.size());
     fact.wrong = int(std::count(answers.begin(), answers.end(), false));
+    const QList<int> times = m_times.value(key(k, d));
+    for (qsizetype i = 0; i < times.size(); ++i) {
+        if (times[i] < 0)
+            continue;
+        ++fact.timed;
+        if (answers[i] && times[i] > SeriesRecord::FluentMs)
+            ++fact.slow;
+    }
     return fact;
 }
 
@@ -58,7 +70,7 @@ Progress::Colour Progress::colour(const Fact& fact)
     if (fact.asked == 0)
         return Colour::NeverAsked;
     if (fact.wrong == 0)
-        return Colour::AllRight;
+        return 2 * fact.slow > fact.timed ? Colour::RightButSlow : Colour::AllRight;
     return 2 * fact.wrong > fact.asked ? Colour::MostlyWrong : Colour::SomeWrong;
 }
 

@@ -15,13 +15,17 @@ public:
     // How many of the latest answers to a fact count.
     static constexpr int Recent = 5;
 
-    enum class Colour { NeverAsked, AllRight, SomeWrong, MostlyWrong };
+    // RightButSlow: no wrong answer among the latest, but most of those with
+    // a known time took longer than the fluent time (SeriesRecord::FluentMs).
+    enum class Colour { NeverAsked, AllRight, SomeWrong, MostlyWrong, RightButSlow };
 
     struct Fact {
         int k = 0;
         int d = 0;
         int asked = 0; // of the latest Recent answers
         int wrong = 0;
+        int timed = 0; // of the latest answers, those with a known time
+        int slow = 0;  // right, but slower than the fluent time
     };
 
     struct Point {
@@ -50,6 +54,8 @@ public:
 private:
     // Per fact (k * 100 + d) the latest answers, oldest first: true is right.
     QMap<int, QList<bool>> m_answers;
+    // The same answers' times in milliseconds, -1 where not known.
+    QMap<int, QList<int>> m_times;
     QList<Point> m_scores[2];
     int m_series = 0;
 };

@@ -7,12 +7,18 @@
 
 // One finished series as the history keeps it.
 struct SeriesRecord {
+    // A right answer within this time (milliseconds, from the answer box
+    // opening to "Juist ?") counts as fluent.
+    static constexpr int FluentMs = 5000;
+
     // One exercise k x d with what the child typed.
     struct Exercise {
         int k = 0;
         int d = 0;
         QString answer;
         bool right = false;
+        // Milliseconds from the answer box opening to "Juist ?"; -1 not known.
+        int ms = -1;
 
         bool operator==(const Exercise&) const = default;
     };
@@ -25,6 +31,7 @@ struct SeriesRecord {
     int sum = -1;
     QString sumAnswer;
     bool sumRight = false;
+    int sumMs = -1;
     int score = 0;
 
     bool operator==(const SeriesRecord&) const = default;

@@ -1,5 +1,7 @@
 #include "parents/ProgressLook.h"
 
+#include "practice/FactMemory.h"
+
 #include <QCoreApplication>
 
 #include <algorithm>
@@ -11,6 +13,8 @@ QColor colourOf(Progress::Colour colour)
     switch (colour) {
     case Progress::Colour::AllRight:
         return QColor(QStringLiteral("#7CD67C"));
+    case Progress::Colour::RightButSlow:
+        return QColor(QStringLiteral("#E3E36A"));
     case Progress::Colour::SomeWrong:
         return QColor(QStringLiteral("#FFB347"));
     case Progress::Colour::MostlyWrong:
@@ -25,6 +29,7 @@ QList<LegendEntry> legend()
 {
     return {
         {Progress::Colour::AllRight, QCoreApplication::translate("ProgressLook", "alles goed")},
+        {Progress::Colour::RightButSlow, QCoreApplication::translate("ProgressLook", "goed maar traag")},
         {Progress::Colour::SomeWrong, QCoreApplication::translate("ProgressLook", "soms fout")},
         {Progress::Colour::MostlyWrong, QCoreApplication::translate("ProgressLook", "meestal fout")},
         {Progress::Colour::NeverAsked, QCoreApplication::translate("ProgressLook", "nog niet gevraagd")},
@@ -93,8 +98,12 @@ QString cellTip(const Progress::Fact& fact)
 {
     if (fact.asked == 0)
         return QCoreApplication::translate("ProgressLook", "%1 x %2: nog niet gevraagd").arg(fact.k).arg(fact.d);
-    return QCoreApplication::translate("ProgressLook", "%1 x %2: %3 van de laatste %4 goed")
-        .arg(fact.k).arg(fact.d).arg(fact.asked - fact.wrong).arg(fact.asked);
+    QString tip = QCoreApplication::translate("ProgressLook", "%1 x %2: %3 van de laatste %4 goed")
+                      .arg(fact.k).arg(fact.d).arg(fact.asked - fact.wrong).arg(fact.asked);
+    if (fact.slow > 0)
+        tip += QCoreApplication::translate("ProgressLook", ", %1 keer trager dan %2 s")
+                   .arg(fact.slow).arg(FactMemory::FluentMs / 1000);
+    return tip;
 }
 
 QStringList wrongLines(const Progress& progress)

@@ -1,5 +1,6 @@
 #include "parents/ProgressPage.h"
 
+
 #include "base/Look.h"
 #include "parents/ProgressLook.h"
 #include "parents/ScoreChartView.h"

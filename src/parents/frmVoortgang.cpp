@@ -11,6 +11,7 @@
 #include "parents/ProgressLook.h"
 #include "parents/ProgressPage.h"
 #include "parents/ProgressReport.h"
+#include "parents/SlimOefenenBox.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -60,6 +61,8 @@ frmVoortgang::frmVoortgang(const Services& services, QWidget* parent)
     lblTafelsUitleg->setWordWrap(true);
     grid->addWidget(lblTafelsUitleg, 5, 0, 1, 2);
     side->addWidget(fraTafels);
+    fraSlimOefenen = new SlimOefenenBox(this);
+    side->addWidget(fraSlimOefenen);
     bouwTaalKeuze(side);
 
     cmdPdf = new QPushButton(tr("Bewaren als PDF ..."), this);
@@ -218,8 +221,10 @@ void frmVoortgang::toonKind()
     QListWidgetItem* item = lstNamen->currentItem();
     if (!item) {
         pagina->showNobody();
+        fraSlimOefenen->showChild(QString(), {}, {});
         return;
     }
     const Progress progress(m_reeksen, item->text());
     pagina->showProgress(item->text(), progress, ProgressLook::columns(progress, gekozenTafels()));
+    fraSlimOefenen->showChild(item->text(), m_reeksen, gekozenTafels());
 }

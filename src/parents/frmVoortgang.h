@@ -16,6 +16,7 @@ class QComboBox;
 class QPushButton;
 class QVBoxLayout;
 class QScrollArea;
+class SlimOefenenBox;
 struct Services;
 
 // The parents' window: what each child got right and wrong, and which tables
@@ -51,6 +52,7 @@ public:
     QPushButton* cmdPdf = nullptr;
     QPushButton* cmdSluiten = nullptr;
     ProgressPage* pagina = nullptr;
+    SlimOefenenBox* fraSlimOefenen = nullptr;
 
 private:
     QList<int> gekozenTafels() const;

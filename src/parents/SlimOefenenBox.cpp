@@ -1,0 +1,55 @@
+#include "parents/SlimOefenenBox.h"
+
+#include "base/Look.h"
+#include "game/TableChoice.h"
+#include "practice/PracticeSession.h"
+
+#include <QCheckBox>
+#include <QDateTime>
+#include <QLabel>
+#include <QVBoxLayout>
+
+SlimOefenenBox::SlimOefenenBox(QWidget* parent)
+    : QGroupBox(QStringLiteral("Slim oefenen"), parent)
+{
+    setObjectName(QStringLiteral("fraSlimOefenen"));
+    auto* layout = new QVBoxLayout(this);
+    chkSlimOefenen = new QCheckBox(QStringLiteral("Slim oefenen"), this);
+    Look::name(chkSlimOefenen, QStringLiteral("chkSlimOefenen"), QStringLiteral("slim oefenen"));
+    chkSlimOefenen->setToolTip(QStringLiteral("De dobbelsteen valt op de som die dit kind nu het meest nodig "
+                                              "heeft. Geldt vanaf de volgende reeks."));
+    layout->addWidget(chkSlimOefenen);
+    lblSlimVolgende = new QLabel(this);
+    Look::name(lblSlimVolgende, QStringLiteral("lblSlimVolgende"), QStringLiteral("wat slim oefenen vraagt"));
+    lblSlimVolgende->setWordWrap(true);
+    lblSlimVolgende->setTextFormat(Qt::PlainText);
+    // Room for the longest of its texts in the narrow side column, whatever
+    // the height the window gets.
+    lblSlimVolgende->setMinimumHeight(lblSlimVolgende->fontMetrics().lineSpacing() * 4);
+    lblSlimVolgende->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    layout->addWidget(lblSlimVolgende);
+    setEnabled(false);
+    connect(chkSlimOefenen, &QCheckBox::clicked, this, &SlimOefenenBox::chkSlimOefenen_Click);
+}
+
+void SlimOefenenBox::showChild(const QString& name, const QList<SeriesRecord>& records, const QList<int>& tables)
+{
+    m_naam = name;
+    setEnabled(!name.isEmpty());
+    chkSlimOefenen->setChecked(!name.isEmpty() && TableChoice::slimOefenen(name));
+    if (name.isEmpty()) {
+        lblSlimVolgende->clear();
+        return;
+    }
+    PracticeSession session(tables, PracticeSession::seedFor(name));
+    session.addHistory(records, name);
+    lblSlimVolgende->setText(session.plannedText(double(QDateTime::currentMSecsSinceEpoch()) / 1000.0));
+}
+
+void SlimOefenenBox::chkSlimOefenen_Click()
+{
+    if (m_naam.isEmpty())
+        return;
+    if (!TableChoice::writeSlimOefenen(m_naam, chkSlimOefenen->isChecked()))
+        lblSlimVolgende->setText(QStringLiteral("De keuze kon niet bewaard worden."));
+}

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "history/SeriesRecord.h"
+
+#include <QGroupBox>
+#include <QList>
+
+class QCheckBox;
+class QLabel;
+
+// The parents' choice "Slim oefenen" for the child shown, and in words what it
+// will practise next.
+class SlimOefenenBox : public QGroupBox {
+    Q_OBJECT
+public:
+    explicit SlimOefenenBox(QWidget* parent = nullptr);
+
+    // The child shown, its history (oldest first) and the tables chosen.
+    void showChild(const QString& name, const QList<SeriesRecord>& records, const QList<int>& tables);
+
+    void chkSlimOefenen_Click();
+
+    QCheckBox* chkSlimOefenen = nullptr;
+    QLabel* lblSlimVolgende = nullptr;
+
+private:
+    QString m_naam;
+};
