@@ -47,6 +47,29 @@
     </message>
 </context>
 <context>
+    <name>PracticeSession</name>
+    <message>
+        <source>Slim oefenen begint met een mengeling van alle gekozen tafels.</source>
+        <translation>Smart practice starts with a mix of all the chosen tables.</translation>
+    </message>
+    <message>
+        <source>Slim oefenen herhaalt wat nog niet vlot gaat, en vraagt nieuwe sommen.</source>
+        <translation>Smart practice repeats what is not yet fluent, and asks new sums.</translation>
+    </message>
+    <message>
+        <source>Alles wat gevraagd werd, zit goed: Slim oefenen vraagt nieuwe sommen en af en toe een gekende.</source>
+        <translation>Everything asked so far is known: smart practice asks new sums and now and then a known one.</translation>
+    </message>
+    <message>
+        <source>%1 komt vaak terug.</source>
+        <translation>%1 comes back often.</translation>
+    </message>
+    <message>
+        <source>%1 en %2 komen vaak terug.</source>
+        <translation>%1 and %2 come back often.</translation>
+    </message>
+</context>
+<context>
     <name>Progress</name>
     <message>
         <source>de enige keer fout</source>
@@ -131,6 +154,14 @@
         <source>Geen fouten bij de laatste antwoorden.</source>
         <translation>No mistakes in the last answers.</translation>
     </message>
+    <message>
+        <source>goed maar traag</source>
+        <translation>right but slow</translation>
+    </message>
+    <message>
+        <source>, %1 keer trager dan %2 s</source>
+        <translation>, %1 times slower than %2 s</translation>
+    </message>
 </context>
 <context>
     <name>ProgressPage</name>
@@ -191,6 +222,29 @@
     <message>
         <source>OEPS ! EEN FOUT !</source>
         <translation>OOPS! SOMETHING WENT WRONG!</translation>
+    </message>
+</context>
+<context>
+    <name>SlimOefenenBox</name>
+    <message>
+        <source>Slim oefenen</source>
+        <translation>Smart practice</translation>
+    </message>
+    <message>
+        <source>slim oefenen</source>
+        <translation>smart practice</translation>
+    </message>
+    <message>
+        <source>De dobbelsteen valt op de som die dit kind nu het meest nodig heeft. Geldt vanaf de volgende reeks.</source>
+        <translation>The die lands on the sum this child needs most now. Counts from the next series.</translation>
+    </message>
+    <message>
+        <source>wat slim oefenen vraagt</source>
+        <translation>what smart practice asks</translation>
+    </message>
+    <message>
+        <source>De keuze kon niet bewaard worden.</source>
+        <translation>The choice could not be saved.</translation>
     </message>
 </context>
 <context>

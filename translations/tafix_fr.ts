@@ -47,6 +47,29 @@
     </message>
 </context>
 <context>
+    <name>PracticeSession</name>
+    <message>
+        <source>Slim oefenen begint met een mengeling van alle gekozen tafels.</source>
+        <translation>L&apos;entraînement malin commence par un mélange de toutes les tables choisies.</translation>
+    </message>
+    <message>
+        <source>Slim oefenen herhaalt wat nog niet vlot gaat, en vraagt nieuwe sommen.</source>
+        <translation>L&apos;entraînement malin répète ce qui ne va pas encore bien et pose de nouveaux calculs.</translation>
+    </message>
+    <message>
+        <source>Alles wat gevraagd werd, zit goed: Slim oefenen vraagt nieuwe sommen en af en toe een gekende.</source>
+        <translation>Tout ce qui a été demandé est acquis : l&apos;entraînement malin pose de nouveaux calculs et, de temps en temps, un calcul connu.</translation>
+    </message>
+    <message>
+        <source>%1 komt vaak terug.</source>
+        <translation>%1 revient souvent.</translation>
+    </message>
+    <message>
+        <source>%1 en %2 komen vaak terug.</source>
+        <translation>%1 et %2 reviennent souvent.</translation>
+    </message>
+</context>
+<context>
     <name>Progress</name>
     <message>
         <source>de enige keer fout</source>
@@ -131,6 +154,14 @@
         <source>Geen fouten bij de laatste antwoorden.</source>
         <translation>Aucune erreur dans les dernières réponses.</translation>
     </message>
+    <message>
+        <source>goed maar traag</source>
+        <translation>juste mais lent</translation>
+    </message>
+    <message>
+        <source>, %1 keer trager dan %2 s</source>
+        <translation>, %1 fois plus lent que %2 s</translation>
+    </message>
 </context>
 <context>
     <name>ProgressPage</name>
@@ -191,6 +222,29 @@
     <message>
         <source>OEPS ! EEN FOUT !</source>
         <translation>OUPS ! UNE ERREUR !</translation>
+    </message>
+</context>
+<context>
+    <name>SlimOefenenBox</name>
+    <message>
+        <source>Slim oefenen</source>
+        <translation>Entraînement malin</translation>
+    </message>
+    <message>
+        <source>slim oefenen</source>
+        <translation>entraînement malin</translation>
+    </message>
+    <message>
+        <source>De dobbelsteen valt op de som die dit kind nu het meest nodig heeft. Geldt vanaf de volgende reeks.</source>
+        <translation>Le dé tombe sur le calcul dont cet enfant a le plus besoin maintenant. Valable dès la série suivante.</translation>
+    </message>
+    <message>
+        <source>wat slim oefenen vraagt</source>
+        <translation>ce que l&apos;entraînement malin demande</translation>
+    </message>
+    <message>
+        <source>De keuze kon niet bewaard worden.</source>
+        <translation>Le choix n&apos;a pas pu être enregistré.</translation>
     </message>
 </context>
 <context>

@@ -47,6 +47,29 @@
     </message>
 </context>
 <context>
+    <name>PracticeSession</name>
+    <message>
+        <source>Slim oefenen begint met een mengeling van alle gekozen tafels.</source>
+        <translation>Slim oefenen begint met een mengeling van alle gekozen tafels.</translation>
+    </message>
+    <message>
+        <source>Slim oefenen herhaalt wat nog niet vlot gaat, en vraagt nieuwe sommen.</source>
+        <translation>Slim oefenen herhaalt wat nog niet vlot gaat, en vraagt nieuwe sommen.</translation>
+    </message>
+    <message>
+        <source>Alles wat gevraagd werd, zit goed: Slim oefenen vraagt nieuwe sommen en af en toe een gekende.</source>
+        <translation>Alles wat gevraagd werd, zit goed: Slim oefenen vraagt nieuwe sommen en af en toe een gekende.</translation>
+    </message>
+    <message>
+        <source>%1 komt vaak terug.</source>
+        <translation>%1 komt vaak terug.</translation>
+    </message>
+    <message>
+        <source>%1 en %2 komen vaak terug.</source>
+        <translation>%1 en %2 komen vaak terug.</translation>
+    </message>
+</context>
+<context>
     <name>Progress</name>
     <message>
         <source>de enige keer fout</source>
@@ -131,6 +154,14 @@
         <source>Geen fouten bij de laatste antwoorden.</source>
         <translation>Geen fouten bij de laatste antwoorden.</translation>
     </message>
+    <message>
+        <source>goed maar traag</source>
+        <translation>goed maar traag</translation>
+    </message>
+    <message>
+        <source>, %1 keer trager dan %2 s</source>
+        <translation>, %1 keer trager dan %2 s</translation>
+    </message>
 </context>
 <context>
     <name>ProgressPage</name>
@@ -191,6 +222,29 @@
     <message>
         <source>OEPS ! EEN FOUT !</source>
         <translation>OEPS ! EEN FOUT !</translation>
+    </message>
+</context>
+<context>
+    <name>SlimOefenenBox</name>
+    <message>
+        <source>Slim oefenen</source>
+        <translation>Slim oefenen</translation>
+    </message>
+    <message>
+        <source>slim oefenen</source>
+        <translation>slim oefenen</translation>
+    </message>
+    <message>
+        <source>De dobbelsteen valt op de som die dit kind nu het meest nodig heeft. Geldt vanaf de volgende reeks.</source>
+        <translation>De dobbelsteen valt op de som die dit kind nu het meest nodig heeft. Geldt vanaf de volgende reeks.</translation>
+    </message>
+    <message>
+        <source>wat slim oefenen vraagt</source>
+        <translation>wat slim oefenen vraagt</translation>
+    </message>
+    <message>
+        <source>De keuze kon niet bewaard worden.</source>
+        <translation>De keuze kon niet bewaard worden.</translation>
     </message>
 </context>
 <context>

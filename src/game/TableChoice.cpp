@@ -69,7 +69,7 @@ bool TableChoice::write(const QList<int>& tables)
 
 bool TableChoice::slimOefenen(const QString& name)
 {
-    if (!isUsable(configPath()))
+    if (!SettingsFile::isUsable(configPath()))
         return false;
     const QSettings settings(configPath(), QSettings::IniFormat);
     return settings.value(slimKey(name)).toString() == QLatin1String("aan");
@@ -77,7 +77,7 @@ bool TableChoice::slimOefenen(const QString& name)
 
 bool TableChoice::writeSlimOefenen(const QString& name, bool on)
 {
-    if (!isUsable(configPath()))
+    if (!SettingsFile::isUsable(configPath()))
         return false;
     QSettings settings(configPath(), QSettings::IniFormat);
     if (on)

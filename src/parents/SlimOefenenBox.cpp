@@ -10,17 +10,17 @@
 #include <QVBoxLayout>
 
 SlimOefenenBox::SlimOefenenBox(QWidget* parent)
-    : QGroupBox(QStringLiteral("Slim oefenen"), parent)
+    : QGroupBox(tr("Slim oefenen"), parent)
 {
     setObjectName(QStringLiteral("fraSlimOefenen"));
     auto* layout = new QVBoxLayout(this);
-    chkSlimOefenen = new QCheckBox(QStringLiteral("Slim oefenen"), this);
-    Look::name(chkSlimOefenen, QStringLiteral("chkSlimOefenen"), QStringLiteral("slim oefenen"));
-    chkSlimOefenen->setToolTip(QStringLiteral("De dobbelsteen valt op de som die dit kind nu het meest nodig "
-                                              "heeft. Geldt vanaf de volgende reeks."));
+    chkSlimOefenen = new QCheckBox(tr("Slim oefenen"), this);
+    Look::name(chkSlimOefenen, QStringLiteral("chkSlimOefenen"), tr("slim oefenen"));
+    chkSlimOefenen->setToolTip(tr("De dobbelsteen valt op de som die dit kind nu het meest nodig "
+                                  "heeft. Geldt vanaf de volgende reeks."));
     layout->addWidget(chkSlimOefenen);
     lblSlimVolgende = new QLabel(this);
-    Look::name(lblSlimVolgende, QStringLiteral("lblSlimVolgende"), QStringLiteral("wat slim oefenen vraagt"));
+    Look::name(lblSlimVolgende, QStringLiteral("lblSlimVolgende"), tr("wat slim oefenen vraagt"));
     lblSlimVolgende->setWordWrap(true);
     lblSlimVolgende->setTextFormat(Qt::PlainText);
     // Room for the longest of its texts in the narrow side column, whatever
@@ -51,5 +51,5 @@ void SlimOefenenBox::chkSlimOefenen_Click()
     if (m_naam.isEmpty())
         return;
     if (!TableChoice::writeSlimOefenen(m_naam, chkSlimOefenen->isChecked()))
-        lblSlimVolgende->setText(QStringLiteral("De keuze kon niet bewaard worden."));
+        lblSlimVolgende->setText(tr("De keuze kon niet bewaard worden."));
 }

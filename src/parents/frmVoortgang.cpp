@@ -67,10 +67,13 @@ frmVoortgang::frmVoortgang(const Services& services, QWidget* parent)
 
     cmdPdf = new QPushButton(tr("Bewaren als PDF ..."), this);
     Look::name(cmdPdf, QStringLiteral("cmdPdf"), tr("bewaren als PDF"));
-    side->addWidget(cmdPdf);
     cmdSluiten = new QPushButton(tr("Sluiten"), this);
     Look::name(cmdSluiten, QStringLiteral("cmdSluiten"), tr("sluiten"));
-    side->addWidget(cmdSluiten);
+    // Side by side: the column keeps its height for the choices above.
+    auto* knoppen = new QHBoxLayout;
+    knoppen->addWidget(cmdPdf);
+    knoppen->addWidget(cmdSluiten);
+    side->addLayout(knoppen);
     layout->addLayout(side);
 
     auto* scroll = new QScrollArea(this);
@@ -181,7 +184,8 @@ void frmVoortgang::bouwTaalKeuze(QVBoxLayout* side)
 {
     auto* fraTaal = new QGroupBox(tr("Taal van het spel"), this);
     fraTaal->setObjectName(QStringLiteral("fraTaal"));
-    auto* box = new QVBoxLayout(fraTaal);
+    // One row: the choice and its note beside it.
+    auto* box = new QHBoxLayout(fraTaal);
     cboTaal = new QComboBox(fraTaal);
     Look::name(cboTaal, QStringLiteral("cboTaal"), tr("taal van het spel"));
     // Each language under its own name, so that a parent finds their own.

@@ -1,5 +1,6 @@
 #include "practice/PracticeSession.h"
 
+#include <QCoreApplication>
 #include <QHash>
 
 PracticeSession::PracticeSession(const QList<int>& tables, unsigned seed)
@@ -39,17 +40,17 @@ QString PracticeSession::plannedText(double now, int count) const
     const QList<Planner::Fact> facts = m_planner.practised(m_model, now, count, 0.5);
     if (facts.isEmpty()) {
         if (m_model.lastAnswer() == 0)
-            return QStringLiteral("Slim oefenen begint met een mengeling van alle gekozen tafels.");
+            return QCoreApplication::translate("PracticeSession", "Slim oefenen begint met een mengeling van alle gekozen tafels.");
         if (!m_planner.practised(m_model, now, 1).isEmpty())
-            return QStringLiteral("Slim oefenen herhaalt wat nog niet vlot gaat, en vraagt nieuwe sommen.");
-        return QStringLiteral("Alles wat gevraagd werd, zit goed: Slim oefenen vraagt nieuwe sommen en af en toe "
-                              "een gekende.");
+            return QCoreApplication::translate("PracticeSession", "Slim oefenen herhaalt wat nog niet vlot gaat, en vraagt nieuwe sommen.");
+        return QCoreApplication::translate("PracticeSession", "Alles wat gevraagd werd, zit goed: Slim oefenen vraagt nieuwe sommen en af en "
+                                                     "toe een gekende.");
     }
     QStringList names;
     for (const Planner::Fact& fact : facts)
         names << QStringLiteral("%1 x %2").arg(fact.k).arg(fact.d);
     if (names.size() == 1)
-        return names.first() + QStringLiteral(" komt vaak terug.");
+        return QCoreApplication::translate("PracticeSession", "%1 komt vaak terug.").arg(names.first());
     const QString last = names.takeLast();
-    return names.join(QStringLiteral(", ")) + QStringLiteral(" en ") + last + QStringLiteral(" komen vaak terug.");
+    return QCoreApplication::translate("PracticeSession", "%1 en %2 komen vaak terug.").arg(names.join(QStringLiteral(", ")), last);
 }
