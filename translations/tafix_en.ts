@@ -45,6 +45,26 @@
         <source>dobbelsteen: %1</source>
         <translation>die: %1</translation>
     </message>
+    <message>
+        <source>%1 keer %2</source>
+        <translation>%1 times %2</translation>
+    </message>
+    <message>
+        <source>%1 is %2</source>
+        <translation>%1 is %2</translation>
+    </message>
+    <message>
+        <source>De uitkomsten : %1.</source>
+        <translation>The results: %1.</translation>
+    </message>
+    <message>
+        <source>Je punten : %1.</source>
+        <translation>Your points: %1.</translation>
+    </message>
+    <message>
+        <source>Het juiste antwoord : %1.</source>
+        <translation>The right answer: %1.</translation>
+    </message>
 </context>
 <context>
     <name>PracticeSession</name>
@@ -222,6 +242,13 @@
     <message>
         <source>OEPS ! EEN FOUT !</source>
         <translation>OOPS! SOMETHING WENT WRONG!</translation>
+    </message>
+</context>
+<context>
+    <name>ScoreTable</name>
+    <message>
+        <source>%1. %2, score %3, niveau %4</source>
+        <translation>%1. %2, score %3, level %4</translation>
     </message>
 </context>
 <context>
@@ -659,6 +686,14 @@ The address is:<byte value="xd"/>
     <message>
         <source>EINDE van %1.</source>
         <translation>END of %1.</translation>
+    </message>
+    <message>
+        <source>De dobbelsteen rolt.</source>
+        <translation>The die is rolling.</translation>
+    </message>
+    <message>
+        <source>%1 is</source>
+        <translation>%1 is</translation>
     </message>
 </context>
 <context>

@@ -45,6 +45,26 @@
         <source>dobbelsteen: %1</source>
         <translation>dé : %1</translation>
     </message>
+    <message>
+        <source>%1 keer %2</source>
+        <translation>%1 fois %2</translation>
+    </message>
+    <message>
+        <source>%1 is %2</source>
+        <translation>%1 égale %2</translation>
+    </message>
+    <message>
+        <source>De uitkomsten : %1.</source>
+        <translation>Les résultats : %1.</translation>
+    </message>
+    <message>
+        <source>Je punten : %1.</source>
+        <translation>Tes points : %1.</translation>
+    </message>
+    <message>
+        <source>Het juiste antwoord : %1.</source>
+        <translation>La bonne réponse : %1.</translation>
+    </message>
 </context>
 <context>
     <name>PracticeSession</name>
@@ -222,6 +242,13 @@
     <message>
         <source>OEPS ! EEN FOUT !</source>
         <translation>OUPS ! UNE ERREUR !</translation>
+    </message>
+</context>
+<context>
+    <name>ScoreTable</name>
+    <message>
+        <source>%1. %2, score %3, niveau %4</source>
+        <translation>%1. %2, score %3, niveau %4</translation>
     </message>
 </context>
 <context>
@@ -659,6 +686,14 @@ L&apos;adresse est :<byte value="xd"/>
     <message>
         <source>EINDE van %1.</source>
         <translation>FIN de %1.</translation>
+    </message>
+    <message>
+        <source>De dobbelsteen rolt.</source>
+        <translation>Le dé roule.</translation>
+    </message>
+    <message>
+        <source>%1 is</source>
+        <translation>%1 égale</translation>
     </message>
 </context>
 <context>

@@ -45,6 +45,26 @@
         <source>dobbelsteen: %1</source>
         <translation>dobbelsteen: %1</translation>
     </message>
+    <message>
+        <source>%1 keer %2</source>
+        <translation>%1 keer %2</translation>
+    </message>
+    <message>
+        <source>%1 is %2</source>
+        <translation>%1 is %2</translation>
+    </message>
+    <message>
+        <source>De uitkomsten : %1.</source>
+        <translation>De uitkomsten : %1.</translation>
+    </message>
+    <message>
+        <source>Je punten : %1.</source>
+        <translation>Je punten : %1.</translation>
+    </message>
+    <message>
+        <source>Het juiste antwoord : %1.</source>
+        <translation>Het juiste antwoord : %1.</translation>
+    </message>
 </context>
 <context>
     <name>PracticeSession</name>
@@ -222,6 +242,13 @@
     <message>
         <source>OEPS ! EEN FOUT !</source>
         <translation>OEPS ! EEN FOUT !</translation>
+    </message>
+</context>
+<context>
+    <name>ScoreTable</name>
+    <message>
+        <source>%1. %2, score %3, niveau %4</source>
+        <translation>%1. %2, score %3, niveau %4</translation>
     </message>
 </context>
 <context>
@@ -659,6 +686,14 @@ Het adres is :<byte value="xd"/>
     <message>
         <source>EINDE van %1.</source>
         <translation>EINDE van %1.</translation>
+    </message>
+    <message>
+        <source>De dobbelsteen rolt.</source>
+        <translation>De dobbelsteen rolt.</translation>
+    </message>
+    <message>
+        <source>%1 is</source>
+        <translation>%1 is</translation>
     </message>
 </context>
 <context>

@@ -87,12 +87,12 @@ QString dobbelsteenNaam(int waarde)
 
 QString gesprokenVraag(const QString& k, const QString& d)
 {
-    return k + QStringLiteral(" keer ") + d;
+    return QCoreApplication::translate("Oefening", "%1 keer %2").arg(k, d);
 }
 
 QString gesprokenUitkomst(const QString& k, const QString& d, const QString& product)
 {
-    return gesprokenVraag(k, d) + QStringLiteral(" is ") + product;
+    return QCoreApplication::translate("Oefening", "%1 is %2").arg(gesprokenVraag(k, d), product);
 }
 
 QString rijNaam(const QString& gesprokenUitkomst, bool juist)
@@ -107,19 +107,19 @@ QString uitkomstenOpsomming(const std::array<QString, 10>& producten)
         if (!product.isEmpty())
             getallen.append(product);
     }
-    return QStringLiteral("De uitkomsten : ") + getallen.join(QStringLiteral(", ")) + QStringLiteral(".");
+    return QCoreApplication::translate("Oefening", "De uitkomsten : %1.").arg(getallen.join(QStringLiteral(", ")));
 }
 
 QString gesprokenPunten(int score)
 {
-    return QStringLiteral("Je punten : %1.").arg(score);
+    return QCoreApplication::translate("Oefening", "Je punten : %1.").arg(score);
 }
 
 QString nieuwsNaControle(bool juist, const QString& gesprokenUitkomst, int score)
 {
     if (juist)
         return gesprokenPunten(score);
-    return QStringLiteral("Het juiste antwoord : ") + gesprokenUitkomst + QStringLiteral(". ")
+    return QCoreApplication::translate("Oefening", "Het juiste antwoord : %1.").arg(gesprokenUitkomst) + QLatin1Char(' ')
         + gesprokenPunten(score);
 }
 

@@ -49,7 +49,6 @@ const QString kBeantwoordTekst = QStringLiteral("#303030");
 const QString kGeel = QStringLiteral("#FFFF00");
 const QString kStrook = QStringLiteral("#FFFFC0");
 const QString kCRLF = QStringLiteral("\r\n");
-const QString kDobbelsteenRolt = QStringLiteral("De dobbelsteen rolt.");
 } // namespace
 
 frmTafix::frmTafix(const Services& services, frmMuziek& muziek, ScoresWindow scores1, QWidget* parent)
@@ -444,7 +443,7 @@ void frmTafix::cmdStarten_Click()
     // While it rolls, the keyboard rests on the die, where a key does
     // nothing; otherwise disabling "Rollen" would pass the focus on to the
     // next control, and a second press would press that.
-    Look::rename(imgDobbelsteen, kDobbelsteenRolt);
+    Look::rename(imgDobbelsteen, tr("De dobbelsteen rolt."));
     imgDobbelsteen->setFocusPolicy(Qt::StrongFocus);
     imgDobbelsteen->setFocus();
     cmdStarten->setEnabled(false);
@@ -538,7 +537,7 @@ void frmTafix::VolgendeOefening()
     Look::rename(cmdGetal1[intOefNr], gesprokenVraag(txtOefening, txtGetal2[intOefNr]));
     lblVraag->setText(vraagTekst(txtOefening, txtGetal2[intOefNr]));
     // The box is read as the question it answers.
-    Look::rename(txtAntwoord1, gesprokenVraag(txtOefening, txtGetal2[intOefNr]) + QStringLiteral(" is"));
+    Look::rename(txtAntwoord1, tr("%1 is").arg(gesprokenVraag(txtOefening, txtGetal2[intOefNr])));
     Look::autoSize(lblVraag);
     txtOplossing[intOefNr] = getal(waarde(txtGetal2[intOefNr]) * waarde(txtOefening));
     lblGetal1[intOefNr]->setText(uitkomstTekst(txtOefening, txtGetal2[intOefNr], txtOplossing[intOefNr]));

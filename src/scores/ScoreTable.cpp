@@ -1,5 +1,7 @@
 #include "scores/ScoreTable.h"
 
+#include <QCoreApplication>
+
 #include <QLocale>
 
 #include <cmath>
@@ -54,7 +56,7 @@ QString ScoreTable::spokenLine(int i) const
     // A free place is only its number.
     if (strNamen[i].trimmed().isEmpty() && dblScores[i] == 0)
         return QString::number(i) + QLatin1Char('.');
-    return QStringLiteral("%1. %2, score %3, niveau %4")
+    return QCoreApplication::translate("ScoreTable", "%1. %2, score %3, niveau %4")
         .arg(QString::number(i), strNamen[i].simplified(), numberText(dblScores[i]), numberText(dblNiveaus[i]));
 }
 
