@@ -204,7 +204,8 @@ def enter_name(name):
     wait_for("the prompt closes", lambda: window(r"^JE NAAM IS", pyatspi.ROLE_DIALOG) is None, 10)
 
 
-EXERCISE = re.compile(r"^(\d+) x (\d+) = \?$")
+# An open exercise button is read "k keer d" (its caption shows "k x d = ?").
+EXERCISE = re.compile(r"^(\d+) (?:keer|x) (\d+)(?: = \?)?$")
 
 
 def play_series():
