@@ -83,6 +83,14 @@ bool fits(const Header& header, const MidiSynth::Settings& settings, qint64 file
     return fileSize == qint64(sizeof(Header)) + bytes;
 }
 
+// Opens a regular file whose header fits these settings and its size.
+bool openFitting(QFile& file, const QString& path, const MidiSynth::Settings& settings, Header& header)
+{
+    file.setFileName(path);
+    return QFileInfo(path).isFile() && file.open(QIODevice::ReadOnly) && readHeader(file, header)
+           && fits(header, settings, file.size());
+}
+
 } // namespace
 
 RenderedTune::~RenderedTune() = default;
@@ -169,20 +177,17 @@ bool RenderedTune::render(const QByteArray& tune, const MidiSynth::Settings& set
 
 bool RenderedTune::looksValid(const QString& path, const MidiSynth::Settings& settings)
 {
-    QFile file(path);
+    QFile file;
     Header header;
-    return QFileInfo(path).isFile() && file.open(QIODevice::ReadOnly) && readHeader(file, header)
-           && fits(header, settings, file.size());
+    return openFitting(file, path, settings, header);
 }
 
 std::unique_ptr<RenderedTune> RenderedTune::open(const QString& path, const MidiSynth::Settings& settings)
 {
     std::unique_ptr<RenderedTune> tune(new RenderedTune);
     QFile& file = tune->m_file;
-    file.setFileName(path);
     Header header;
-    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly) || !readHeader(file, header)
-        || !fits(header, settings, file.size()))
+    if (!openFitting(file, path, settings, header))
         return nullptr;
     // Read, not through the mapping: the pages stay in the file cache and
     // count towards the game's memory only as they are played.
