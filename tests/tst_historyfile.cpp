@@ -5,7 +5,7 @@
 
 #include "base/Folders.h"
 #include "history/HistoryFile.h"
-#include "scores/ScoreFile.h"
+#include "base/PlayerName.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -327,8 +327,8 @@ void TestHistoryFile::namesAreNeverSpreadsheetFormulas()
     QCOMPARE(line.sliced(20, field.size() + 2), '"' + field + '"');
     const HistoryFile::Contents contents = HistoryFile::readBytes(HistoryFile::header() + line);
     QCOMPARE(contents.records.size(), 1);
-    // A double quote has no place in a name (see ScoreFile::storedName).
-    QCOMPARE(contents.records.first().name, ScoreFile::storedName(name));
+    // A double quote has no place in a name (see PlayerName::stored).
+    QCOMPARE(contents.records.first().name, PlayerName::stored(name));
 }
 
 void TestHistoryFile::laterColumnsAreReadPast()

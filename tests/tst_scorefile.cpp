@@ -5,6 +5,7 @@
 #include "FileDamage.h"
 
 #include "base/Folders.h"
+#include "base/PlayerName.h"
 #include "scores/ScoreFile.h"
 #include "base/FileLock.h"
 #include "scores/ScoreTable.h"
@@ -91,6 +92,8 @@ private slots:
     void storedName();
     void encoding_data();
     void encoding();
+    void everyWindows1252HighByte_data();
+    void everyWindows1252HighByte();
     void roundTrip_data();
     void roundTrip();
 
@@ -270,7 +273,7 @@ void TestScoreFile::storedName()
 {
     QFETCH(QString, name);
     QFETCH(QString, stored);
-    QCOMPARE(ScoreFile::storedName(name), stored);
+    QCOMPARE(PlayerName::stored(name), stored);
 }
 
 void TestScoreFile::encoding_data()
@@ -292,6 +295,39 @@ void TestScoreFile::encoding()
     QFETCH(QByteArray, record);
     // The other entries are plain ASCII, so the first name decides.
     QVERIFY(ScoreFile::toBytes(tableOf({name})).startsWith(record));
+}
+
+void TestScoreFile::everyWindows1252HighByte_data()
+{
+    QTest::addColumn<QByteArray>("record");
+    QTest::addColumn<QString>("name");
+
+    // 0x80..0x9F, where Windows-1252 and Latin-1 differ. The five bytes the
+    // code page leaves undefined read as the control characters of the same
+    // value, which a stored name holds as spaces.
+    const char16_t high[32] = {
+        0x20AC, ' ',    0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, //
+        0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, ' ',    0x017D, ' ',    //
+        ' ',    0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014, //
+        0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, ' ',    0x017E, 0x0178,
+    };
+    for (int b = 0x80; b < 0xA0; ++b) {
+        QTest::addRow("0x%X", b) << (QByteArray("\"A") + char(b) + "\",19,2\r\n")
+                                 << QStringLiteral("A") + QChar(high[b - 0x80]);
+    }
+}
+
+void TestScoreFile::everyWindows1252HighByte()
+{
+    QFETCH(QByteArray, record);
+    QFETCH(QString, name);
+    ScoreTable table;
+    QCOMPARE(ScoreFile::readBytes(record, table), 1);
+    QCOMPARE(table.strNamen[1], name);
+    // What was read is written back as the same byte, but for the undefined
+    // ones, which are spaces by now.
+    const QByteArray expected = name.endsWith(QLatin1Char(' ')) ? QByteArray("\"A \",19,2\r\n") : record;
+    QVERIFY(ScoreFile::toBytes(table).startsWith(expected));
 }
 
 void TestScoreFile::roundTrip_data()

@@ -2,9 +2,9 @@
 
 #include "base/FileLock.h"
 #include "base/Folders.h"
+#include "base/PlayerName.h"
 #include "base/SafeFolder.h"
 #include "base/StoragePlace.h"
-#include "scores/ScoreFile.h"
 
 #include <QFileInfo>
 #include <QHash>
@@ -303,7 +303,7 @@ QByteArray HistoryFile::header()
 
 QString HistoryFile::storedName(const QString& name)
 {
-    return ScoreFile::storedName(name);
+    return PlayerName::stored(name);
 }
 
 QString HistoryFile::neutralisedName(const QString& name)
@@ -321,7 +321,7 @@ QString HistoryFile::restoredName(const QString& stored)
 QByteArray HistoryFile::toLine(const SeriesRecord& record)
 {
     QByteArray line = record.time.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")).toLatin1();
-    line += ',' + quoted(neutralisedName(ScoreFile::storedName(record.name))) + ',' + levelWord(record.level);
+    line += ',' + quoted(neutralisedName(PlayerName::stored(record.name))) + ',' + levelWord(record.level);
     for (const SeriesRecord::Exercise& exercise : record.exercises) {
         line += ',' + QByteArray::number(exercise.k) + ',' + QByteArray::number(exercise.d) + ','
             + exercise.answer.toLatin1() + ',' + outcomeWord(exercise.right);

@@ -4,7 +4,6 @@
 
 #include "base/Algemeen.h"
 #include "base/ClickableImage.h"
-#include "base/Cp1252.h"
 #include "base/Dialogs.h"
 #include "base/LinkOpener.h"
 #include "base/Language.h"
@@ -13,6 +12,7 @@
 
 #include <QCloseEvent>
 #include <QFile>
+#include <QStringDecoder>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -105,8 +105,8 @@ QString frmGebruik::overeenkomst()
     QFile file(Language::existing(QStringLiteral(":/res/Gebruik.txt")));
     if (!file.open(QIODevice::ReadOnly))
         return {};
-    // Line ends are CR LF; the text box wants plain line breaks.
-    return fromCp1252(file.readAll()).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    // Windows-1252 with CR LF line ends; the text box wants plain line breaks.
+    return QString(QStringDecoder("windows-1252").decode(file.readAll())).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
 }
 
 void frmGebruik::Form_Load()
