@@ -2,6 +2,7 @@
 // round trip, failing writes, a writer killed half-way, and two processes
 // updating one file at the same time.
 
+#include "Fixtures.h"
 #include "FileDamage.h"
 
 #include "base/Folders.h"
@@ -33,18 +34,6 @@ using Scores = QList<double>;
 const QString kFixtures = QStringLiteral(TAFIX_SOURCE_DIR "/tests/fixtures/scores/");
 const QString kScoreWriter = QStringLiteral(TAFIX_HELPER_DIR "/scorewriter");
 const QRegularExpression kNoSaveWarning(QStringLiteral("^Tafix: cannot save the scores to "));
-
-QByteArray fileBytes(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-bool putFile(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
 
 ScoreTable tableOf(const QStringList& names, const Scores& scores = {})
 {
@@ -203,7 +192,7 @@ void TestScoreFile::read()
         QVERIFY2(QFile::exists(path), qPrintable(path));
     } else if (!bytes.isNull()) {
         path = m_dir.filePath(QStringLiteral("read.dat"));
-        QVERIFY(putFile(path, bytes));
+        QVERIFY(Fixtures::putFile(path, bytes));
     }
 
     ScoreTable table;
@@ -247,7 +236,7 @@ void TestScoreFile::recordFormat()
 
     const QString path = m_dir.filePath(QStringLiteral("format.dat"));
     QVERIFY(ScoreFile::write(path, table));
-    QCOMPARE(fileBytes(path), expected);
+    QCOMPARE(Fixtures::fileBytes(path), expected);
 }
 
 void TestScoreFile::storedName_data()
@@ -366,7 +355,7 @@ void TestScoreFile::roundTrip()
     const ScoreTable written = tableOf(names, scores);
     const QString path = m_dir.filePath(QStringLiteral("roundtrip.dat"));
     QVERIFY(ScoreFile::write(path, written));
-    const QByteArray first = fileBytes(path);
+    const QByteArray first = Fixtures::fileBytes(path);
     QCOMPARE(records(first).size(), 10);
 
     ScoreTable read;
@@ -378,7 +367,7 @@ void TestScoreFile::roundTrip()
     QCOMPARE(read.dblNiveaus, written.dblNiveaus);
 
     QVERIFY(ScoreFile::write(path, read));
-    QCOMPARE(fileBytes(path), first);
+    QCOMPARE(Fixtures::fileBytes(path), first);
 }
 
 void TestScoreFile::failedWrite_data()
@@ -404,8 +393,8 @@ void TestScoreFile::failedWrite()
     const QString victim = dir.filePath(QStringLiteral("elders.dat"));
     const QByteArray old = "\"oud\",5,1\r\n";
     QVERIFY(QDir().mkpath(QFileInfo(path).path()));
-    QVERIFY(putFile(path, old));
-    QVERIFY(putFile(victim, old));
+    QVERIFY(Fixtures::putFile(path, old));
+    QVERIFY(Fixtures::putFile(victim, old));
     FileDamage damaged(path, victim);
     QVERIFY(damaged.apply(damage));
     const QStringList before = QDir(QFileInfo(path).path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
@@ -415,9 +404,9 @@ void TestScoreFile::failedWrite()
     damaged.release();
 
     QVERIFY(!written);
-    QCOMPARE(fileBytes(victim), old);
+    QCOMPARE(Fixtures::fileBytes(victim), old);
     if (QFileInfo(path).isFile() && !QFileInfo(path).isSymLink())
-        QCOMPARE(fileBytes(path), old);
+        QCOMPARE(Fixtures::fileBytes(path), old);
     // No half-written file left beside it either.
     QCOMPARE(QDir(QFileInfo(path).path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), before);
     if (damage == QLatin1String("folder"))
@@ -458,7 +447,7 @@ void TestScoreFile::killedWriterLeavesAValidFile()
         writer.kill();
         QVERIFY(writer.waitForFinished(10000));
 
-        const QList<QByteArray> lines = records(fileBytes(path));
+        const QList<QByteArray> lines = records(Fixtures::fileBytes(path));
         QCOMPARE(lines.size(), 10);
         QString version;
         for (int i = 1; i <= 10; ++i) {
@@ -559,7 +548,7 @@ void TestScoreFile::lockInUnwritableFolder()
 {
     QTemporaryDir dir;
     const QString notAFolder = dir.filePath(QStringLiteral("Data"));
-    QVERIFY(putFile(notAFolder, "x"));
+    QVERIFY(Fixtures::putFile(notAFolder, "x"));
 
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Tafix: cannot lock ")));
     FileLock lock(notAFolder + QStringLiteral("/scores1.dat"), 1000);
@@ -583,7 +572,7 @@ void TestScoreFile::lockLeftByAKill()
     QFETCH(QByteArray, contents);
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("scores1.dat"));
-    QVERIFY(putFile(path + QStringLiteral(".lock"), contents));
+    QVERIFY(Fixtures::putFile(path + QStringLiteral(".lock"), contents));
 
     // Taken over at once: no waiting at all.
     {
@@ -608,7 +597,7 @@ void TestScoreFile::lockNeverFollowsALink()
     const QString target = dir.filePath(QStringLiteral("other/file.txt"));
     QVERIFY(QDir().mkpath(QFileInfo(target).path()));
     if (targetExists)
-        QVERIFY(putFile(target, "mine"));
+        QVERIFY(Fixtures::putFile(target, "mine"));
     QVERIFY(QFile::link(target, path + QStringLiteral(".lock")));
 
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Tafix: cannot lock ")));
@@ -619,7 +608,7 @@ void TestScoreFile::lockNeverFollowsALink()
     QCOMPARE(QFileInfo(path + QStringLiteral(".lock")).symLinkTarget(), target);
     QCOMPARE(QFileInfo::exists(target), targetExists);
     if (targetExists)
-        QCOMPARE(fileBytes(target), QByteArray("mine"));
+        QCOMPARE(Fixtures::fileBytes(target), QByteArray("mine"));
 }
 
 void TestScoreFile::lockRemovesWhatKilledWritersLeft()
@@ -629,11 +618,11 @@ void TestScoreFile::lockRemovesWhatKilledWritersLeft()
     QVERIFY(ScoreFile::write(path, tableOf({"Ann"})));
     const QStringList leftovers{"scores1.dat.Ab12Cd", "scores1.dat.lock.rmlock", "scores1.dat.lock.rmlock.rmlock"};
     for (const QString& name : leftovers)
-        QVERIFY(putFile(dir.filePath(name), ""));
+        QVERIFY(Fixtures::putFile(dir.filePath(name), ""));
     // Not ours, or not files: left alone.
     const QStringList kept{"notes.txt", "scores1.dat.bak", "scores1.dat.XyZ789", "scores1.dat.Qq11Qq"};
-    QVERIFY(putFile(dir.filePath(QStringLiteral("notes.txt")), "x"));
-    QVERIFY(putFile(dir.filePath(QStringLiteral("scores1.dat.bak")), "x"));
+    QVERIFY(Fixtures::putFile(dir.filePath(QStringLiteral("notes.txt")), "x"));
+    QVERIFY(Fixtures::putFile(dir.filePath(QStringLiteral("scores1.dat.bak")), "x"));
     QVERIFY(QFile::link(dir.filePath(QStringLiteral("notes.txt")), dir.filePath(QStringLiteral("scores1.dat.XyZ789"))));
     QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("scores1.dat.Qq11Qq")));
 
@@ -647,7 +636,7 @@ void TestScoreFile::lockRemovesWhatKilledWritersLeft()
     QStringList actual = QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
     actual.sort();
     QCOMPARE(actual, expected);
-    QCOMPARE(fileBytes(dir.filePath(QStringLiteral("notes.txt"))), QByteArray("x"));
+    QCOMPARE(Fixtures::fileBytes(dir.filePath(QStringLiteral("notes.txt"))), QByteArray("x"));
 }
 
 QTEST_GUILESS_MAIN(TestScoreFile)

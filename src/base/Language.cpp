@@ -59,6 +59,7 @@ QString ofLocale(const QString& locale)
     return name.section(QLatin1Char('_'), 0, 0).toLower();
 }
 
+// By hand because QLocale::system() reads neither LANGUAGE's list nor gettext's rule that C turns it off.
 QString fromLocale(const QString& language, const QString& lcAll, const QString& lcMessages, const QString& lang)
 {
     QString locale;
