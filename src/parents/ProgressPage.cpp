@@ -26,7 +26,7 @@ QLabel* heading(QWidget* parent, const QString& objectName, const QString& text)
 
 ProgressPage::ProgressPage(QWidget* parent) : QWidget(parent)
 {
-    setObjectName(QStringLiteral("pagina"));
+    setObjectName(QStringLiteral("page"));
     setAutoFillBackground(true);
     QPalette white = palette();
     white.setColor(QPalette::Window, Qt::white);
@@ -72,8 +72,8 @@ ProgressPage::ProgressPage(QWidget* parent) : QWidget(parent)
         rows << ProgressLook::rowLabel(k);
     tblTafels->setVerticalHeaderLabels(rows);
     gridRow->addWidget(tblTafels, 0, Qt::AlignTop);
-    legende = makeLegend();
-    gridRow->addWidget(legende, 0, Qt::AlignTop);
+    legend = makeLegend();
+    gridRow->addWidget(legend, 0, Qt::AlignTop);
     gridRow->addStretch();
     m_layout->addLayout(gridRow);
 
@@ -97,14 +97,14 @@ ProgressPage::ProgressPage(QWidget* parent) : QWidget(parent)
     fillGrid(Progress({}, QString()), {});
     // Wide enough for all ten tables, so ticking more never hides a column.
     const QMargins margins = m_layout->contentsMargins();
-    setMinimumWidth(margins.left() + gridSize(10).width() + gridRow->spacing() + legende->sizeHint().width()
+    setMinimumWidth(margins.left() + gridSize(10).width() + gridRow->spacing() + legend->sizeHint().width()
                     + margins.right());
 }
 
 QWidget* ProgressPage::makeLegend()
 {
     auto* box = new QWidget(this);
-    box->setObjectName(QStringLiteral("legende"));
+    box->setObjectName(QStringLiteral("legend"));
     auto* layout = new QVBoxLayout(box);
     layout->setContentsMargins(0, 0, 0, 0);
     const QFontMetrics metrics(font());
