@@ -12,6 +12,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -108,6 +109,7 @@ QWidget* ProgressPage::makeLegend()
     auto* layout = new QVBoxLayout(box);
     layout->setContentsMargins(0, 0, 0, 0);
     const QFontMetrics metrics(font());
+    int widestRow = 0;
     for (const ProgressLook::LegendEntry& entry : ProgressLook::legend()) {
         auto* row = new QHBoxLayout;
         auto* swatch = new QLabel(box);
@@ -122,14 +124,16 @@ QWidget* ProgressPage::makeLegend()
         row->addWidget(label);
         row->addStretch();
         layout->addLayout(row);
+        widestRow = std::max(widestRow, row->sizeHint().width());
     }
-    auto* uitleg = new QLabel(ProgressLook::legendNote(), box);
-    uitleg->setObjectName(QStringLiteral("lblUitleg"));
-    uitleg->setFont(Look::font(9));
-    uitleg->setWordWrap(true);
-    // Two lines rather than a long one that pushes the page wider.
-    uitleg->setMinimumWidth(QFontMetrics(uitleg->font()).horizontalAdvance(tr("In elk vakje: goed / gevraagd,")));
-    layout->addWidget(uitleg);
+    auto* note = new QLabel(ProgressLook::legendNote(), box);
+    note->setObjectName(QStringLiteral("lblUitleg"));
+    note->setFont(Look::font(9));
+    note->setWordWrap(true);
+    // Two lines rather than a long one that pushes the page wider; more where
+    // that first line is wider than the colours above it (French).
+    note->setMinimumWidth(std::min(widestRow, QFontMetrics(note->font()).horizontalAdvance(tr("In elk vakje: goed / gevraagd,"))));
+    layout->addWidget(note);
     layout->addStretch();
     return box;
 }
