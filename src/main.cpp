@@ -1,3 +1,4 @@
+#include "base/CommandLine.h"
 #include "base/Dialogs.h"
 #include "base/Language.h"
 #include "base/LinkOpener.h"
@@ -32,10 +33,10 @@ int main(int argc, char* argv[])
     QApplication::setQuitOnLastWindowClosed(false);
 
     // The parents' window may be opened beside a running game.
-    const bool voortgangAlleen = QApplication::arguments().contains(QStringLiteral("--voortgang"));
+    const bool progressOnly = CommandLine::isSet(QApplication::arguments(), QStringLiteral("voortgang"));
     // A second start (a double click too many) brings the running game forward.
     SingleInstance instance(SingleInstance::userFolder(), SingleInstance::displayKey());
-    if (!voortgangAlleen && !instance.claim(token))
+    if (!progressOnly && !instance.claim(token))
         return 0;
     // The windows were laid out for these fonts; these have the same metrics.
     QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
@@ -77,7 +78,7 @@ int main(int argc, char* argv[])
     };
 
     // The parents' window alone, without the game.
-    if (voortgangAlleen) {
+    if (progressOnly) {
         QApplication::setQuitOnLastWindowClosed(true);
         frmVoortgang voortgang(services);
         voortgang.show();

@@ -2,6 +2,7 @@
 // and a history that cannot be written, or an odd file where it or the
 // settings belong, never stops the game.
 
+#include "Fixtures.h"
 #include "FileDamage.h"
 #include "GameDriver.h"
 #include "UserHome.h"
@@ -30,14 +31,6 @@
 #include <sys/stat.h>
 #include <thread>
 #include <unistd.h>
-
-namespace {
-QByteArray fileBytes(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-} // namespace
 
 class TestGameHistory : public QObject {
     Q_OBJECT
@@ -172,11 +165,11 @@ void TestGameHistory::damagedHistoryPlace()
     QCOMPARE(history.records.size(), 2);
     QCOMPARE(history.records.last().name, QStringLiteral("Lotte"));
     // Nothing outside the game's own files changed; links stay links.
-    QCOMPARE(fileBytes(victim), old);
+    QCOMPARE(Fixtures::fileBytes(victim), old);
     if (damage == QLatin1String("link at file"))
         QCOMPARE(QFileInfo(beside).symLinkTarget(), victim);
     if (!inUserFolder)
-        QVERIFY(fileBytes(beside).startsWith(old));
+        QVERIFY(Fixtures::fileBytes(beside).startsWith(old));
     const QStringList left = QDir(QFileInfo(saved).path()).entryList(QDir::Files | QDir::System | QDir::Hidden);
     QCOMPARE(left.filter(QRegularExpression(QStringLiteral("^geschiedenis\\.csv\\.(lock|[A-Za-z0-9]{6})"))),
              QStringList());
@@ -203,7 +196,7 @@ void TestGameHistory::onlyDataWritable_theHistoryGoesWhereItCanBeKept()
     readOnly.release();
 
     QCOMPARE(g.t.dialogs.titles().filter(QStringLiteral("FOUT")), QStringList());
-    QVERIFY(fileBytes(g.t.path(QStringLiteral("Data/scores1.dat"))).startsWith("\"Lotte\",10,1\r\n"));
+    QVERIFY(Fixtures::fileBytes(g.t.path(QStringLiteral("Data/scores1.dat"))).startsWith("\"Lotte\",10,1\r\n"));
     QVERIFY(!QFileInfo::exists(g.t.path(QStringLiteral("geschiedenis.csv"))));
     const HistoryFile::Contents history = HistoryFile::read(home.dataHome() + QStringLiteral("/tafix/geschiedenis.csv"));
     QCOMPARE(history.records.size(), 1);
@@ -260,7 +253,7 @@ void TestGameHistory::pastItsSizeTheHistoryIsTrimmedAfterTheSeriesWentIn()
     g.playSeries();
 
     QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(path).size() <= HistoryFile::TrimmedBytes, 20000);
-    const QByteArray after = fileBytes(path);
+    const QByteArray after = Fixtures::fileBytes(path);
     QVERIFY(after.startsWith(HistoryFile::header() + note));
     const HistoryFile::Contents history = HistoryFile::read(path);
     QCOMPARE(history.records.last().name, QStringLiteral("Lotte"));

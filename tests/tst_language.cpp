@@ -81,6 +81,10 @@ void TestLanguage::askedLanguageOverridesTheLocale_data()
     QTest::newRow("--taal=en") << QStringList{"tafix", "--zoom", "2", "--taal=en"} << "" << "" << "en";
     QTest::newRow("--taal upper case") << QStringList{"tafix", "--taal", "FR"} << "" << "" << "fr";
     QTest::newRow("--taal unknown: variable") << QStringList{"tafix", "--taal", "de"} << "en" << "" << "en";
+    QTest::newRow("other arguments passed over")
+        << QStringList{"tafix", "--onbekend", "-x", "woord", "--taal", "en", "meer"} << "" << "" << "en";
+    QTest::newRow("first known --taal") << QStringList{"tafix", "--taal=de", "--taal", "fr", "--taal=en"}
+                                        << "" << "" << "fr";
     QTest::newRow("--taal without a value") << QStringList{"tafix", "--taal"} << "" << "fr" << "fr";
     QTest::newRow("TAFIX_TAAL before the parents") << QStringList{"tafix"} << "nl" << "fr" << "nl";
     QTest::newRow("the parents' choice") << QStringList{"tafix"} << "" << "en" << "en";

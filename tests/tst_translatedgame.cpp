@@ -7,7 +7,6 @@
 #include "base/Accessibility.h"
 #include "base/Algemeen.h"
 #include "base/ClickableImage.h"
-#include "base/Cp1252.h"
 #include "base/Language.h"
 #include "app/TafixApp.h"
 #include "app/frmEinde.h"
@@ -23,6 +22,7 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QFile>
+#include <QStringDecoder>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -37,7 +37,7 @@ QStringList shippedLines(const QString& relative)
     QFile file(QStringLiteral(TAFIX_SOURCE_DIR "/data/") + relative);
     if (!file.open(QIODevice::ReadOnly))
         return {};
-    QStringList lines = fromCp1252(file.readAll()).split(kCRLF);
+    QStringList lines = QString(QStringDecoder("windows-1252").decode(file.readAll())).split(kCRLF);
     lines.removeLast(); // after the last line's CR LF
     return lines;
 }

@@ -66,7 +66,7 @@ void TafixApp::startUp()
         tr("Vul even je naam in. (maximum 15 tekens a.u.b.)\r\n\r\n"
            "Gebruik in dit scherm even de knop 'HELP'\r\n"
            "voor iets meer uitleg bij dit programma."),
-        tr("JE NAAM IS ..."), Algemeen::NaamLengte);
+        tr("JE NAAM IS ..."), Algemeen::MaxNameLength);
     Algemeen::strNaam = naam.isEmpty() ? tr("vriendje") : naam;
     // The prompt belonged to whichever window was active; the keyboard goes
     // back to the game, on "Rollen", whatever that was.

@@ -1,5 +1,6 @@
 #include "base/Language.h"
 
+#include "base/CommandLine.h"
 #include "base/SettingsFile.h"
 
 #include <QApplication>
@@ -58,6 +59,7 @@ QString ofLocale(const QString& locale)
     return name.section(QLatin1Char('_'), 0, 0).toLower();
 }
 
+// By hand because QLocale::system() reads neither LANGUAGE's list nor gettext's rule that C turns it off.
 QString fromLocale(const QString& language, const QString& lcAll, const QString& lcMessages, const QString& lang)
 {
     QString locale;
@@ -83,14 +85,8 @@ QString fromLocale(const QString& language, const QString& lcAll, const QString&
 
 QString asked(const QStringList& arguments, const QString& environment, const QString& saved)
 {
-    const QString option = QStringLiteral("--taal");
-    for (qsizetype i = 1; i < arguments.size(); ++i) {
-        const QString& argument = arguments.at(i);
-        QString code;
-        if (argument == option && i + 1 < arguments.size())
-            code = knownOrEmpty(arguments.at(i + 1));
-        else if (argument.startsWith(option + QLatin1Char('=')))
-            code = knownOrEmpty(argument.mid(option.size() + 1));
+    for (const QString& given : CommandLine::values(arguments, QStringLiteral("taal"))) {
+        const QString code = knownOrEmpty(given);
         if (!code.isEmpty())
             return code;
     }
