@@ -14,6 +14,7 @@ TestServices::TestServices()
     services.audio = &audio;
     services.player = &player;
     services.links = &links;
+    services.settings = &settings;
     services.folders = Folders(dir.path(), dir.path());
     services.endProgram = [this] { ++endProgramCalls; };
     // The parents' choices (which tables) come from here, not from the account running the tests.

@@ -3,12 +3,14 @@
 #include "Fakes.h"
 
 #include "base/Services.h"
+#include "base/Settings.h"
 
 #include <QTemporaryDir>
 
 // A full set of fake services around a temporary application folder with the
 // subfolders Beeld, Geluid and Data. The current folder is the same folder.
-// The user's settings folder ($XDG_CONFIG_HOME) is its subfolder config.
+// The user's settings folder ($XDG_CONFIG_HOME) is its subfolder config, and
+// settings is the settings file there.
 class TestServices {
 public:
     TestServices();
@@ -25,6 +27,7 @@ public:
     RecordingAudioOut audio;
     FakeMediaPlayer player;
     RecordingLinkOpener links;
+    Settings settings{dir.path() + QStringLiteral("/config/tafix/tafix.conf")};
     int endProgramCalls = 0;
     Services services;
 };
