@@ -28,27 +28,17 @@ namespace {
 
 const QByteArray kShellFile = "#!/bin/sh\n# a parent's own script\n[dobbelsteen]\ntafels=7\ntaal=fr\nexit 0\n";
 
-QByteArray fileBytes(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-bool putFile(const QString& path, const QByteArray& bytes)
-{
-    QDir().mkpath(QFileInfo(path).path());
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
+const QString kFile = QStringLiteral("config/tafix/tafix.conf");
+const QString kTarget = QStringLiteral("notes/script.sh");
 
 // A settings file that keeps the table of 7 and French, padded with empty
 // lines to the given size, or stretched to it without data (a sparse file).
-bool putPadded(const QString& path, qint64 size, bool sparse)
+void putPadded(const TestServices& t, qint64 size, bool sparse)
 {
     const QByteArray text = "[General]\ntaal=fr\n\n[dobbelsteen]\ntafels=7\n";
-    if (!putFile(path, sparse ? text : text + QByteArray(size - text.size(), '\n')))
-        return false;
-    return !sparse || QFile::resize(path, size);
+    t.writeFile(kFile, sparse ? text : text + QByteArray(size - text.size(), '\n'));
+    if (sparse)
+        QFile::resize(t.path(kFile), size);
 }
 
 } // namespace
@@ -161,7 +151,7 @@ void TestSettings::filesOfOlderCopiesReadAsBefore()
     QFETCH(QString, language);
     QFETCH(QStringList, slim);
     TestServices t;
-    QVERIFY(putFile(t.settings.path(), text));
+    t.writeFile(kFile, text);
     QCOMPARE(TableChoice::read(t.settings), tables);
     QCOMPARE(Language::saved(t.settings), language);
     for (const QString& name : slim)
@@ -179,7 +169,7 @@ void TestSettings::aChangeKeepsWhatItDoesNotKnow()
 {
     TestServices t;
     // A key a later copy of the game may keep, beside the ones known here.
-    QVERIFY(putFile(t.settings.path(), "[General]\nklasmap=/srv/klas 3\n\n[dobbelsteen]\ntafels=8\n"));
+    t.writeFile(kFile, "[General]\nklasmap=/srv/klas 3\n\n[dobbelsteen]\ntafels=8\n");
     QVERIFY(QFile::setPermissions(t.settings.path(), QFile::ReadOwner | QFile::WriteOwner));
     const QFile::Permissions own = QFile::permissions(t.settings.path());
     QVERIFY(Language::save(t.settings, QStringLiteral("en")));
@@ -208,7 +198,7 @@ void TestSettings::aFileTooLargeGivesTheDefaults()
     QFETCH(bool, sparse);
     QFETCH(QList<int>, tables);
     TestServices t;
-    QVERIFY(putPadded(t.settings.path(), size, sparse));
+    putPadded(t, size, sparse);
     QCOMPARE(QFileInfo(t.settings.path()).size(), size);
     QCOMPARE(TableChoice::read(t.settings), tables);
     QCOMPARE(Language::saved(t.settings), tables == TableChoice::defaults() ? QString() : QStringLiteral("fr"));
@@ -241,9 +231,9 @@ void TestSettings::damagedPlaceIsLeftAsItIs()
     QFETCH(bool, writable);
     TestServices t;
     const QByteArray kept = "[dobbelsteen]\ntafels=2\n";
-    QVERIFY(putFile(t.settings.path(), kept));
-    const QString target = t.path(QStringLiteral("notes/script.sh"));
-    QVERIFY(putFile(target, kShellFile));
+    t.writeFile(kFile, kept);
+    const QString target = t.path(kTarget);
+    t.writeFile(kTarget, kShellFile);
     FileDamage place(t.settings.path(), target);
     QVERIFY(place.apply(damage));
     const bool regular = QFileInfo(t.settings.path()).isFile() && !QFileInfo(t.settings.path()).isSymLink();
@@ -252,14 +242,14 @@ void TestSettings::damagedPlaceIsLeftAsItIs()
     QCOMPARE(TableChoice::read(t.settings), regular ? QList<int>{2} : TableChoice::defaults());
     QCOMPARE(TableChoice::write(t.settings, {5, 6}), writable);
     place.release();
-    QCOMPARE(fileBytes(target), kShellFile);
+    QCOMPARE(t.readFile(kTarget), kShellFile);
     QVERIFY(!QFileInfo(target).isSymLink());
     if (writable) {
         QCOMPARE(TableChoice::read(t.settings), (QList<int>{5, 6}));
         QVERIFY(!QFileInfo::exists(t.settings.path() + QStringLiteral(".lock")));
         QVERIFY(!QFileInfo::exists(t.settings.path() + QStringLiteral(".k1LL3d")));
     } else if (regular) {
-        QCOMPARE(fileBytes(t.settings.path()), kept);
+        QCOMPARE(t.readFile(kFile), kept);
     }
 }
 
@@ -307,9 +297,9 @@ void TestSettings::parentsWindowSaysWhenAChoiceCannotBeKept()
     Language::install(QStringLiteral("nl"));
     QVERIFY(QFile::copy(QStringLiteral(TAFIX_SOURCE_DIR "/tests/fixtures/history/progress.csv"),
                         t.path(QStringLiteral("geschiedenis.csv"))));
-    const QString target = t.path(QStringLiteral("notes/script.sh"));
-    QVERIFY(putFile(target, kShellFile));
-    QVERIFY(putFile(t.settings.path(), "[dobbelsteen]\ntafels=1 2 3 4 5 6\n"));
+    const QString target = t.path(kTarget);
+    t.writeFile(kTarget, kShellFile);
+    t.writeFile(kFile, "[dobbelsteen]\ntafels=1 2 3 4 5 6\n");
     FileDamage place(t.settings.path(), target);
     QVERIFY(place.apply(damage));
 
@@ -327,7 +317,7 @@ void TestSettings::parentsWindowSaysWhenAChoiceCannotBeKept()
     QTest::mouseClick(slim, Qt::LeftButton, {}, QPoint(10, slim->height() / 2));
     QCOMPARE(window.fraSlimOefenen->lblSlimVolgende->text(), notKept);
     place.release();
-    QCOMPARE(fileBytes(target), kShellFile);
+    QCOMPARE(t.readFile(kTarget), kShellFile);
 }
 
 QTEST_MAIN(TestSettings)

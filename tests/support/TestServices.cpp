@@ -35,6 +35,12 @@ void TestServices::writeFile(const QString& relative, const QByteArray& bytes) c
         file.write(bytes);
 }
 
+QByteArray TestServices::readFile(const QString& relative) const
+{
+    QFile file(path(relative));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
 void TestServices::copyShipped(const QString& relative) const
 {
     QFile shipped(QStringLiteral(TAFIX_SOURCE_DIR "/data/") + relative);

@@ -17,6 +17,8 @@ public:
 
     // Writes a file below the application folder, making folders as needed.
     void writeFile(const QString& relative, const QByteArray& bytes) const;
+    // The bytes of a file below the application folder, none when it cannot be read.
+    QByteArray readFile(const QString& relative) const;
     QString path(const QString& relative) const;
     // Copies a file the game ships (below data/) into the application folder.
     void copyShipped(const QString& relative) const;
