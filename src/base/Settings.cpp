@@ -96,8 +96,10 @@ bool Settings::setValue(const QString& key, const QString& value)
     if (!lock.isLocked())
         return false;
     const SafeFolder::Kind kind = folder.kind(name);
-    if (kind != SafeFolder::Kind::File && kind != SafeFolder::Kind::Missing)
+    if (kind != SafeFolder::Kind::File && kind != SafeFolder::Kind::Missing) {
+        qWarning().noquote() << "Tafix: cannot save" << m_path << "- something other than a file is in its place";
         return false;
+    }
 
     // Read anew under the lock: what another copy saved a moment ago stays.
     IniText text(kind == SafeFolder::Kind::File ? readCapped(folder, name) : QByteArray());
