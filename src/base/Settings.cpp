@@ -51,18 +51,19 @@ private:
     std::optional<QSettings> m_settings;
 };
 
-// The file's text, "" when it is missing, too large or not a regular file.
-QByteArray readCapped(const SafeFolder& folder, const QString& name)
+// The file's text, "" when it is too large; nothing when it is not a regular
+// file or cannot be read.
+std::optional<QByteArray> readCapped(const SafeFolder& folder, const QString& name)
 {
-    const std::optional<QByteArray> bytes = folder.read(name, Settings::MaxBytes + 1);
+    std::optional<QByteArray> bytes = folder.read(name, Settings::MaxBytes + 1);
     if (!bytes)
-        return {};
+        return std::nullopt;
     if (bytes->size() > Settings::MaxBytes) {
         qWarning().noquote() << "Tafix:" << folder.path() + QLatin1Char('/') + name
                              << "is larger than" << Settings::MaxBytes << "bytes; the defaults are used";
-        return {};
+        return QByteArray();
     }
-    return *bytes;
+    return bytes;
 }
 
 } // namespace
@@ -81,9 +82,10 @@ QString Settings::value(const QString& key) const
 {
     const QFileInfo info(m_path);
     const SafeFolder folder(info.path());
-    if (folder.kind(info.fileName()) != SafeFolder::Kind::File)
+    const std::optional<QByteArray> bytes = readCapped(folder, info.fileName());
+    if (!bytes)
         return {};
-    IniText text(readCapped(folder, info.fileName()));
+    IniText text(*bytes);
     return text.isValid() ? text.settings().value(key).toString() : QString();
 }
 
@@ -102,7 +104,11 @@ bool Settings::setValue(const QString& key, const QString& value)
     }
 
     // Read anew under the lock: what another copy saved a moment ago stays.
-    IniText text(kind == SafeFolder::Kind::File ? readCapped(folder, name) : QByteArray());
+    // A file that cannot be read is not replaced, lest its choices be lost.
+    const std::optional<QByteArray> old = kind == SafeFolder::Kind::File ? readCapped(folder, name) : QByteArray();
+    if (!old)
+        return false;
+    IniText text(*old);
     if (!text.isValid())
         return false;
     if (value.isEmpty())
