@@ -5,10 +5,10 @@
 #include "base/Look.h"
 #include "base/RandomSource.h"
 #include "base/Services.h"
+#include "base/Settings.h"
 #include "app/SingleInstance.h"
 #include "app/TafixApp.h"
 #include "base/Zoom.h"
-#include "game/TableChoice.h"
 #include "media/AudioOut.h"
 #include "media/MediaPlayer.h"
 #include "media/SdlAudio.h"
@@ -57,7 +57,8 @@ int main(int argc, char* argv[])
                            : 1.0);
 
     // The game's texts and Qt's own words (context menus, standard buttons) in one language.
-    Language::install(Language::forThisRun(QApplication::arguments(), TableChoice::configPath()));
+    Settings settings(Settings::userPath());
+    Language::install(Language::forThisRun(QApplication::arguments(), settings));
 
     QtDialogs dialogs;
     ProcessRandom random;
@@ -71,6 +72,7 @@ int main(int argc, char* argv[])
     services.audio = &audio;
     services.player = &player;
     services.links = &links;
+    services.settings = &settings;
     services.endProgram = [&player] {
         player.release();
         SdlAudio::close();

@@ -4,6 +4,7 @@
 #include "GameDriver.h"
 
 #include "game/Oefening.h"
+#include "base/Settings.h"
 #include "game/TableChoice.h"
 #include "game/frmTafix.h"
 
@@ -27,7 +28,7 @@ QList<double> spread(int count)
 
 void writeConfig(const QString& text)
 {
-    const QString path = TableChoice::configPath();
+    const QString path = Settings::userPath();
     QDir().mkpath(QFileInfo(path).path());
     QFile file(path);
     QVERIFY(file.open(QIODevice::WriteOnly));
@@ -75,15 +76,14 @@ void TestDieTables::choiceIsKeptPerUser()
     QFETCH(QList<int>, tables);
     QFETCH(bool, writable);
     TestServices t;
-    QVERIFY(TableChoice::configPath().startsWith(t.path("config/")));
-    QVERIFY(TableChoice::configPath().endsWith(QLatin1String("/tafix/tafix.conf")));
+    QCOMPARE(Settings::userPath(), t.settings.path());
     if (config == QLatin1String("folder is a file"))
         t.writeFile(QStringLiteral("config/tafix"), "not a folder");
     else if (!config.isNull())
         writeConfig(config);
-    QCOMPARE(TableChoice::read(), tables);
-    QCOMPARE(TableChoice::write({9, 3}), writable);
-    QCOMPARE(TableChoice::read(), writable ? QList<int>({3, 9}) : tables);
+    QCOMPARE(TableChoice::read(t.settings), tables);
+    QCOMPARE(TableChoice::write(t.settings, {9, 3}), writable);
+    QCOMPARE(TableChoice::read(t.settings), writable ? QList<int>({3, 9}) : tables);
 }
 
 void TestDieTables::dieLandsOnlyOnTickedTablesEachAsOften_data()
@@ -100,7 +100,7 @@ void TestDieTables::dieLandsOnlyOnTickedTablesEachAsOften()
     QFETCH(QList<int>, tables);
     constexpr int draws = 2520; // shared by 1..10 faces without remainder
     GameDriver g(spread(draws));
-    QVERIFY(TableChoice::write(tables));
+    QVERIFY(TableChoice::write(g.t.settings, tables));
     g.w->cmdInstellen_Click(); // the settings panel's OK starts a new series
     for (int face = 1; face <= 10; ++face)
         g.t.copyShipped(QStringLiteral("Beeld/dobbelsteen%1.jpg").arg(face));
@@ -173,7 +173,7 @@ void TestDieTables::plainDieIsTheDieItAlwaysWas()
 void TestDieTables::seriesAsksOnlyTheTickedTables()
 {
     GameDriver g({0.1, 0.5, 0.9, 0.7, 0.3});
-    QVERIFY(TableChoice::write({7, 8, 9}));
+    QVERIFY(TableChoice::write(g.t.settings, {7, 8, 9}));
     g.w->cmdInstellen_Click();
     QSet<int> dice;
     for (int series = 0; series < 2; ++series) {
@@ -202,7 +202,7 @@ void TestDieTables::tableOfTenTakesThreeDigitAnswers()
 {
     QFETCH(bool, hard);
     GameDriver g;
-    QVERIFY(TableChoice::write({10}));
+    QVERIFY(TableChoice::write(g.t.settings, {10}));
     if (hard)
         g.w->opt2->setChecked(true);
     g.w->cmdInstellen_Click();
@@ -234,7 +234,7 @@ void TestDieTables::threeDigitsOnlyWithTheTableOfTen()
     QFETCH(QList<int>, tables);
     QFETCH(QString, typed);
     GameDriver g;
-    QVERIFY(TableChoice::write(tables));
+    QVERIFY(TableChoice::write(g.t.settings, tables));
     g.w->cmdInstellen_Click();
     // Two exercises in a row: the box takes as many digits each time.
     for (int row = 0; row < 2; ++row) {

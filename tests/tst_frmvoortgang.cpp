@@ -221,7 +221,7 @@ void TestFrmVoortgang::tickingTablesKeepsTheChoice()
         QCOMPARE(v.w->chkTafel[table - 1]->isChecked(), table <= 6);
     for (int table : {7, 8, 9, 1, 2, 3, 4, 5, 6})
         QTest::mouseClick(v.w->chkTafel[table - 1], Qt::LeftButton);
-    QCOMPARE(TableChoice::read(), (QList<int>{7, 8, 9}));
+    QCOMPARE(TableChoice::read(v.t.settings), (QList<int>{7, 8, 9}));
     // The grid shows the new tables and those the child already had.
     QCOMPARE(columns(v.w->page->tblTafels), (QStringList{"1", "2", "3", "4", "5", "6", "7", "8", "9", "10"}));
     // A window opened later shows the same ticks.
@@ -235,11 +235,11 @@ void TestFrmVoortgang::theLastTableCannotBeUnticked()
     Window v;
     for (int table : {1, 2, 3, 4, 5})
         QTest::mouseClick(v.w->chkTafel[table - 1], Qt::LeftButton);
-    QCOMPARE(TableChoice::read(), (QList<int>{6}));
+    QCOMPARE(TableChoice::read(v.t.settings), (QList<int>{6}));
     QTest::mouseClick(v.w->chkTafel[5], Qt::LeftButton);
     QVERIFY(v.w->chkTafel[5]->isChecked());
     QCOMPARE(v.w->lblTafelsUitleg->text(), QStringLiteral("Kies minstens één tafel."));
-    QCOMPARE(TableChoice::read(), (QList<int>{6}));
+    QCOMPARE(TableChoice::read(v.t.settings), (QList<int>{6}));
 }
 
 void TestFrmVoortgang::savesThePageAsAPdf()
@@ -282,7 +282,7 @@ void TestFrmVoortgang::withoutHistoryItOpensEmpty()
     QVERIFY(!v.w->cmdPdf->isEnabled());
     QCOMPARE(v.w->page->lblSamenvatting->text(), QStringLiteral("Er is nog geen reeks gespeeld op deze computer."));
     QCOMPARE(v.w->page->tblTafels->columnCount(), 0);
-    QVERIFY(!QFileInfo::exists(TableChoice::configPath()));
+    QVERIFY(!QFileInfo::exists(v.t.settings.path()));
 }
 
 void TestFrmVoortgang::wholeAtEveryZoom_data()

@@ -267,7 +267,7 @@ void TestGameHistory::fifosHangNeitherTheParentsWindowNorTheGame()
     UserHome home;
     GameDriver g;
     const QStringList fifos{g.t.path(QStringLiteral("geschiedenis.csv")),
-                            home.dataHome() + QStringLiteral("/tafix/geschiedenis.csv"), TableChoice::configPath()};
+                            home.dataHome() + QStringLiteral("/tafix/geschiedenis.csv"), g.t.settings.path()};
     for (const QString& fifo : fifos) {
         QVERIFY(QDir().mkpath(QFileInfo(fifo).path()));
         QVERIFY(::mkfifo(QFile::encodeName(fifo).constData(), 0644) == 0);

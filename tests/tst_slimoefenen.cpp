@@ -80,11 +80,11 @@ void TestSlimOefenen::optionOffGivesThePlainDieForTheSameDraws()
     GameDriver g(draws);
     writeHistory(g.t, QStringLiteral("Anna"));
     if (!tables.isEmpty())
-        QVERIFY(TableChoice::write(tables));
+        QVERIFY(TableChoice::write(g.t.settings, tables));
     if (!onFor.isEmpty())
-        QVERIFY(TableChoice::writeSlimOefenen(onFor, true));
+        QVERIFY(TableChoice::writeSlimOefenen(g.t.settings, onFor, true));
     if (offAgain)
-        QVERIFY(TableChoice::writeSlimOefenen(onFor, false));
+        QVERIFY(TableChoice::writeSlimOefenen(g.t.settings, onFor, false));
     g.w->cmdInstellen_Click();
     const QList<int> faces = tables.isEmpty() ? TableChoice::defaults() : tables;
     for (int series = 0; series < 2; ++series) {
@@ -105,8 +105,8 @@ void TestSlimOefenen::seriesWithTheOptionOnBringsBackWhatGoesWrong()
 {
     GameDriver g({0.5, 0.2, 0.8});
     writeHistory(g.t, QStringLiteral("Anna"));
-    QVERIFY(TableChoice::write(kAllTables));
-    QVERIFY(TableChoice::writeSlimOefenen(QStringLiteral("Anna"), true));
+    QVERIFY(TableChoice::write(g.t.settings, kAllTables));
+    QVERIFY(TableChoice::writeSlimOefenen(g.t.settings, QStringLiteral("Anna"), true));
     g.w->cmdInstellen_Click();
 
     for (int series = 0; series < 2; ++series) {
@@ -191,7 +191,7 @@ void TestSlimOefenen::parentTurnsItOnPerChildAndReadsWhatComesBack()
     QVERIFY(file.open(QIODevice::Append));
     file.write(bram);
     file.close();
-    QVERIFY(TableChoice::write(kAllTables));
+    QVERIFY(TableChoice::write(t.settings, kAllTables));
 
     frmVoortgang window(t.services);
     window.show();
@@ -211,8 +211,8 @@ void TestSlimOefenen::parentTurnsItOnPerChildAndReadsWhatComesBack()
     QVERIFY(!box->chkSlimOefenen->isChecked());
     QCOMPARE(box->lblSlimVolgende->text(), QStringLiteral("7 x 8 en 6 x 9 komen vaak terug."));
     tick();
-    QVERIFY(TableChoice::slimOefenen(QStringLiteral("Anna")));
-    QVERIFY(!TableChoice::slimOefenen(QStringLiteral("Bram")));
+    QVERIFY(TableChoice::slimOefenen(t.settings, QStringLiteral("Anna")));
+    QVERIFY(!TableChoice::slimOefenen(t.settings, QStringLiteral("Bram")));
 
     choose(QStringLiteral("Bram"));
     QVERIFY(!box->chkSlimOefenen->isChecked());
@@ -220,7 +220,7 @@ void TestSlimOefenen::parentTurnsItOnPerChildAndReadsWhatComesBack()
     choose(QStringLiteral("Anna"));
     QVERIFY(box->chkSlimOefenen->isChecked());
     tick();
-    QVERIFY(!TableChoice::slimOefenen(QStringLiteral("Anna")));
+    QVERIFY(!TableChoice::slimOefenen(t.settings, QStringLiteral("Anna")));
 }
 
 QTEST_MAIN(TestSlimOefenen)

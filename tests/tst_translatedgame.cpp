@@ -203,11 +203,11 @@ void TestTranslatedGame::parentsChooseTheLanguageInVoortgang()
     voortgang.cboTaal->setFocus();
     QTest::keyClick(voortgang.cboTaal, Qt::Key_Down);
     QCOMPARE(voortgang.cboTaal->currentText(), QString("English"));
-    QCOMPARE(Language::saved(TableChoice::configPath()), QString("en"));
-    QCOMPARE(Language::forThisRun({"tafix"}, TableChoice::configPath()), QString("en"));
+    QCOMPARE(Language::saved(t.settings), QString("en"));
+    QCOMPARE(Language::forThisRun({"tafix"}, t.settings), QString("en"));
     QCOMPARE(voortgang.lblTaalUitleg->text(), QString("Vaut à partir du prochain démarrage."));
     // The tables chosen in the same file stay as they were.
-    QCOMPARE(TableChoice::read(), TableChoice::defaults());
+    QCOMPARE(TableChoice::read(t.settings), TableChoice::defaults());
 
     frmVoortgang again(t.services);
     QCOMPARE(again.cboTaal->currentText(), QString("English"));

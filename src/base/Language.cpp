@@ -1,14 +1,13 @@
 #include "base/Language.h"
 
 #include "base/CommandLine.h"
-#include "base/SettingsFile.h"
+#include "base/Settings.h"
 
 #include <QApplication>
 #include <QFileInfo>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QProcessEnvironment>
-#include <QSettings>
 #include <QTranslator>
 
 #include <memory>
@@ -98,32 +97,24 @@ QString asked(const QStringList& arguments, const QString& environment, const QS
     return {};
 }
 
-QString forThisRun(const QStringList& arguments, const QString& configPath)
+QString forThisRun(const QStringList& arguments, const Settings& settings)
 {
     const QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    const QString chosen = asked(arguments, env.value(QStringLiteral("TAFIX_TAAL")), saved(configPath));
+    const QString chosen = asked(arguments, env.value(QStringLiteral("TAFIX_TAAL")), saved(settings));
     if (!chosen.isEmpty())
         return chosen;
     return fromLocale(env.value(QStringLiteral("LANGUAGE")), env.value(QStringLiteral("LC_ALL")),
                       env.value(QStringLiteral("LC_MESSAGES")), env.value(QStringLiteral("LANG")));
 }
 
-QString saved(const QString& configPath)
+QString saved(const Settings& settings)
 {
-    if (!SettingsFile::isUsable(configPath))
-        return {};
-    const QSettings settings(configPath, QSettings::IniFormat);
-    return knownOrEmpty(settings.value(kKey).toString());
+    return knownOrEmpty(settings.value(kKey));
 }
 
-bool save(const QString& configPath, const QString& code)
+bool save(Settings& settings, const QString& code)
 {
-    if (!known().contains(code) || !SettingsFile::isUsable(configPath))
-        return false;
-    QSettings settings(configPath, QSettings::IniFormat);
-    settings.setValue(kKey, code);
-    settings.sync();
-    return settings.status() != QSettings::AccessError;
+    return known().contains(code) && settings.setValue(kKey, code);
 }
 
 void install(const QString& code)

@@ -383,7 +383,7 @@ void frmTafix::Form_Load()
         intNiveau = 2;
     m_services.random->Randomize();
     intPrentNr = randomWhole(m_services.random->Rnd(), 14);
-    m_tafels = TableChoice::read();
+    m_tafels = TableChoice::read(*m_services.settings);
     txtAntwoord1->setMaxLength(m_tafels.contains(10) ? 3 : 2);
     m_reeks = {};
     cmdStarten->show();
@@ -757,7 +757,7 @@ void frmTafix::startSlimOefenen()
 {
     m_slim.reset();
     const QString naam = Algemeen::strNaam.isEmpty() ? QStringLiteral("vriendje") : Algemeen::strNaam;
-    if (!TableChoice::slimOefenen(naam))
+    if (!TableChoice::slimOefenen(*m_services.settings, naam))
         return;
     m_slim = std::make_unique<PracticeSession>(m_tafels, PracticeSession::seedFor(naam));
     const QString pad = HistoryFile::path(m_services.folders);

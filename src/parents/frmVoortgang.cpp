@@ -48,7 +48,7 @@ frmVoortgang::frmVoortgang(const Services& services, QWidget* parent)
     auto* fraTafels = new QGroupBox(tr("Tafels voor de dobbelsteen"), this);
     fraTafels->setObjectName(QStringLiteral("fraTafels"));
     auto* grid = new QGridLayout(fraTafels);
-    const QList<int> gekozen = TableChoice::read();
+    const QList<int> gekozen = TableChoice::read(*m_services.settings);
     for (int i = 0; i < 10; ++i) {
         chkTafel[i] = new QCheckBox(tr("tafel van %1").arg(i + 1), fraTafels);
         Look::name(chkTafel[i], QStringLiteral("chkTafel%1").arg(i + 1), tr("tafel van %1").arg(i + 1));
@@ -61,7 +61,7 @@ frmVoortgang::frmVoortgang(const Services& services, QWidget* parent)
     lblTafelsUitleg->setWordWrap(true);
     grid->addWidget(lblTafelsUitleg, 5, 0, 1, 2);
     side->addWidget(fraTafels);
-    fraSlimOefenen = new SlimOefenenBox(this);
+    fraSlimOefenen = new SlimOefenenBox(*m_services.settings, this);
     side->addWidget(fraSlimOefenen);
     buildLanguageChoice(side);
 
@@ -154,7 +154,7 @@ void frmVoortgang::chkTafel_Click(int Index)
         lblTafelsUitleg->setText(tr("Kies minstens één tafel."));
         return;
     }
-    if (TableChoice::write(tafels))
+    if (TableChoice::write(*m_services.settings, tafels))
         lblTafelsUitleg->setText(tr("Geldt vanaf de volgende reeks."));
     else
         lblTafelsUitleg->setText(tr("De keuze kon niet bewaard worden."));
@@ -191,7 +191,7 @@ void frmVoortgang::buildLanguageChoice(QVBoxLayout* side)
     // Each language under its own name, so that a parent finds their own.
     for (const QString& code : Language::known())
         cboTaal->addItem(Language::ownName(code), code);
-    const QString saved = Language::saved(TableChoice::configPath());
+    const QString saved = Language::saved(*m_services.settings);
     cboTaal->setCurrentIndex(cboTaal->findData(saved.isEmpty() ? Language::current() : saved));
     box->addWidget(cboTaal);
     lblTaalUitleg = new QLabel(tr("Geldt vanaf de volgende start."), fraTaal);
@@ -204,7 +204,7 @@ void frmVoortgang::buildLanguageChoice(QVBoxLayout* side)
 
 void frmVoortgang::cboTaal_Click()
 {
-    if (Language::save(TableChoice::configPath(), cboTaal->currentData().toString()))
+    if (Language::save(*m_services.settings, cboTaal->currentData().toString()))
         lblTaalUitleg->setText(tr("Geldt vanaf de volgende start."));
     else
         lblTaalUitleg->setText(tr("De keuze kon niet bewaard worden."));
