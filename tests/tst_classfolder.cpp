@@ -11,6 +11,7 @@
 #include "history/ClassSync.h"
 #include "history/ClassWriter.h"
 #include "history/HistoryFile.h"
+#include "base/Settings.h"
 
 #include <QDir>
 #include <QFile>
@@ -102,6 +103,9 @@ private slots:
     void aClassFileReadsAsAHistory();
     void fileNamesAreTheSameOnEveryFileSystem_data();
     void fileNamesAreTheSameOnEveryFileSystem();
+
+    void theClassFolderComesFromTheFirstThatNamesOne_data();
+    void theClassFolderComesFromTheFirstThatNamesOne();
 
     void aSeriesSentTwiceIsInTheFileOnce();
     void aLineTornWhenTheShareWasCutIsClosedAndItsSeriesSentAgain();
@@ -218,6 +222,54 @@ void tst_ClassFolder::fileNamesAreTheSameOnEveryFileSystem()
     QCOMPARE(ClassFolder::seriesFileName(host, account), fileName);
     QCOMPARE(ClassFolder::kindOf(fileName), ClassFolder::Kind::Series);
     QCOMPARE(ClassFolder::kindOf(ClassFolder::choiceFileName(host, account)), ClassFolder::Kind::Choice);
+}
+
+void tst_ClassFolder::theClassFolderComesFromTheFirstThatNamesOne_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("environment");
+    QTest::addColumn<QString>("user");
+    QTest::addColumn<QString>("system");
+    QTest::addColumn<QString>("folder");
+    QTest::addColumn<int>("source");
+    const QStringList plain{"tafix"};
+    const QStringList given{"tafix", "--klasmap", "/school/4B"};
+    QTest::newRow("none") << plain << "" << "" << "" << "" << int(ClassFolder::Source::None);
+    QTest::newRow("the administrator's") << plain << "" << "" << "/srv/4A" << "/srv/4A"
+                                         << int(ClassFolder::Source::System);
+    QTest::newRow("the user's before the administrator's")
+        << plain << "" << "/home/juf/klas" << "/srv/4A" << "/home/juf/klas" << int(ClassFolder::Source::User);
+    QTest::newRow("TAFIX_KLASMAP before both") << plain << "/tmp/klas" << "/home/juf/klas" << "/srv/4A"
+                                               << "/tmp/klas" << int(ClassFolder::Source::Given);
+    QTest::newRow("--klasmap before TAFIX_KLASMAP") << given << "/tmp/klas" << "" << "" << "/school/4B"
+                                                    << int(ClassFolder::Source::Given);
+    QTest::newRow("--klasmap=DIR") << QStringList{"tafix", "--klasmap=/school/5"} << "" << "" << "/srv/4A"
+                                   << "/school/5" << int(ClassFolder::Source::Given);
+}
+
+void tst_ClassFolder::theClassFolderComesFromTheFirstThatNamesOne()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, environment);
+    QFETCH(QString, user);
+    QFETCH(QString, system);
+    QFETCH(QString, folder);
+    QFETCH(int, source);
+    QTemporaryDir dir;
+    Settings userSettings(dir.filePath(QStringLiteral("user/tafix.conf")));
+    Settings systemSettings(dir.filePath(QStringLiteral("etc/tafix.conf")));
+    QDir().mkpath(dir.filePath(QStringLiteral("user")));
+    QDir().mkpath(dir.filePath(QStringLiteral("etc")));
+    if (!user.isEmpty())
+        QVERIFY(userSettings.setValue(QString(ClassFolder::SettingKey), user));
+    // As an administrator writes it by hand, without a section.
+    if (!system.isEmpty())
+        QVERIFY(putFile(dir.filePath(QStringLiteral("etc/tafix.conf")), "klasmap=" + system.toUtf8() + "\n"));
+    qputenv("TAFIX_KLASMAP", environment.toUtf8());
+    const ClassFolder::Choice choice = ClassFolder::chosen(ClassFolder::given(arguments), userSettings, &systemSettings);
+    qunsetenv("TAFIX_KLASMAP");
+    QCOMPARE(choice.folder, folder);
+    QCOMPARE(int(choice.source), source);
 }
 
 void tst_ClassFolder::aSeriesSentTwiceIsInTheFileOnce()

@@ -1,5 +1,8 @@
 #include "history/ClassFolder.h"
 
+#include "base/CommandLine.h"
+#include "base/Settings.h"
+
 #include <QFileInfo>
 #include <QSysInfo>
 
@@ -76,6 +79,25 @@ QString ClassFolder::resolved(const QString& folder)
 {
     const QFileInfo info(folder);
     return !folder.isEmpty() && info.isDir() ? info.canonicalFilePath() : QString();
+}
+
+ClassFolder::Choice ClassFolder::chosen(const QString& given, const Settings& user, const Settings* system)
+{
+    if (!given.isEmpty())
+        return {given, Source::Given};
+    if (const QString folder = user.value(SettingKey); !folder.isEmpty())
+        return {folder, Source::User};
+    if (system) {
+        if (const QString folder = system->value(SettingKey); !folder.isEmpty())
+            return {folder, Source::System};
+    }
+    return {};
+}
+
+QString ClassFolder::given(const QStringList& arguments)
+{
+    const QStringList values = CommandLine::values(arguments, QString(SettingKey));
+    return values.isEmpty() ? qEnvironmentVariable("TAFIX_KLASMAP") : values.last();
 }
 
 QString ClassFolder::thisHost()

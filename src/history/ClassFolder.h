@@ -2,6 +2,9 @@
 
 #include <QLatin1StringView>
 #include <QString>
+#include <QStringList>
+
+class Settings;
 
 // The layout of a class folder, the one folder that every PC of a class
 // writes to (a share on the school's server, or a folder a sync tool keeps
@@ -47,6 +50,23 @@ public:
     // The class folder with its links resolved (an administrator may well
     // give a path through one); empty when no folder is there.
     static QString resolved(const QString& folder);
+
+    // Where the class folder is kept: "klasmap=" in the user's settings and in
+    // the administrator's for every account.
+    static constexpr QLatin1StringView SettingKey{"klasmap"};
+    static constexpr QLatin1StringView SystemSettingsPath{"/etc/tafix/tafix.conf"};
+
+    enum class Source { None, Given, User, System };
+    struct Choice {
+        QString folder; // "" for none
+        Source source = Source::None;
+    };
+    // The class folder for this run: given on the command line (--klasmap DIR)
+    // or in TAFIX_KLASMAP (given), else the user's choice, else the
+    // administrator's (system may be null).
+    static Choice chosen(const QString& given, const Settings& user, const Settings* system);
+    // --klasmap DIR (the last one given), else TAFIX_KLASMAP; "" for neither.
+    static QString given(const QStringList& arguments);
 
     // This PC's host name and the account the game runs under.
     static QString thisHost();

@@ -1,0 +1,83 @@
+#include "parents/ClassFolderBox.h"
+
+#include "base/Look.h"
+#include "base/Settings.h"
+
+#include <QDir>
+#include <QFileDialog>
+#include <QGridLayout>
+#include <QLabel>
+#include <QPushButton>
+
+ClassFolderBox::ClassFolderBox(Settings& settings, const ClassFolder::Choice& inUse, QWidget* parent)
+    : QGroupBox(tr("Klasmap"), parent), m_settings(settings)
+{
+    setObjectName(QStringLiteral("fraClassFolder"));
+    auto* grid = new QGridLayout(this);
+    lblClassFolder = new QLabel(this);
+    Look::name(lblClassFolder, QStringLiteral("lblClassFolder"));
+    lblClassFolder->setWordWrap(true);
+    lblClassFolder->setTextFormat(Qt::PlainText);
+    grid->addWidget(lblClassFolder, 0, 0, 1, 2);
+    cmdClassFolder = new QPushButton(tr("Kiezen ..."), this);
+    Look::name(cmdClassFolder, QStringLiteral("cmdClassFolder"), tr("klasmap kiezen"));
+    grid->addWidget(cmdClassFolder, 1, 0);
+    cmdNoClassFolder = new QPushButton(tr("Geen"), this);
+    Look::name(cmdNoClassFolder, QStringLiteral("cmdNoClassFolder"), tr("geen klasmap"));
+    grid->addWidget(cmdNoClassFolder, 1, 1);
+    lblClassFolderNote = new QLabel(this);
+    Look::name(lblClassFolderNote, QStringLiteral("lblClassFolderNote"));
+    lblClassFolderNote->setWordWrap(true);
+    grid->addWidget(lblClassFolderNote, 2, 0, 1, 2);
+
+    askFolder = [this](const QString& start) {
+        return QFileDialog::getExistingDirectory(this, tr("Klasmap"), start);
+    };
+    connect(cmdClassFolder, &QPushButton::clicked, this, &ClassFolderBox::cmdClassFolder_Click);
+    connect(cmdNoClassFolder, &QPushButton::clicked, this, &ClassFolderBox::cmdNoClassFolder_Click);
+    showFolder(inUse.folder, inUse.source);
+    lblClassFolderNote->setText(tr("Elke reeks gaat ook naar deze map, die alle pc's van de klas delen."));
+}
+
+void ClassFolderBox::showFolder(const QString& folder, ClassFolder::Source source)
+{
+    switch (source) {
+    case ClassFolder::Source::None:
+        lblClassFolder->setText(tr("Geen: deze pc houdt alleen zijn eigen geschiedenis."));
+        break;
+    case ClassFolder::Source::User:
+        lblClassFolder->setText(QDir::toNativeSeparators(folder));
+        break;
+    case ClassFolder::Source::Given:
+        lblClassFolder->setText(tr("%1 (gegeven met --klasmap of TAFIX_KLASMAP)").arg(QDir::toNativeSeparators(folder)));
+        break;
+    case ClassFolder::Source::System:
+        lblClassFolder->setText(tr("%1 (ingesteld door de beheerder)").arg(QDir::toNativeSeparators(folder)));
+        break;
+    }
+    cmdNoClassFolder->setEnabled(!m_settings.value(ClassFolder::SettingKey).isEmpty());
+}
+
+void ClassFolderBox::cmdClassFolder_Click()
+{
+    const QString current = m_settings.value(ClassFolder::SettingKey);
+    const QString folder = askFolder(current.isEmpty() ? QDir::homePath() : current);
+    if (folder.isEmpty())
+        return;
+    if (!m_settings.setValue(ClassFolder::SettingKey, folder)) {
+        lblClassFolderNote->setText(tr("De keuze kon niet bewaard worden."));
+        return;
+    }
+    showFolder(folder, ClassFolder::Source::User);
+    lblClassFolderNote->setText(tr("Geldt vanaf de volgende start."));
+}
+
+void ClassFolderBox::cmdNoClassFolder_Click()
+{
+    if (!m_settings.setValue(ClassFolder::SettingKey, QString())) {
+        lblClassFolderNote->setText(tr("De keuze kon niet bewaard worden."));
+        return;
+    }
+    showFolder(QString(), ClassFolder::Source::None);
+    lblClassFolderNote->setText(tr("Geldt vanaf de volgende start."));
+}
