@@ -207,7 +207,7 @@ void TestAccessibility::namesFollowTheScreenThroughTwoSeries()
 void TestAccessibility::diceAnimationIsOnePicture()
 {
     Game g;
-    const AnimGifPlayer& animation = g.w->animatie();
+    const AnimGifPlayer& animation = g.w->animation();
     QVERIFY(animation.imgAnimGif.size() > 1);
     int pictures = 0;
     QAccessibleInterface* window = accessibleOf(g.w);

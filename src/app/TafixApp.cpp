@@ -70,7 +70,7 @@ void TafixApp::startUp()
     Algemeen::strNaam = naam.isEmpty() ? tr("vriendje") : naam;
     // The prompt belonged to whichever window was active; the keyboard goes
     // back to the game, on "Rollen", whatever that was.
-    tafix().neemToetsenbord();
+    tafix().takeKeyboard();
 
     if (m_intro) {
         m_intro->sluit();
