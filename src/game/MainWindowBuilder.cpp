@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QShortcut>
+#include <QTimer>
 
 MainWindowBuilder::MainWindowBuilder(frmTafix& window) : m_w(window) {}
 
@@ -19,6 +20,7 @@ void MainWindowBuilder::build()
     buildExerciseArea();
     buildToolbar();
     buildPanels();
+    buildTimers();
 }
 
 void MainWindowBuilder::buildExerciseArea()
@@ -132,8 +134,7 @@ MainWindowBuilder::AnswerFrame MainWindowBuilder::answerFrame(const AnswerDesign
     box->setAlignment(Qt::AlignCenter);
     box->setFont(Look::font(15.75, true));
     box->setStyleSheet(QStringLiteral("QLineEdit { background-color: %1; color: black; }").arg(Colours::strip));
-    // Every key passes the digit filter; a child needs no cut-and-paste menu.
-    box->installEventFilter(&m_w);
+    // A child needs no cut-and-paste menu.
     box->setContextMenuPolicy(Qt::NoContextMenu);
     const QRect& boxPlace = design.boxPlace;
     Look::place(box, boxPlace.x(), boxPlace.y(), boxPlace.width(), boxPlace.height());
@@ -186,7 +187,6 @@ void MainWindowBuilder::buildToolbar()
     // From the keyboard, help comes up as one window that takes the keyboard;
     // a click on the icon opens one more, as it always has.
     new QShortcut(QKeySequence::HelpContents, &m_w, &m_w, &frmTafix::helpFromKeyboard);
-    m_w.imgHelp->installEventFilter(&m_w);
 }
 
 void MainWindowBuilder::buildPanels()
@@ -262,4 +262,30 @@ void MainWindowBuilder::buildPanels()
     Look::place(m_w.cmdInstellen, 960, 840, 1095, 495);
     QObject::connect(m_w.cmdInstellen, &QPushButton::clicked, &m_w, &frmTafix::cmdInstellen_Click);
     m_w.fraInstellen->hide();
+}
+
+void MainWindowBuilder::buildTimers()
+{
+    struct Timer {
+        QTimer** timer;
+        const char* name;
+        int interval;
+        void (frmTafix::*handler)();
+        bool running;
+    };
+    // The title scrolls from the start; the die turns only after "Rollen".
+    const Timer timers[] = {
+        {&m_w.tmrTitel, "tmrTitel", 600, &frmTafix::tmrTitel_Timer, true},
+        {&m_w.tmrTijd, "tmrTijd", 3000, &frmTafix::tmrTijd_Timer, true},
+        {&m_w.tmrDobbelsteen1, "tmrDobbelsteen1", 60, &frmTafix::tmrDobbelsteen1_Timer, false},
+    };
+    for (const Timer& t : timers) {
+        auto* timer = new QTimer(&m_w);
+        timer->setObjectName(QString::fromLatin1(t.name));
+        timer->setInterval(t.interval);
+        QObject::connect(timer, &QTimer::timeout, &m_w, t.handler);
+        if (t.running)
+            timer->start();
+        *t.timer = timer;
+    }
 }

@@ -11,8 +11,8 @@ class QLineEdit;
 class QPushButton;
 class frmTafix;
 
-// Builds the main window's controls at their design places and connects them
-// to the window's handlers. The window keeps them; this only puts them up.
+// Builds the main window's controls at their design places and its timers,
+// and connects them to the window's handlers. The window keeps them; this only puts them up.
 class MainWindowBuilder {
     // The texts belong to the window they stand in.
     Q_DECLARE_TR_FUNCTIONS(frmTafix)
@@ -24,6 +24,7 @@ private:
     void buildExerciseArea();
     void buildToolbar();
     void buildPanels();
+    void buildTimers();
     // The two answer frames: "reken even uit :", the frame's words, the
     // yellow box and its "Juist ?", at design places in twips.
     struct AnswerDesign {

@@ -11,6 +11,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
+class QTimer;
 class QWidget;
 
 // The colours the main window's controls take, as built and as answered.
@@ -25,7 +26,7 @@ inline const QString strip = QStringLiteral("#FFFFC0");
 } // namespace Colours
 
 // The controls of the main window under their own names; MainWindowBuilder
-// puts them up, the window's handlers work them, and tests click them.
+// puts them up, the window's handlers and timers work them, and tests click them.
 struct MainWindowControls {
     // Exercise area.
     QLabel* imgDobbelsteen = nullptr;
@@ -72,4 +73,9 @@ struct MainWindowControls {
     QGroupBox* fraInstellen2 = nullptr;
     QRadioButton* opt1 = nullptr;
     QRadioButton* opt2 = nullptr;
+
+    // Timers.
+    QTimer* tmrTitel = nullptr;
+    QTimer* tmrTijd = nullptr;
+    QTimer* tmrDobbelsteen1 = nullptr;
 };

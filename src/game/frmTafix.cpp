@@ -9,6 +9,7 @@
 #include "base/RandomSource.h"
 #include "base/Services.h"
 #include "game/MainWindowBuilder.h"
+#include "game/MainWindowKeys.h"
 #include "game/Oefening.h"
 #include "game/SeriesFlow.h"
 #include "info/frmGebruik.h"
@@ -52,34 +53,14 @@ frmTafix::frmTafix(const Services& services, frmMuziek& muziek, ScoresWindow sco
         t = QStringLiteral("0");
 
     MainWindowBuilder(*this).build();
+    m_keys = new MainWindowKeys(*this);
     m_animation = new AnimGifPlayer(imgAnimGif0, *m_services.dialogs, m_services.folders, this);
-    createTimers();
     showMusicState();
 
     Form_Load();
 }
 
 frmTafix::~frmTafix() = default;
-
-void frmTafix::createTimers()
-{
-    tmrTitel = new QTimer(this);
-    tmrTitel->setObjectName(QStringLiteral("tmrTitel"));
-    tmrTitel->setInterval(600);
-    connect(tmrTitel, &QTimer::timeout, this, &frmTafix::tmrTitel_Timer);
-    tmrTitel->start();
-
-    tmrTijd = new QTimer(this);
-    tmrTijd->setObjectName(QStringLiteral("tmrTijd"));
-    tmrTijd->setInterval(3000);
-    connect(tmrTijd, &QTimer::timeout, this, &frmTafix::tmrTijd_Timer);
-    tmrTijd->start();
-
-    tmrDobbelsteen1 = new QTimer(this);
-    tmrDobbelsteen1->setObjectName(QStringLiteral("tmrDobbelsteen1"));
-    tmrDobbelsteen1->setInterval(60);
-    connect(tmrDobbelsteen1, &QTimer::timeout, this, &frmTafix::tmrDobbelsteen1_Timer);
-}
 
 // ---- load/reset step ------------------------------------------------------------------
 
@@ -523,7 +504,7 @@ void frmTafix::cmdMuziekKeuze_Click()
     // The child goes on with the open exercise: the next digit belongs in its
     // box, after what is typed there already. Otherwise the keyboard is back
     // on the panel's icon.
-    if (QLineEdit* box = openAnswer().first) {
+    if (QLineEdit* box = m_keys->openAnswer().first) {
         box->setFocus();
         box->end(false);
     }
@@ -622,52 +603,6 @@ bool frmTafix::soundOn() const
     return chkGeluid->isChecked();
 }
 
-std::pair<QLineEdit*, QPushButton*> frmTafix::openAnswer() const
-{
-    for (auto [frame, box, button] : {std::tuple{fraAntwoord, txtAntwoord1, cmdControleer},
-                                    std::tuple{fraAntwoord2, txtAntwoord2, cmdControleer2}}) {
-        if (frame->isVisibleTo(this) && frame->isEnabled() && button->isEnabled())
-            return {box, button};
-    }
-    return {nullptr, nullptr};
-}
-
-void frmTafix::pressDefaultButton()
-{
-    if (QPushButton* right = openAnswer().second)
-        right->click();
-}
-
-bool frmTafix::filterKey(QLineEdit* box, QKeyEvent* event)
-{
-    const QString text = event->text();
-    // Tab moves on as everywhere else, and Enter presses "Juist ?": neither is typed.
-    const int key = event->key();
-    if (text.isEmpty() || key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Tab
-        || key == Qt::Key_Backtab)
-        return false;
-    int code = text.at(0).unicode();
-    if (box == txtAntwoord1)
-        txtAntwoord1_KeyPress(code);
-    else
-        txtAntwoord2_KeyPress(code);
-    return code == 0;
-}
-
-bool frmTafix::eventFilter(QObject* watched, QEvent* event)
-{
-    if (watched == imgHelp && event->type() == QEvent::KeyPress) {
-        const int key = static_cast<QKeyEvent*>(event)->key();
-        if (key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter) {
-            helpFromKeyboard();
-            return true;
-        }
-    }
-    if (event->type() == QEvent::KeyPress && (watched == txtAntwoord1 || watched == txtAntwoord2))
-        return filterKey(static_cast<QLineEdit*>(watched), static_cast<QKeyEvent*>(event));
-    return QWidget::eventFilter(watched, event);
-}
-
 void frmTafix::paintEvent(QPaintEvent* event)
 {
     QWidget::paintEvent(event);
@@ -683,7 +618,7 @@ void frmTafix::keyPressEvent(QKeyEvent* event)
     // "Juist ?" is the window's default button: Enter presses it, unless a
     // button with the focus took the key itself.
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-        pressDefaultButton();
+        m_keys->pressDefaultButton();
         return;
     }
     QWidget::keyPressEvent(event);

@@ -18,8 +18,8 @@ class AnimGifPlayer;
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class QTimer;
 class ScoreTable;
+class MainWindowKeys;
 class SeriesFlow;
 class frmMuziek;
 class frmScores1;
@@ -110,11 +110,6 @@ public:
     QStringList lstGetallen2;
     QString txtAnimGif;
 
-    // Timers.
-    QTimer* tmrTitel = nullptr;
-    QTimer* tmrTijd = nullptr;
-    QTimer* tmrDobbelsteen1 = nullptr;
-
 signals:
     // A click on the help icon: one more help window.
     void helpRequested();
@@ -133,10 +128,8 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void createTimers();
     // Tells assistive technology whether the music plays.
     void showMusicState();
     // Brings the controls inside the answer frames back to their start state.
@@ -152,10 +145,6 @@ private:
     void play(const QByteArray& image);
     bool isHard() const;
     bool soundOn() const;
-    bool filterKey(QLineEdit* box, QKeyEvent* event);
-    void pressDefaultButton();
-    // The answer box and its "Juist ?" of the exercise that is open; none between exercises.
-    std::pair<QLineEdit*, QPushButton*> openAnswer() const;
     QString diePicture(int value) const;
     // The face and what a screen reader says of it.
     void showDie(int value);
@@ -166,6 +155,7 @@ private:
     frmMuziek& m_muziek;
     ScoresWindow m_scores1;
     SeriesFlow* m_series = nullptr;
+    MainWindowKeys* m_keys = nullptr;
     AnimGifPlayer* m_animation = nullptr;
     bool m_closing = false;
     // From the answer box opening to "Juist ?", and the same for the sum.
