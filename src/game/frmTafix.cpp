@@ -8,6 +8,7 @@
 #include "base/Look.h"
 #include "base/RandomSource.h"
 #include "base/Services.h"
+#include "game/CheckMessages.h"
 #include "game/MainWindowBuilder.h"
 #include "game/MainWindowKeys.h"
 #include "game/Oefening.h"
@@ -34,10 +35,6 @@
 #include <QTimer>
 
 #include <tuple>
-
-namespace {
-const QString kCRLF = QStringLiteral("\r\n");
-} // namespace
 
 frmTafix::frmTafix(const Services& services, frmMuziek& muziek, ScoresWindow scores1, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
@@ -343,24 +340,9 @@ void frmTafix::cmdControleer_Click()
     m_series->answered(intOefNr, {int(Oefening::waarde(txtOefening)), int(Oefening::waarde(txtGetal2[intOefNr])),
                                   txtAntwoord1->text(), right, ms});
     markAnswer(right, isHard() ? 2 : 1);
-    if (right) {
-        Look::setButtonColour(cmdGetal1[intOefNr], Colours::right, Colours::answeredText);
-        cmdGetal1[intOefNr]->setEnabled(false);
-        vAntwoord = m_services.dialogs->MsgBox(
-            tr("Je hebt het antwoord JUIST ingetikt.") + kCRLF + kCRLF
-                + tr("Probeer de volgende oefening eens.") + kCRLF
-                + tr("Klik op de knop 'Rollen'."),
-            Dialogs::Information, tr("PRIMA !"), Oefening::nieuwsNaControle(true, result, intScore));
-    } else {
-        Look::setButtonColour(cmdGetal1[intOefNr], Colours::wrong, Colours::answeredText);
-        cmdGetal1[intOefNr]->setEnabled(false);
-        vAntwoord = m_services.dialogs->MsgBox(
-            tr("Je hebt het antwoord NIET JUIST ingetikt.") + kCRLF + kCRLF
-                + tr("Kijk het maar eens na !") + kCRLF + kCRLF
-                + tr("Probeer de volgende oefening eens.") + kCRLF
-                + tr("Klik op de knop 'Rollen'."),
-            Dialogs::Exclamation, tr("OEPS ! FOUT !"), Oefening::nieuwsNaControle(false, result, intScore));
-    }
+    Look::setButtonColour(cmdGetal1[intOefNr], right ? Colours::right : Colours::wrong, Colours::answeredText);
+    cmdGetal1[intOefNr]->setEnabled(false);
+    tell(CheckMessages::exercise(right), Oefening::nieuwsNaControle(right, result, intScore));
 
     if (Oefening::waarde(txtAantalOef) != intGemaakt) {
         fraAntwoord->hide();
@@ -384,10 +366,7 @@ void frmTafix::cmdControleer_Click()
     // The series is over: the answer panel stays in view, but takes no more answers.
     cmdControleer->setEnabled(false);
     saveSeries();
-    vAntwoord = m_services.dialogs->MsgBox(
-        tr("Je hebt %1 oefeningen gemaakt.").arg(txtAantalOef) + kCRLF + kCRLF
-            + tr("Klik op 'Nog eens' of sluit af."),
-        Dialogs::Information, tr("EINDE VAN DE OEFENING !"), Oefening::gesprokenPunten(intScore));
+    tell(CheckMessages::seriesDone(txtAantalOef), Oefening::gesprokenPunten(intScore));
     afterEndBox();
 }
 
@@ -398,19 +377,7 @@ void frmTafix::cmdControleer2_Click()
     m_series->sumAnswered(txtAntwoord2->text(), right, elapsedMs(m_sumClock));
     markAnswer(right, 10);
     saveSeries();
-    if (right) {
-        vAntwoord = m_services.dialogs->MsgBox(
-            tr("Je hebt het antwoord JUIST ingetikt.") + kCRLF + kCRLF
-                + tr("Klik op 'Nog eens' of sluit af."),
-            Dialogs::Information, tr("EINDE VAN DE OEFENING !"), Oefening::gesprokenPunten(intScore));
-    } else {
-        vAntwoord = m_services.dialogs->MsgBox(
-            tr("Je hebt het antwoord NIET JUIST ingetikt.") + kCRLF + kCRLF
-                + tr("Kijk het maar eens na !") + kCRLF
-                + tr("Het juiste antwoord was %1 .").arg(txtTotaal) + kCRLF + kCRLF
-                + tr("Klik op 'Nog eens' of sluit af."),
-            Dialogs::Information, tr("EINDE VAN DE OEFENING !"), Oefening::gesprokenPunten(intScore));
-    }
+    tell(CheckMessages::sum(right, txtTotaal), Oefening::gesprokenPunten(intScore));
     afterEndBox();
 }
 
@@ -446,6 +413,11 @@ void frmTafix::afterEndBox()
     cmdOpnieuw->setEnabled(true);
     cmdOpnieuw->setFocus();
     m_series->showHeldNotices();
+}
+
+void frmTafix::tell(const CheckMessages::Box& box, const QString& spoken)
+{
+    vAntwoord = m_services.dialogs->MsgBox(box.text, box.style, box.title, spoken);
 }
 
 int frmTafix::elapsedMs(const QElapsedTimer& clock)

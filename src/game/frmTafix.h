@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/CheckMessages.h"
 #include "game/MainWindowControls.h"
 
 #include <QByteArray>
@@ -148,6 +149,7 @@ private:
     QString diePicture(int value) const;
     // The face and what a screen reader says of it.
     void showDie(int value);
+    void tell(const CheckMessages::Box& box, const QString& spoken);
     // Milliseconds on the clock, capped; -1 when it never started.
     static int elapsedMs(const QElapsedTimer& clock);
 
