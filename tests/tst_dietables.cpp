@@ -3,7 +3,7 @@
 
 #include "GameDriver.h"
 
-#include "game/Oefening.h"
+#include "game/ExerciseRules.h"
 #include "game/TableChoice.h"
 #include "game/frmTafix.h"
 
@@ -153,9 +153,9 @@ void TestDieTables::dieFaceForADraw()
     QFETCH(double, r);
     QFETCH(QList<int>, tables);
     QFETCH(int, face);
-    QCOMPARE(Oefening::dobbelsteenWaarde(r, tables), face);
+    QCOMPARE(ExerciseRules::dieValue(r, tables), face);
     if (tables == TableChoice::defaults())
-        QCOMPARE(Oefening::dobbelsteenWaarde(r), face);
+        QCOMPARE(ExerciseRules::dieValue(r), face);
 }
 
 void TestDieTables::plainDieIsTheDieItAlwaysWas()

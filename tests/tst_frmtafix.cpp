@@ -505,14 +505,14 @@ void TestFrmTafix::musicPanelPlaysTheChosenTuneOnlyAfterOk()
 {
     Game g;
     frmTafix& w = *g.w;
-    g.app->muziek();
+    g.app->music();
     QTest::mouseClick(w.imgMuziek2, Qt::LeftButton);
     QVERIFY(w.fraMuziek->isVisible());
     QVERIFY(!w.imgMuziek2->isEnabled());
     g.t.player.log.clear();
     QTest::mouseClick(w.optMuziek[6], Qt::LeftButton);
     QVERIFY(w.optMuziek[6]->isChecked());
-    QCOMPARE(g.app->muziek().txtMuziek, QString("6"));
+    QCOMPARE(g.app->music().txtMuziek, QString("6"));
     QVERIFY(g.t.player.log.isEmpty());
     QTest::mouseClick(w.cmdMuziekKeuze, Qt::LeftButton);
     QVERIFY(!w.fraMuziek->isVisible());
@@ -527,7 +527,7 @@ void TestFrmTafix::musicPanelPlaysTheChosenTuneOnlyAfterOk()
 void TestFrmTafix::musicIconSwitchesTheMusic()
 {
     Game g;
-    g.app->muziek();
+    g.app->music();
     QCOMPARE(g.t.player.state, 2);
     QTest::mouseClick(g.w->imgMuziek, Qt::LeftButton);
     QCOMPARE(g.t.player.state, 0);

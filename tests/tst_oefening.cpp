@@ -1,6 +1,6 @@
 #include "Fakes.h"
 
-#include "game/Oefening.h"
+#include "game/ExerciseRules.h"
 
 #include <QtTest>
 
@@ -28,7 +28,7 @@ private slots:
 
 void TestOefening::easyListHoldsZeroToNineInOrder()
 {
-    QCOMPARE(Oefening::VulLijstGemakkelijk(),
+    QCOMPARE(ExerciseRules::VulLijstGemakkelijk(),
              QStringList({"0", "1", "2", "3", "4", "5", "6", "7", "8", "9"}));
 }
 
@@ -36,10 +36,10 @@ void TestOefening::hardListIsAlwaysAPermutation()
 {
     ProcessRandom random;
     for (int round = 0; round < 200; ++round) {
-        QStringList list = Oefening::VulLijstMoeilijk(random);
+        QStringList list = ExerciseRules::VulLijstMoeilijk(random);
         QCOMPARE(list.size(), 10);
         std::sort(list.begin(), list.end());
-        QCOMPARE(list, Oefening::VulLijstGemakkelijk());
+        QCOMPARE(list, ExerciseRules::VulLijstGemakkelijk());
     }
 }
 
@@ -66,14 +66,14 @@ void TestOefening::hardListSwapsEachItemWithTheDrawnPosition()
     QFETCH(QList<double>, draws);
     QFETCH(QStringList, expected);
     FixedRandom random(draws);
-    QCOMPARE(Oefening::VulLijstMoeilijk(random), expected);
+    QCOMPARE(ExerciseRules::VulLijstMoeilijk(random), expected);
     QCOMPARE(random.next, 10);
 }
 
 void TestOefening::hardListReseedsOnce()
 {
     FixedRandom random;
-    Oefening::VulLijstMoeilijk(random);
+    ExerciseRules::VulLijstMoeilijk(random);
     QCOMPARE(random.randomizeCalls, 1);
 }
 
@@ -94,7 +94,7 @@ void TestOefening::dieValueCoversOneToSixOnly()
 {
     QFETCH(double, r);
     QFETCH(int, value);
-    QCOMPARE(Oefening::dobbelsteenWaarde(r), value);
+    QCOMPARE(ExerciseRules::dieValue(r), value);
 }
 
 void TestOefening::answersAreComparedAsText_data()
@@ -114,7 +114,7 @@ void TestOefening::answersAreComparedAsText()
     QFETCH(QString, typed);
     QFETCH(QString, expected);
     QFETCH(bool, right);
-    QCOMPARE(Oefening::isJuist(typed, expected), right);
+    QCOMPARE(ExerciseRules::isRight(typed, expected), right);
 }
 
 void TestOefening::onlyDigitsAndBackspaceAreAllowed_data()
@@ -135,7 +135,7 @@ void TestOefening::onlyDigitsAndBackspaceAreAllowed()
 {
     QFETCH(int, code);
     QFETCH(bool, allowed);
-    QCOMPARE(Oefening::isToegelatenToets(code), allowed);
+    QCOMPARE(ExerciseRules::isAllowedKey(code), allowed);
 }
 
 void TestOefening::numbersAsText_data()
@@ -153,25 +153,25 @@ void TestOefening::numbersAsText()
 {
     QFETCH(QString, text);
     QFETCH(long, value);
-    QCOMPARE(Oefening::waarde(text), value);
+    QCOMPARE(ExerciseRules::valueOf(text), value);
     if (value > 0)
-        QCOMPARE(Oefening::getal(value), text);
+        QCOMPARE(ExerciseRules::asText(value), text);
 }
 
 void TestOefening::exerciseTexts()
 {
-    QCOMPARE(Oefening::knopTekst("7", "3"), QString("7 x 3 = ?"));
-    QCOMPARE(Oefening::vraagTekst("7", "3"), QString("7 x 3 = "));
-    QCOMPARE(Oefening::uitkomstTekst("7", "3", "21"), QString("7 x 3 = 21"));
+    QCOMPARE(ExerciseRules::buttonText("7", "3"), QString("7 x 3 = ?"));
+    QCOMPARE(ExerciseRules::questionText("7", "3"), QString("7 x 3 = "));
+    QCOMPARE(ExerciseRules::resultText("7", "3", "21"), QString("7 x 3 = 21"));
 }
 
 void TestOefening::titleRotatesBackAfterItsLength()
 {
     const QString start = QString(30, ' ') + "Tafix";
-    QString title = Oefening::roteer(start);
+    QString title = ExerciseRules::rotate(start);
     QCOMPARE(title, QString(29, ' ') + "Tafix ");
     for (int i = 1; i < 35; ++i)
-        title = Oefening::roteer(title);
+        title = ExerciseRules::rotate(title);
     QCOMPARE(title, start);
 }
 

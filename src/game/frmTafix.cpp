@@ -11,7 +11,7 @@
 #include "game/CheckMessages.h"
 #include "game/MainWindowBuilder.h"
 #include "game/MainWindowKeys.h"
-#include "game/Oefening.h"
+#include "game/ExerciseRules.h"
 #include "game/SeriesFlow.h"
 #include "info/frmGebruik.h"
 #include "media/AudioOut.h"
@@ -36,9 +36,9 @@
 
 #include <tuple>
 
-frmTafix::frmTafix(const Services& services, frmMuziek& muziek, ScoresWindow scores1, QWidget* parent)
+frmTafix::frmTafix(const Services& services, frmMuziek& music, ScoresWindow scores1, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
-      m_services(services), m_muziek(muziek), m_scores1(std::move(scores1)),
+      m_services(services), m_music(music), m_scores1(std::move(scores1)),
       m_series(new SeriesFlow(services.folders, *services.dialogs, [this] { LeesScores(); }, this))
 {
     Look::name(this, QStringLiteral("frmTafix"), Algemeen::AppTitle);
@@ -74,7 +74,7 @@ void frmTafix::Form_Load()
     intGemaakt = 0;
     txtAantalOef = QStringLiteral("10");
     intScore = 0;
-    lblScore->setText(Oefening::getal(intScore));
+    lblScore->setText(ExerciseRules::asText(intScore));
     tmrTijd->stop();
     const QCursor hand = Look::handCursor();
     for (int i = 0; i < 10; ++i) {
@@ -145,7 +145,7 @@ void frmTafix::cmdOpnieuw_Click()
 
 void frmTafix::tmrTitel_Timer()
 {
-    strTitel = Oefening::roteer(strTitel);
+    strTitel = ExerciseRules::rotate(strTitel);
     setWindowTitle(strTitel);
 }
 
@@ -168,7 +168,7 @@ void frmTafix::cmdStarten_Click()
 void frmTafix::tmrDobbelsteen1_Timer()
 {
     m_services.random->Randomize();
-    vDobbelsteen = float(Oefening::dobbelsteenWaarde(m_services.random->Rnd(), m_series->tables()));
+    vDobbelsteen = float(ExerciseRules::dieValue(m_services.random->Rnd(), m_series->tables()));
     // A missing face picture leaves the previous face showing. The spoken
     // name waits for the end of the roll: a screen reader would call out
     // every face on the way.
@@ -179,7 +179,7 @@ void frmTafix::tmrTijd_Timer()
 {
     tmrDobbelsteen1->stop();
     tmrTijd->stop();
-    if (Oefening::waarde(txtStarten) == 0)
+    if (ExerciseRules::valueOf(txtStarten) == 0)
         m_series->startPractice(Algemeen::strNaam.isEmpty() ? QStringLiteral("vriendje") : Algemeen::strNaam);
     if (const std::optional<Planner::Fact> fact = m_series->nextFact()) {
         // The die stops on the table of the exercise the planner chose.
@@ -204,7 +204,7 @@ void frmTafix::ToonScore()
 
 void frmTafix::VolgendeOefening()
 {
-    using namespace Oefening;
+    using namespace ExerciseRules;
     img01->hide();
     ++intPrentNr;
     if (intPrentNr > 14)
@@ -218,13 +218,13 @@ void frmTafix::VolgendeOefening()
     imgControle->hide();
     lblOpdracht3->show();
 
-    if (waarde(txtStarten) == 1)
+    if (valueOf(txtStarten) == 1)
         ++intOefNr;
     else
         intOefNr = 0;
     // A series has ten slots; nothing may run past the last one.
     intOefNr = std::clamp(intOefNr, 0, 9);
-    if (waarde(txtStarten) == 0) {
+    if (valueOf(txtStarten) == 0) {
         if (opt1->isChecked())
             VulLijstGemakkelijk();
         if (opt2->isChecked())
@@ -238,41 +238,41 @@ void frmTafix::VolgendeOefening()
         VulLijstMoeilijk();
 
     if (opt1->isChecked())
-        txtOefening = getal(waarde(lstGetallen.at(intOefNr)) + 1);
+        txtOefening = asText(valueOf(lstGetallen.at(intOefNr)) + 1);
     if (opt2->isChecked())
-        txtOefening = getal(waarde(lstGetallen2.at(intOefNr)) + 1);
+        txtOefening = asText(valueOf(lstGetallen2.at(intOefNr)) + 1);
     if (m_series->practising())
-        txtOefening = getal(m_practiceK);
+        txtOefening = asText(m_practiceK);
     m_answerClock.invalidate();
-    txtGetal2[intOefNr] = getal(long(vDobbelsteen));
+    txtGetal2[intOefNr] = asText(long(vDobbelsteen));
     cmdGetal1[intOefNr]->show();
     cmdGetal1[intOefNr]->setEnabled(true);
-    cmdGetal1[intOefNr]->setText(knopTekst(txtOefening, txtGetal2[intOefNr]));
-    Look::rename(cmdGetal1[intOefNr], gesprokenVraag(txtOefening, txtGetal2[intOefNr]));
-    lblVraag->setText(vraagTekst(txtOefening, txtGetal2[intOefNr]));
+    cmdGetal1[intOefNr]->setText(buttonText(txtOefening, txtGetal2[intOefNr]));
+    Look::rename(cmdGetal1[intOefNr], spokenQuestion(txtOefening, txtGetal2[intOefNr]));
+    lblVraag->setText(questionText(txtOefening, txtGetal2[intOefNr]));
     // The box is read as the question it answers.
-    Look::rename(txtAntwoord1, tr("%1 is").arg(gesprokenVraag(txtOefening, txtGetal2[intOefNr])));
+    Look::rename(txtAntwoord1, tr("%1 is").arg(spokenQuestion(txtOefening, txtGetal2[intOefNr])));
     Look::autoSize(lblVraag);
-    txtOplossing[intOefNr] = getal(waarde(txtGetal2[intOefNr]) * waarde(txtOefening));
-    lblGetal1[intOefNr]->setText(uitkomstTekst(txtOefening, txtGetal2[intOefNr], txtOplossing[intOefNr]));
+    txtOplossing[intOefNr] = asText(valueOf(txtGetal2[intOefNr]) * valueOf(txtOefening));
+    lblGetal1[intOefNr]->setText(resultText(txtOefening, txtGetal2[intOefNr], txtOplossing[intOefNr]));
     // Read under its text again until it is checked.
     Look::rename(lblGetal1[intOefNr], QString());
     Look::autoSize(lblGetal1[intOefNr]);
     long total = 0;
     for (const QString& solution : txtOplossing)
-        total += waarde(solution);
-    txtTotaal = getal(total);
+        total += valueOf(solution);
+    txtTotaal = asText(total);
     txtStarten = QStringLiteral("1");
 }
 
 void frmTafix::VulLijstGemakkelijk()
 {
-    lstGetallen = Oefening::VulLijstGemakkelijk();
+    lstGetallen = ExerciseRules::VulLijstGemakkelijk();
 }
 
 void frmTafix::VulLijstMoeilijk()
 {
-    lstGetallen2 = Oefening::VulLijstMoeilijk(*m_services.random);
+    lstGetallen2 = ExerciseRules::VulLijstMoeilijk(*m_services.random);
 }
 
 // ---- answering and checking ------------------------------------------------------------
@@ -300,7 +300,7 @@ void frmTafix::txtAntwoord2_KeyPress(int& KeyAscii)
 
 void frmTafix::filterDigits(QLineEdit* box, int& KeyAscii)
 {
-    if (!Oefening::isToegelatenToets(KeyAscii)) {
+    if (!ExerciseRules::isAllowedKey(KeyAscii)) {
         KeyAscii = 0;
         vAntwoord = m_services.dialogs->MsgBox(tr("Je mag enkel CIJFERS intikken !"),
                                                Dialogs::Exclamation, tr("OPGELET !"));
@@ -314,37 +314,37 @@ void frmTafix::markAnswer(bool right, int points)
         play(right ? vGoedWav : strFoutWav);
     if (right)
         intScore += points;
-    lblScore->setText(Oefening::getal(intScore));
+    lblScore->setText(ExerciseRules::asText(intScore));
     Look::showPixmap(imgControle,
                      QPixmap(right ? QStringLiteral(":/res/goed.gif") : QStringLiteral(":/res/fout.gif")));
-    Look::rename(imgControle, Oefening::oordeel(right));
+    Look::rename(imgControle, ExerciseRules::verdict(right));
     imgControle->show();
 }
 
 void frmTafix::cmdControleer_Click()
 {
     // After the last answer of a series there is nothing left to check.
-    if (intGemaakt >= Oefening::waarde(txtAantalOef))
+    if (intGemaakt >= ExerciseRules::valueOf(txtAantalOef))
         return;
     lblOpdracht2->show();
     txtAntwoord1->setEnabled(false);
     ++intGemaakt;
     lblGetal1[intOefNr]->show();
-    const bool right = Oefening::isJuist(txtAntwoord1->text(), txtOplossing[intOefNr]);
+    const bool right = ExerciseRules::isRight(txtAntwoord1->text(), txtOplossing[intOefNr]);
     const QString result =
-        Oefening::gesprokenUitkomst(txtOefening, txtGetal2[intOefNr], txtOplossing[intOefNr]);
-    Look::rename(lblGetal1[intOefNr], Oefening::rijNaam(result, right));
-    Look::rename(cmdGetal1[intOefNr], Oefening::gesprokenVraag(txtOefening, txtGetal2[intOefNr])
-                                          + QStringLiteral(", ") + Oefening::oordeel(right));
+        ExerciseRules::spokenResult(txtOefening, txtGetal2[intOefNr], txtOplossing[intOefNr]);
+    Look::rename(lblGetal1[intOefNr], ExerciseRules::rowName(result, right));
+    Look::rename(cmdGetal1[intOefNr], ExerciseRules::spokenQuestion(txtOefening, txtGetal2[intOefNr])
+                                          + QStringLiteral(", ") + ExerciseRules::verdict(right));
     const int ms = elapsedMs(m_answerClock);
-    m_series->answered(intOefNr, {int(Oefening::waarde(txtOefening)), int(Oefening::waarde(txtGetal2[intOefNr])),
+    m_series->answered(intOefNr, {int(ExerciseRules::valueOf(txtOefening)), int(ExerciseRules::valueOf(txtGetal2[intOefNr])),
                                   txtAntwoord1->text(), right, ms});
     markAnswer(right, isHard() ? 2 : 1);
     Look::setButtonColour(cmdGetal1[intOefNr], right ? Colours::right : Colours::wrong, Colours::answeredText);
     cmdGetal1[intOefNr]->setEnabled(false);
-    tell(CheckMessages::exercise(right), Oefening::nieuwsNaControle(right, result, intScore));
+    tell(CheckMessages::exercise(right), ExerciseRules::afterCheckNews(right, result, intScore));
 
-    if (Oefening::waarde(txtAantalOef) != intGemaakt) {
+    if (ExerciseRules::valueOf(txtAantalOef) != intGemaakt) {
         fraAntwoord->hide();
         cmdStarten->setEnabled(true);
         lblOpdracht->show();
@@ -358,7 +358,7 @@ void frmTafix::cmdControleer_Click()
         fraAntwoord2->setEnabled(true);
         cmdControleer2->setEnabled(true);
         // The ten results stand on screen; a listener hears them with the question.
-        txtAntwoord2->setAccessibleDescription(Oefening::uitkomstenOpsomming(txtOplossing));
+        txtAntwoord2->setAccessibleDescription(ExerciseRules::resultsList(txtOplossing));
         txtAntwoord2->setFocus();
         m_sumClock.start();
         return;
@@ -366,18 +366,18 @@ void frmTafix::cmdControleer_Click()
     // The series is over: the answer panel stays in view, but takes no more answers.
     cmdControleer->setEnabled(false);
     saveSeries();
-    tell(CheckMessages::seriesDone(txtAantalOef), Oefening::gesprokenPunten(intScore));
+    tell(CheckMessages::seriesDone(txtAantalOef), ExerciseRules::spokenScore(intScore));
     afterEndBox();
 }
 
 void frmTafix::cmdControleer2_Click()
 {
     cmdControleer2->setEnabled(false);
-    const bool right = Oefening::isJuist(txtAntwoord2->text(), txtTotaal);
+    const bool right = ExerciseRules::isRight(txtAntwoord2->text(), txtTotaal);
     m_series->sumAnswered(txtAntwoord2->text(), right, elapsedMs(m_sumClock));
     markAnswer(right, 10);
     saveSeries();
-    tell(CheckMessages::sum(right, txtTotaal), Oefening::gesprokenPunten(intScore));
+    tell(CheckMessages::sum(right, txtTotaal), ExerciseRules::spokenScore(intScore));
     afterEndBox();
 }
 
@@ -403,8 +403,8 @@ void frmTafix::saveSeries()
     // told is over is on disk, even if the game is cut off under the end box.
     if (Algemeen::strNaam.isEmpty())
         Algemeen::strNaam = tr("vriendje");
-    m_series->finish(Algemeen::strNaam, Oefening::waarde(lblScore->text()), intNiveau,
-                     intNiveau == 2 ? int(Oefening::waarde(txtTotaal)) : -1);
+    m_series->finish(Algemeen::strNaam, ExerciseRules::valueOf(lblScore->text()), intNiveau,
+                     intNiveau == 2 ? int(ExerciseRules::valueOf(txtTotaal)) : -1);
 }
 
 void frmTafix::afterEndBox()
@@ -437,13 +437,13 @@ void frmTafix::imgInfo_Click()
 
 void frmTafix::imgMuziek_Click()
 {
-    Muziek::WisselMuziek(m_muziek);
+    Muziek::WisselMuziek(m_music);
     showMusicState();
 }
 
 void frmTafix::showMusicState()
 {
-    Accessibility::setChecked(imgMuziek, Muziek::speelt(m_muziek));
+    Accessibility::setChecked(imgMuziek, Muziek::speelt(m_music));
 }
 
 void frmTafix::imgMuziek2_Click()
@@ -463,7 +463,7 @@ void frmTafix::imgMuziek2_Click()
 void frmTafix::optMuziek_Click(int Index)
 {
     optMuziek[Index]->setChecked(true);
-    m_muziek.txtMuziek = optMuziek[Index]->property("Tag").toString();
+    m_music.txtMuziek = optMuziek[Index]->property("Tag").toString();
 }
 
 void frmTafix::cmdMuziekKeuze_Click()
@@ -471,7 +471,7 @@ void frmTafix::cmdMuziekKeuze_Click()
     fraMuziek->hide();
     imgMuziek2->setEnabled(true);
     imgMuziek2->setFocus();
-    Muziek::KiesMuziek(m_muziek);
+    Muziek::KiesMuziek(m_music);
     showMusicState();
     // The child goes on with the open exercise: the next digit belongs in its
     // box, after what is typed there already. Otherwise the keyboard is back
@@ -557,7 +557,7 @@ QString frmTafix::diePicture(int value) const
 void frmTafix::showDie(int value)
 {
     showPicture(imgDobbelsteen, diePicture(value));
-    Look::rename(imgDobbelsteen, Oefening::dobbelsteenNaam(value));
+    Look::rename(imgDobbelsteen, ExerciseRules::dieName(value));
 }
 
 void frmTafix::play(const QByteArray& image)

@@ -34,7 +34,7 @@ class frmTafix : public QWidget, public MainWindowControls {
     Q_OBJECT
 public:
     using ScoresWindow = std::function<frmScores1&()>;
-    frmTafix(const Services& services, frmMuziek& muziek, ScoresWindow scores1, QWidget* parent = nullptr);
+    frmTafix(const Services& services, frmMuziek& music, ScoresWindow scores1, QWidget* parent = nullptr);
     ~frmTafix() override;
 
     // ---- load/reset step and the exercise area ----
@@ -154,7 +154,7 @@ private:
     static int elapsedMs(const QElapsedTimer& clock);
 
     const Services& m_services;
-    frmMuziek& m_muziek;
+    frmMuziek& m_music;
     ScoresWindow m_scores1;
     SeriesFlow* m_series = nullptr;
     MainWindowKeys* m_keys = nullptr;
