@@ -83,7 +83,7 @@ struct Child : GameDriver {
         QCOMPARE(t.dialogs.messages.last().title, QString("EINDE VAN DE OEFENING !"));
         QVERIFY(w->cmdOpnieuw->isVisible() && w->cmdOpnieuw->isEnabled());
         QVERIFY(!w->cmdStarten->isEnabled());
-        QCOMPARE(w->intScore, score);
+        QCOMPARE(w->lblScore->text().toInt(), score);
     }
 
     // The hard level: ten shuffled exercises, then the sum.
@@ -131,7 +131,7 @@ struct Child : GameDriver {
             QVERIFY(!w->lblGetal1[slot]->isVisible());
             QVERIFY(w->cmdGetal1[slot]->styleSheet().contains("#00FFFF"));
         }
-        QCOMPARE(w->intScore, 0);
+        QCOMPARE(w->lblScore->text().toInt(), 0);
     }
 
     QList<Entry> storedEntries() const

@@ -184,7 +184,7 @@ void TestDieTables::seriesAsksOnlyTheTickedTables()
             dice << g.dieValue(row);
         }
         // Points and the end of the series as always: one wrong of ten.
-        QCOMPARE(g.w->intScore, 9);
+        QCOMPARE(g.w->lblScore->text().toInt(), 9);
         QVERIFY(g.w->cmdOpnieuw->isVisible());
         QTest::mouseClick(g.w->cmdOpnieuw, Qt::LeftButton);
     }
@@ -208,7 +208,7 @@ void TestDieTables::tableOfTenTakesThreeDigitAnswers()
     g.w->cmdInstellen_Click();
     QCOMPARE(g.w->txtAntwoord1->maxLength(), 3);
     g.playSeries();
-    QCOMPARE(g.w->intScore, hard ? 30 : 10);
+    QCOMPARE(g.w->lblScore->text().toInt(), hard ? 30 : 10);
     int tenTimesTen = -1;
     for (int row = 0; row < 10; ++row) {
         if (g.multiplier(row) == 10)

@@ -63,12 +63,12 @@ void TestGameHistory::everySeriesIsRecorded()
     Algemeen::strNaam = QStringLiteral("Lotte");
     const QDateTime start = QDateTime::currentDateTime().addSecs(-1);
     g.playSeries({1, 4});
-    const int easyScore = g.w->intScore;
+    const int easyScore = g.w->lblScore->text().toInt();
     QTest::mouseClick(g.w->cmdOpnieuw, Qt::LeftButton);
     g.w->opt2->setChecked(true);
     g.w->cmdInstellen_Click();
     g.playSeries({0}, false);
-    const int hardScore = g.w->intScore;
+    const int hardScore = g.w->lblScore->text().toInt();
     QCOMPARE(easyScore, 8);
     QCOMPARE(hardScore, 18);
 
@@ -213,7 +213,7 @@ void TestGameHistory::damagedHistoryPlace()
     QTest::mouseClick(g.w->cmdOpnieuw, Qt::LeftButton);
     g.playSeries();
 
-    QCOMPARE(g.w->intScore, 10);
+    QCOMPARE(g.w->lblScore->text().toInt(), 10);
     QCOMPARE(g.t.dialogs.titles().filter(QStringLiteral("FOUT")), QStringList());
     const QString saved = inUserFolder ? home.dataHome() + QStringLiteral("/tafix/geschiedenis.csv") : beside;
     QCOMPARE(HistoryFile::path(g.t.services.folders), saved);
@@ -361,7 +361,7 @@ void TestGameHistory::fifosHangNeitherTheParentsWindowNorTheGame()
     }
     Algemeen::strNaam = QStringLiteral("Lotte");
     g.playSeries();
-    QCOMPARE(g.w->intScore, 10);
+    QCOMPARE(g.w->lblScore->text().toInt(), 10);
     QVERIFY(!unblocked);
     for (const QString& fifo : fifos)
         QVERIFY(!QFileInfo(fifo).isFile());

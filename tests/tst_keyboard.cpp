@@ -308,8 +308,8 @@ void TestKeyboard::okInTheMusicPanelGivesTheOpenExerciseTheKeys()
     QCOMPARE(w.focusWidget(), box);
     typeText(&w, answer.mid(1));
     QCOMPARE(box->text(), answer);
-    const int score = w.intScore;
+    const int score = w.lblScore->text().toInt();
     pressKey(&w, Qt::Key_Return);
-    QCOMPARE(w.intScore, score + (sum ? 10 : 1));
+    QCOMPARE(w.lblScore->text().toInt(), score + (sum ? 10 : 1));
     QVERIFY(!w.fraMuziek->isVisible());
 }

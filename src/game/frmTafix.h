@@ -88,28 +88,17 @@ public:
     // The top-10 table as last read or changed.
     const ScoreTable& scoreTable() const;
 
-    // Game state of the current series.
-    QString strTitel;
+    // Game state of the current series that tests set up or look into.
     int intPrentNr = 1;
     QByteArray vGoedWav;
     QByteArray strFoutWav;
     int intNiveau = 1;
     int intGemaakt = 0;
-    int vAntwoord = 0;
-    int intScore = 0;
     float vDobbelsteen = 0;
     int intOefNr = 0;
-
-    // Values the game keeps as text.
-    QString txtStarten = QStringLiteral("0");
-    QString txtOefening = QStringLiteral("0");
-    std::array<QString, 10> txtGetal2;
     std::array<QString, 10> txtOplossing;
     QString txtTotaal = QStringLiteral("0");
-    QString txtAantalOef = QStringLiteral("10");
-    QStringList lstGetallen;
     QStringList lstGetallen2;
-    QString txtAnimGif;
 
 signals:
     // A click on the help icon: one more help window.
@@ -152,6 +141,18 @@ private:
     void tell(const CheckMessages::Box& box, const QString& spoken);
     // Milliseconds on the clock, capped; -1 when it never started.
     static int elapsedMs(const QElapsedTimer& clock);
+
+    // Game state of the current series that only the window uses.
+    QString strTitel;
+    int vAntwoord = 0;
+    int intScore = 0;
+    // Values the game keeps as text.
+    QString txtStarten = QStringLiteral("0");
+    QString txtOefening = QStringLiteral("0");
+    std::array<QString, 10> txtGetal2;
+    QString txtAantalOef = QStringLiteral("10");
+    QStringList lstGetallen;
+    QString txtAnimGif;
 
     const Services& m_services;
     frmMuziek& m_music;
