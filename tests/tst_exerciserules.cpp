@@ -6,7 +6,7 @@
 
 #include <algorithm>
 
-class TestOefening : public QObject {
+class TestExerciseRules : public QObject {
     Q_OBJECT
 private slots:
     void easyListHoldsZeroToNineInOrder();
@@ -26,13 +26,13 @@ private slots:
     void titleRotatesBackAfterItsLength();
 };
 
-void TestOefening::easyListHoldsZeroToNineInOrder()
+void TestExerciseRules::easyListHoldsZeroToNineInOrder()
 {
     QCOMPARE(ExerciseRules::VulLijstGemakkelijk(),
              QStringList({"0", "1", "2", "3", "4", "5", "6", "7", "8", "9"}));
 }
 
-void TestOefening::hardListIsAlwaysAPermutation()
+void TestExerciseRules::hardListIsAlwaysAPermutation()
 {
     ProcessRandom random;
     for (int round = 0; round < 200; ++round) {
@@ -43,7 +43,7 @@ void TestOefening::hardListIsAlwaysAPermutation()
     }
 }
 
-void TestOefening::hardListSwapsEachItemWithTheDrawnPosition_data()
+void TestExerciseRules::hardListSwapsEachItemWithTheDrawnPosition_data()
 {
     QTest::addColumn<QList<double>>("draws");
     QTest::addColumn<QStringList>("expected");
@@ -61,7 +61,7 @@ void TestOefening::hardListSwapsEachItemWithTheDrawnPosition_data()
                                              << QStringList{"1", "9", "0", "2", "3", "4", "5", "6", "7", "8"};
 }
 
-void TestOefening::hardListSwapsEachItemWithTheDrawnPosition()
+void TestExerciseRules::hardListSwapsEachItemWithTheDrawnPosition()
 {
     QFETCH(QList<double>, draws);
     QFETCH(QStringList, expected);
@@ -70,14 +70,14 @@ void TestOefening::hardListSwapsEachItemWithTheDrawnPosition()
     QCOMPARE(random.next, 10);
 }
 
-void TestOefening::hardListReseedsOnce()
+void TestExerciseRules::hardListReseedsOnce()
 {
     FixedRandom random;
     ExerciseRules::VulLijstMoeilijk(random);
     QCOMPARE(random.randomizeCalls, 1);
 }
 
-void TestOefening::dieValueCoversOneToSixOnly_data()
+void TestExerciseRules::dieValueCoversOneToSixOnly_data()
 {
     QTest::addColumn<double>("r");
     QTest::addColumn<int>("value");
@@ -90,14 +90,14 @@ void TestOefening::dieValueCoversOneToSixOnly_data()
     QTest::newRow("just below 1") << 0.99999999 << 6;
 }
 
-void TestOefening::dieValueCoversOneToSixOnly()
+void TestExerciseRules::dieValueCoversOneToSixOnly()
 {
     QFETCH(double, r);
     QFETCH(int, value);
     QCOMPARE(ExerciseRules::dieValue(r), value);
 }
 
-void TestOefening::answersAreComparedAsText_data()
+void TestExerciseRules::answersAreComparedAsText_data()
 {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("expected");
@@ -109,7 +109,7 @@ void TestOefening::answersAreComparedAsText_data()
     QTest::newRow("other number") << "24" << "42" << false;
 }
 
-void TestOefening::answersAreComparedAsText()
+void TestExerciseRules::answersAreComparedAsText()
 {
     QFETCH(QString, typed);
     QFETCH(QString, expected);
@@ -117,7 +117,7 @@ void TestOefening::answersAreComparedAsText()
     QCOMPARE(ExerciseRules::isRight(typed, expected), right);
 }
 
-void TestOefening::onlyDigitsAndBackspaceAreAllowed_data()
+void TestExerciseRules::onlyDigitsAndBackspaceAreAllowed_data()
 {
     QTest::addColumn<int>("code");
     QTest::addColumn<bool>("allowed");
@@ -131,14 +131,14 @@ void TestOefening::onlyDigitsAndBackspaceAreAllowed_data()
     QTest::newRow("superscript two") << 0xB2 << false;
 }
 
-void TestOefening::onlyDigitsAndBackspaceAreAllowed()
+void TestExerciseRules::onlyDigitsAndBackspaceAreAllowed()
 {
     QFETCH(int, code);
     QFETCH(bool, allowed);
     QCOMPARE(ExerciseRules::isAllowedKey(code), allowed);
 }
 
-void TestOefening::numbersAsText_data()
+void TestExerciseRules::numbersAsText_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<long>("value");
@@ -149,7 +149,7 @@ void TestOefening::numbersAsText_data()
     QTest::newRow("largest sum") << "330" << 330L;
 }
 
-void TestOefening::numbersAsText()
+void TestExerciseRules::numbersAsText()
 {
     QFETCH(QString, text);
     QFETCH(long, value);
@@ -158,14 +158,14 @@ void TestOefening::numbersAsText()
         QCOMPARE(ExerciseRules::asText(value), text);
 }
 
-void TestOefening::exerciseTexts()
+void TestExerciseRules::exerciseTexts()
 {
     QCOMPARE(ExerciseRules::buttonText("7", "3"), QString("7 x 3 = ?"));
     QCOMPARE(ExerciseRules::questionText("7", "3"), QString("7 x 3 = "));
     QCOMPARE(ExerciseRules::resultText("7", "3", "21"), QString("7 x 3 = 21"));
 }
 
-void TestOefening::titleRotatesBackAfterItsLength()
+void TestExerciseRules::titleRotatesBackAfterItsLength()
 {
     const QString start = QString(30, ' ') + "Tafix";
     QString title = ExerciseRules::rotate(start);
@@ -175,5 +175,5 @@ void TestOefening::titleRotatesBackAfterItsLength()
     QCOMPARE(title, start);
 }
 
-QTEST_GUILESS_MAIN(TestOefening)
-#include "tst_oefening.moc"
+QTEST_GUILESS_MAIN(TestExerciseRules)
+#include "tst_exerciserules.moc"
