@@ -88,7 +88,7 @@ int main(int argc, char* argv[])
     }
 
     TafixApp tafix(services);
-    QObject::connect(&instance, &SingleInstance::anotherStart, &tafix, &TafixApp::naarVoren);
+    QObject::connect(&instance, &SingleInstance::anotherStart, &tafix, &TafixApp::bringToFront);
     tafix.start();
     // Set once the intro is on its way to the screen; decoding it can wait.
     QTimer::singleShot(40, [] { QApplication::setWindowIcon(QIcon(QStringLiteral(":/res/intro.png"))); });

@@ -3,7 +3,7 @@
 
 #include "GameDriver.h"
 
-#include "game/Oefening.h"
+#include "game/ExerciseRules.h"
 #include "base/Settings.h"
 #include "game/TableChoice.h"
 #include "game/frmTafix.h"
@@ -153,9 +153,9 @@ void TestDieTables::dieFaceForADraw()
     QFETCH(double, r);
     QFETCH(QList<int>, tables);
     QFETCH(int, face);
-    QCOMPARE(Oefening::dobbelsteenWaarde(r, tables), face);
+    QCOMPARE(ExerciseRules::dieValue(r, tables), face);
     if (tables == TableChoice::defaults())
-        QCOMPARE(Oefening::dobbelsteenWaarde(r), face);
+        QCOMPARE(ExerciseRules::dieValue(r), face);
 }
 
 void TestDieTables::plainDieIsTheDieItAlwaysWas()
@@ -184,7 +184,7 @@ void TestDieTables::seriesAsksOnlyTheTickedTables()
             dice << g.dieValue(row);
         }
         // Points and the end of the series as always: one wrong of ten.
-        QCOMPARE(g.w->intScore, 9);
+        QCOMPARE(g.w->lblScore->text().toInt(), 9);
         QVERIFY(g.w->cmdOpnieuw->isVisible());
         QTest::mouseClick(g.w->cmdOpnieuw, Qt::LeftButton);
     }
@@ -208,7 +208,7 @@ void TestDieTables::tableOfTenTakesThreeDigitAnswers()
     g.w->cmdInstellen_Click();
     QCOMPARE(g.w->txtAntwoord1->maxLength(), 3);
     g.playSeries();
-    QCOMPARE(g.w->intScore, hard ? 30 : 10);
+    QCOMPARE(g.w->lblScore->text().toInt(), hard ? 30 : 10);
     int tenTimesTen = -1;
     for (int row = 0; row < 10; ++row) {
         if (g.multiplier(row) == 10)

@@ -8,11 +8,14 @@
 #include "UserHome.h"
 
 #include "base/Algemeen.h"
+#include "base/ClickableImage.h"
 #include "app/TafixApp.h"
 #include "game/frmTafix.h"
 #include "game/TableChoice.h"
 #include "history/HistoryFile.h"
 #include "parents/frmVoortgang.h"
+#include "scores/ScoreFile.h"
+#include "scores/ScoreTable.h"
 #include "scores/frmScores1.h"
 
 #include <QCheckBox>
@@ -37,6 +40,8 @@ class TestGameHistory : public QObject {
 private slots:
     void everySeriesIsRecorded();
     void resetSeriesIsNotRecorded();
+    void seriesIsOnDiskBeforeTheEndBox_data();
+    void seriesIsOnDiskBeforeTheEndBox();
     void damagedHistoryPlace_data();
     void damagedHistoryPlace();
     void onlyDataWritable_theHistoryGoesWhereItCanBeKept();
@@ -51,12 +56,12 @@ void TestGameHistory::everySeriesIsRecorded()
     Algemeen::strNaam = QStringLiteral("Lotte");
     const QDateTime start = QDateTime::currentDateTime().addSecs(-1);
     g.playSeries({1, 4});
-    const int easyScore = g.w->intScore;
+    const int easyScore = g.w->lblScore->text().toInt();
     QTest::mouseClick(g.w->cmdOpnieuw, Qt::LeftButton);
     g.w->opt2->setChecked(true);
     g.w->cmdInstellen_Click();
     g.playSeries({0}, false);
-    const int hardScore = g.w->intScore;
+    const int hardScore = g.w->lblScore->text().toInt();
     QCOMPARE(easyScore, 8);
     QCOMPARE(hardScore, 18);
 
@@ -99,6 +104,50 @@ void TestGameHistory::everySeriesIsRecorded()
     QCOMPARE(hard.sum, sum);
     QCOMPARE(hard.sumAnswer, QString::number(sum + 1));
     QVERIFY(!hard.sumRight);
+}
+
+void TestGameHistory::seriesIsOnDiskBeforeTheEndBox_data()
+{
+    QTest::addColumn<bool>("hard");
+    QTest::addColumn<bool>("sumRight");
+    QTest::newRow("easy") << false << false;
+    QTest::newRow("hard, sum right") << true << true;
+    QTest::newRow("hard, sum wrong") << true << false;
+}
+
+// The game may be cut off while the end box is open (a logout, a power cut):
+// by then the series is in the top 10 and in the history, two series in a row.
+void TestGameHistory::seriesIsOnDiskBeforeTheEndBox()
+{
+    QFETCH(bool, hard);
+    QFETCH(bool, sumRight);
+    GameDriver g({0.5, 0.2, 0.9});
+    Algemeen::strNaam = QStringLiteral("Sanne");
+    if (hard) {
+        QTest::mouseClick(g.w->imgInstellen, Qt::LeftButton);
+        QTest::mouseClick(g.w->opt2, Qt::LeftButton);
+        QTest::mouseClick(g.w->cmdInstellen, Qt::LeftButton);
+    }
+    const QString historyPath = HistoryFile::path(g.t.services.folders);
+    const QString scorePath = ScoreFile::path(g.t.services.folders);
+    QList<int> historyAtEndBox;
+    QStringList scoresAtEndBox;
+    g.t.dialogs.whileOpen = [&] {
+        if (g.t.dialogs.messages.last().title != QStringLiteral("EINDE VAN DE OEFENING !"))
+            return;
+        historyAtEndBox << int(HistoryFile::read(historyPath).records.size());
+        ScoreTable onDisk;
+        ScoreFile::read(scorePath, onDisk);
+        scoresAtEndBox << onDisk.listing().filter(QStringLiteral("Sanne")).join('|');
+    };
+
+    for (int series = 1; series <= 2; ++series) {
+        g.playSeries({2}, sumRight);
+        QCOMPARE(historyAtEndBox.size(), series);
+        QCOMPARE(historyAtEndBox.last(), series);
+        QCOMPARE(scoresAtEndBox.last().count(QStringLiteral("Sanne")), series);
+        QTest::mouseClick(g.w->cmdOpnieuw, Qt::LeftButton);
+    }
 }
 
 void TestGameHistory::resetSeriesIsNotRecorded()
@@ -157,7 +206,7 @@ void TestGameHistory::damagedHistoryPlace()
     QTest::mouseClick(g.w->cmdOpnieuw, Qt::LeftButton);
     g.playSeries();
 
-    QCOMPARE(g.w->intScore, 10);
+    QCOMPARE(g.w->lblScore->text().toInt(), 10);
     QCOMPARE(g.t.dialogs.titles().filter(QStringLiteral("FOUT")), QStringList());
     const QString saved = inUserFolder ? home.dataHome() + QStringLiteral("/tafix/geschiedenis.csv") : beside;
     QCOMPARE(HistoryFile::path(g.t.services.folders), saved);
@@ -305,7 +354,7 @@ void TestGameHistory::fifosHangNeitherTheParentsWindowNorTheGame()
     }
     Algemeen::strNaam = QStringLiteral("Lotte");
     g.playSeries();
-    QCOMPARE(g.w->intScore, 10);
+    QCOMPARE(g.w->lblScore->text().toInt(), 10);
     QVERIFY(!unblocked);
     for (const QString& fifo : fifos)
         QVERIFY(!QFileInfo(fifo).isFile());

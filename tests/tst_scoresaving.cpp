@@ -188,7 +188,7 @@ void TestScoreSaving::nowhereToSave_playerIsToldAndListShowsTheDisk()
     // Only what is on disk: ten empty lines, not the score that was not saved.
     QCOMPARE(listed(g).size(), 10);
     QCOMPARE(listed(g).filter(QStringLiteral("Lotte")), QStringList());
-    QCOMPARE(g.w->scoreTabel(), ScoreTable());
+    QCOMPARE(g.w->scoreTable(), ScoreTable());
 
     // The next series tries again, and says so again.
     playSeries(g);

@@ -6,7 +6,7 @@
 #include "PracticeHistory.h"
 
 #include "base/Algemeen.h"
-#include "game/Oefening.h"
+#include "game/ExerciseRules.h"
 #include "game/TableChoice.h"
 #include "game/frmTafix.h"
 #include "history/HistoryFile.h"
@@ -90,10 +90,10 @@ void TestSlimOefenen::optionOffGivesThePlainDieForTheSameDraws()
     for (int series = 0; series < 2; ++series) {
         for (int row = 0; row < 10; ++row) {
             const int draw = rollAndSeeDraw(g);
-            const int die = Oefening::dobbelsteenWaarde(draws[draw % draws.size()], faces);
+            const int die = ExerciseRules::dieValue(draws[draw % draws.size()], faces);
             QCOMPARE(g.dieValue(row), die);
             QCOMPARE(g.multiplier(row), row + 1);
-            QCOMPARE(g.w->imgDobbelsteen->accessibleName(), Oefening::dobbelsteenNaam(die));
+            QCOMPARE(g.w->imgDobbelsteen->accessibleName(), ExerciseRules::dieName(die));
             g.answer(QString::number((row + 1) * die));
         }
         QCOMPARE(g.w->lblScore->text(), QStringLiteral("10"));
@@ -117,11 +117,11 @@ void TestSlimOefenen::seriesWithTheOptionOnBringsBackWhatGoesWrong()
             const int d = g.dieValue(row);
             facts << std::pair{k, d};
             // The die shows the table of the exercise.
-            QCOMPARE(g.w->imgDobbelsteen->accessibleName(), Oefening::dobbelsteenNaam(d));
+            QCOMPARE(g.w->imgDobbelsteen->accessibleName(), ExerciseRules::dieName(d));
             QVERIFY(kAllTables.contains(d));
             // The first exercise of each series is answered wrong.
             g.answer(QString::number(row == 0 ? k * d + 1 : k * d));
-            QCOMPARE(g.w->lblGetal1[row]->text(), Oefening::uitkomstTekst(QString::number(k), QString::number(d),
+            QCOMPARE(g.w->lblGetal1[row]->text(), ExerciseRules::resultText(QString::number(k), QString::number(d),
                                                                           QString::number(k * d)));
         }
         // What went wrong last week comes back in the very next series (and

@@ -181,7 +181,7 @@ void TestTranslatedGame::wholeGameInTheLanguage()
     QCOMPARE(scores.windowTitle(), scoresTitle);
     QCOMPARE(scores.cmdSluiten->text(), close);
     QTest::mouseClick(scores.cmdSluiten, Qt::LeftButton);
-    frmEinde* einde = g.app->einde();
+    frmEinde* einde = g.app->endWindow();
     QVERIFY(einde);
     QCOMPARE(einde->Label2->text(), thanks);
     QCOMPARE(einde->lblNaam->text(), buddy);
