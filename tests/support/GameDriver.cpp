@@ -29,8 +29,14 @@ GameDriver::GameDriver(QList<double> dieNumbers)
 }
 
 GameDriver::GameDriver(const QString& name, QList<double> dieNumbers)
+    : GameDriver(name, std::move(dieNumbers), [](TestServices&) {})
+{
+}
+
+GameDriver::GameDriver(const QString& name, QList<double> dieNumbers, const std::function<void(TestServices&)>& setUp)
 {
     prepare(t, std::move(dieNumbers));
+    setUp(t);
     t.copyShipped("Data/Help.txt");
     t.dialogs.names.enqueue(name);
     app = std::make_unique<TafixApp>(t.services);
@@ -67,7 +73,8 @@ int GameDriver::dieValue(int row) const
     return w->cmdGetal1[row]->text().section(QLatin1Char(' '), 2, 2).toInt();
 }
 
-void GameDriver::playSeries(const QList<int>& wrongRows, bool sumRight)
+void GameDriver::playSeries(const QList<int>& wrongRows, bool sumRight,
+                            const std::function<void(int answered)>& afterAnswer)
 {
     int sum = 0;
     for (int row = 0; row < 10; ++row) {
@@ -75,6 +82,8 @@ void GameDriver::playSeries(const QList<int>& wrongRows, bool sumRight)
         const int product = multiplier(row) * dieValue(row);
         sum += product;
         answer(QString::number(wrongRows.contains(row) ? product + 1 : product));
+        if (afterAnswer)
+            afterAnswer(row + 1);
     }
     if (w->cmdControleer2->isEnabled()) {
         QTest::keyClicks(w->txtAntwoord2, QString::number(sumRight ? sum : sum + 1));

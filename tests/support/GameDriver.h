@@ -4,6 +4,7 @@
 
 #include <QString>
 
+#include <functional>
 #include <memory>
 
 class TafixApp;
@@ -17,6 +18,9 @@ struct GameDriver {
     // The game as a child starts it: the intro, the name prompt answered
     // with name, then the main window.
     GameDriver(const QString& name, QList<double> dieNumbers);
+    // The same, with the services set up further (another application
+    // folder, other settings) before the game starts.
+    GameDriver(const QString& name, QList<double> dieNumbers, const std::function<void(TestServices&)>& setUp);
     ~GameDriver();
 
     void roll();
@@ -25,8 +29,10 @@ struct GameDriver {
     int multiplier(int row) const;
     int dieValue(int row) const;
     // Rolls and answers ten exercises, right unless the row is in wrongRows,
-    // then the sum at the hard level.
-    void playSeries(const QList<int>& wrongRows = {}, bool sumRight = true);
+    // then the sum at the hard level. afterAnswer runs after each answer, with
+    // the number of answers so far.
+    void playSeries(const QList<int>& wrongRows = {}, bool sumRight = true,
+                    const std::function<void(int answered)>& afterAnswer = {});
 
     TestServices t;
     std::unique_ptr<TafixApp> app;
