@@ -5,22 +5,20 @@
 #include "base/ClickableImage.h"
 #include "base/Dialogs.h"
 #include "base/Services.h"
-#include "game/MainWindowControls.h"
+#include "game/frmTafix.h"
 #include "info/frmGebruik.h"
 #include "media/Muziek.h"
 #include "media/frmMuziek.h"
 
-#include <QCoreApplication>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QShortcut>
 
-MainToolbar::MainToolbar(const Services& services, frmMuziek& music, QWidget& window, MainWindowControls& controls,
-                         std::function<void()> newSeries, std::function<QLineEdit*()> openAnswer)
-    : QObject(&window), m_services(services), m_music(music), m_window(window), m_c(controls),
-      m_newSeries(std::move(newSeries)), m_openAnswer(std::move(openAnswer))
+MainToolbar::MainToolbar(const Services& services, frmMuziek& music, frmTafix& window,
+                         std::function<QLineEdit*()> openAnswer)
+    : QObject(&window), m_services(services), m_music(music), m_w(window), m_openAnswer(std::move(openAnswer))
 {
     connectControls();
     showMusicState();
@@ -29,27 +27,27 @@ MainToolbar::MainToolbar(const Services& services, frmMuziek& music, QWidget& wi
 void MainToolbar::connectControls()
 {
     const std::pair<ClickableImage*, void (MainToolbar::*)()> icons[] = {
-        {m_c.imgInfo, &MainToolbar::imgInfo_Click},           {m_c.imgMuziek, &MainToolbar::imgMuziek_Click},
-        {m_c.imgMuziek2, &MainToolbar::imgMuziek2_Click},     {m_c.imgHelp, &MainToolbar::imgHelp_Click},
-        {m_c.imgInstellen, &MainToolbar::imgInstellen_Click}, {m_c.imgSluiten, &MainToolbar::imgSluiten_Click},
+        {m_w.imgInfo, &MainToolbar::imgInfo_Click},           {m_w.imgMuziek, &MainToolbar::imgMuziek_Click},
+        {m_w.imgMuziek2, &MainToolbar::imgMuziek2_Click},     {m_w.imgHelp, &MainToolbar::imgHelp_Click},
+        {m_w.imgInstellen, &MainToolbar::imgInstellen_Click}, {m_w.imgSluiten, &MainToolbar::imgSluiten_Click},
     };
     for (const auto& [icon, handler] : icons)
         connect(icon, &ClickableImage::clicked, this, handler);
-    for (int i = 0; i < int(m_c.optMuziek.size()); ++i)
-        connect(m_c.optMuziek[i], &QRadioButton::clicked, this, [this, i] { optMuziek_Click(i); });
-    connect(m_c.cmdMuziekKeuze, &QPushButton::clicked, this, &MainToolbar::cmdMuziekKeuze_Click);
-    connect(m_c.cmdInstellen, &QPushButton::clicked, this, &MainToolbar::cmdInstellen_Click);
+    for (int i = 0; i < int(m_w.optMuziek.size()); ++i)
+        connect(m_w.optMuziek[i], &QRadioButton::clicked, this, [this, i] { optMuziek_Click(i); });
+    connect(m_w.cmdMuziekKeuze, &QPushButton::clicked, this, &MainToolbar::cmdMuziekKeuze_Click);
+    connect(m_w.cmdInstellen, &QPushButton::clicked, this, &MainToolbar::cmdInstellen_Click);
     // From the keyboard, help comes up as one window that takes the keyboard;
     // a click on the icon opens one more, as it always has.
-    new QShortcut(QKeySequence::HelpContents, &m_window, this, &MainToolbar::helpFromKeyboard);
+    new QShortcut(QKeySequence::HelpContents, &m_w, this, &MainToolbar::helpFromKeyboard);
 }
 
 void MainToolbar::imgInfo_Click()
 {
-    auto* info = new frmGebruik(m_services, &m_window);
+    auto* info = new frmGebruik(m_services, &m_w);
     info->showMaximized();
     info->activateWindow();
-    m_window.hide();
+    m_w.hide();
 }
 
 void MainToolbar::imgMuziek_Click()
@@ -60,34 +58,34 @@ void MainToolbar::imgMuziek_Click()
 
 void MainToolbar::showMusicState()
 {
-    Accessibility::setChecked(m_c.imgMuziek, Muziek::speelt(m_music));
+    Accessibility::setChecked(m_w.imgMuziek, Muziek::speelt(m_music));
 }
 
 void MainToolbar::imgMuziek2_Click()
 {
     // The panel takes the keyboard, on the tune that is chosen.
-    m_c.fraMuziek->show();
-    m_c.fraMuziek->raise();
-    QWidget* choice = m_c.optMuziek[0];
-    for (QRadioButton* option : m_c.optMuziek) {
+    m_w.fraMuziek->show();
+    m_w.fraMuziek->raise();
+    QWidget* choice = m_w.optMuziek[0];
+    for (QRadioButton* option : m_w.optMuziek) {
         if (option->isChecked())
             choice = option;
     }
     choice->setFocus();
-    m_c.imgMuziek2->setEnabled(false);
+    m_w.imgMuziek2->setEnabled(false);
 }
 
 void MainToolbar::optMuziek_Click(int Index)
 {
-    m_c.optMuziek[Index]->setChecked(true);
-    m_music.txtMuziek = m_c.optMuziek[Index]->property("Tag").toString();
+    m_w.optMuziek[Index]->setChecked(true);
+    m_music.txtMuziek = m_w.optMuziek[Index]->property("Tag").toString();
 }
 
 void MainToolbar::cmdMuziekKeuze_Click()
 {
-    m_c.fraMuziek->hide();
-    m_c.imgMuziek2->setEnabled(true);
-    m_c.imgMuziek2->setFocus();
+    m_w.fraMuziek->hide();
+    m_w.imgMuziek2->setEnabled(true);
+    m_w.imgMuziek2->setFocus();
     Muziek::KiesMuziek(m_music);
     showMusicState();
     // The child goes on with the open exercise: the next digit belongs in its
@@ -101,44 +99,42 @@ void MainToolbar::cmdMuziekKeuze_Click()
 
 void MainToolbar::imgHelp_Click()
 {
-    emit helpRequested();
+    emit m_w.helpRequested();
 }
 
 void MainToolbar::helpFromKeyboard()
 {
-    emit helpKeyboardRequested();
+    emit m_w.helpKeyboardRequested();
 }
 
 void MainToolbar::imgInstellen_Click()
 {
-    m_c.fraInstellen->show();
-    m_c.fraInstellen->raise();
-    m_c.fraInstellen2->show();
-    m_c.fraInstellen2->raise();
+    m_w.fraInstellen->show();
+    m_w.fraInstellen->raise();
+    m_w.fraInstellen2->show();
+    m_w.fraInstellen2->raise();
     // The panel takes the keyboard, on the level that is chosen.
-    (m_c.opt2->isChecked() ? m_c.opt2 : m_c.opt1)->setFocus();
+    (m_w.opt2->isChecked() ? m_w.opt2 : m_w.opt1)->setFocus();
 }
 
 void MainToolbar::cmdInstellen_Click()
 {
-    m_c.fraInstellen->hide();
-    m_c.fraInstellen2->hide();
-    m_newSeries();
-    m_c.imgInstellen->setFocus();
+    m_w.fraInstellen->hide();
+    m_w.fraInstellen2->hide();
+    m_w.Form_Load();
+    m_w.imgInstellen->setFocus();
 }
 
 void MainToolbar::imgSluiten_Click()
 {
-    // The texts stand in the main window, and are translated as its own.
-    const int answer = m_services.dialogs->MsgBox(
-        QCoreApplication::translate("frmTafix", "Wil je de 10 hoogste scores zien ?"),
-        Dialogs::Information | Dialogs::YesNo,
-        QCoreApplication::translate("frmTafix", "EINDE van %1.").arg(Algemeen::AppTitle));
+    const int answer = m_services.dialogs->MsgBox(tr("Wil je de 10 hoogste scores zien ?"),
+                                                  Dialogs::Information | Dialogs::YesNo,
+                                                  tr("EINDE van %1.").arg(Algemeen::AppTitle));
     if (answer == Dialogs::Yes)
-        emit scoresRequested();
+        emit m_w.scoresRequested();
     else
-        emit endRequested();
-    emit closeHelpRequested();
+        emit m_w.endRequested();
+    emit m_w.closeHelpRequested();
     m_closing = true;
-    emit closeRequested();
+    emit m_w.closeRequested();
 }

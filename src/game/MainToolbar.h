@@ -1,26 +1,27 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QObject>
 
 #include <functional>
 
 class QLineEdit;
-class QWidget;
 class frmMuziek;
-struct MainWindowControls;
+class frmTafix;
 struct Services;
 
 // The toolbar under the exercise area and its option panels: the info
 // window, the music and its choice, help, the settings and the door. The
 // window builds the controls; this works them. A panel takes the keyboard and
-// gives it back to its icon. What only the shell can do it asks for by signal.
+// gives it back to its icon. What only the shell can do it asks for by the
+// window's signals.
 class MainToolbar : public QObject {
-    Q_OBJECT
+    // The texts belong to the window they stand in.
+    Q_DECLARE_TR_FUNCTIONS(frmTafix)
 public:
-    // newSeries starts a series over (the settings take effect with it);
     // openAnswer is the answer box of the open exercise, if any.
-    MainToolbar(const Services& services, frmMuziek& music, QWidget& window, MainWindowControls& controls,
-                std::function<void()> newSeries, std::function<QLineEdit*()> openAnswer);
+    MainToolbar(const Services& services, frmMuziek& music, frmTafix& window,
+                std::function<QLineEdit*()> openAnswer);
 
     void imgInfo_Click();
     void imgMuziek_Click();
@@ -36,19 +37,6 @@ public:
     // The door was chosen: the window may close now.
     bool closing() const { return m_closing; }
 
-signals:
-    // A click on the help icon: one more help window.
-    void helpRequested();
-    // F1, or the help icon from the keyboard: the help window, with the keyboard.
-    void helpKeyboardRequested();
-    // The door closes the help windows.
-    void closeHelpRequested();
-    // The door: the top 10 first, or straight to the end screen.
-    void scoresRequested();
-    void endRequested();
-    // The door, last: the main window is done with.
-    void closeRequested();
-
 private:
     void connectControls();
     // Tells assistive technology whether the music plays.
@@ -56,9 +44,7 @@ private:
 
     const Services& m_services;
     frmMuziek& m_music;
-    QWidget& m_window;
-    MainWindowControls& m_c;
-    std::function<void()> m_newSeries;
+    frmTafix& m_w;
     std::function<QLineEdit*()> m_openAnswer;
     bool m_closing = false;
 };

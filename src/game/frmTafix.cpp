@@ -45,16 +45,7 @@ frmTafix::frmTafix(const Services& services, frmMuziek& music, ScoresWindow scor
     MainWindowBuilder(*this).build();
     m_keys = new MainWindowKeys(*this);
     m_animation = new AnimGifPlayer(imgAnimGif0, *m_services.dialogs, m_services.folders, this);
-    m_toolbar = new MainToolbar(m_services, music, *this, *this, [this] { Form_Load(); },
-                                [this] { return m_keys->openAnswer().first; });
-    // What the toolbar asks of the shell, the window asks.
-    for (auto [asked, forwarded] : {std::pair{&MainToolbar::helpRequested, &frmTafix::helpRequested},
-                                    std::pair{&MainToolbar::helpKeyboardRequested, &frmTafix::helpKeyboardRequested},
-                                    std::pair{&MainToolbar::closeHelpRequested, &frmTafix::closeHelpRequested},
-                                    std::pair{&MainToolbar::scoresRequested, &frmTafix::scoresRequested},
-                                    std::pair{&MainToolbar::endRequested, &frmTafix::endRequested},
-                                    std::pair{&MainToolbar::closeRequested, &frmTafix::closeRequested}})
-        connect(m_toolbar, asked, this, forwarded);
+    m_toolbar = new MainToolbar(m_services, music, *this, [this] { return m_keys->openAnswer().first; });
 
     Form_Load();
 }
