@@ -85,7 +85,7 @@ void TestSlimOefenen::optionOffGivesThePlainDieForTheSameDraws()
         QVERIFY(TableChoice::writeSlimOefenen(g.t.settings, onFor, true));
     if (offAgain)
         QVERIFY(TableChoice::writeSlimOefenen(g.t.settings, onFor, false));
-    g.w->cmdInstellen_Click();
+    g.w->cmdInstellen->click();
     const QList<int> faces = tables.isEmpty() ? TableChoice::defaults() : tables;
     for (int series = 0; series < 2; ++series) {
         for (int row = 0; row < 10; ++row) {
@@ -107,7 +107,7 @@ void TestSlimOefenen::seriesWithTheOptionOnBringsBackWhatGoesWrong()
     writeHistory(g.t, QStringLiteral("Anna"));
     QVERIFY(TableChoice::write(g.t.settings, kAllTables));
     QVERIFY(TableChoice::writeSlimOefenen(g.t.settings, QStringLiteral("Anna"), true));
-    g.w->cmdInstellen_Click();
+    g.w->cmdInstellen->click();
 
     for (int series = 0; series < 2; ++series) {
         QList<std::pair<int, int>> facts;
@@ -149,7 +149,7 @@ void TestSlimOefenen::answerTimesGoIntoTheHistory()
 {
     GameDriver g({0.5});
     g.w->opt2->setChecked(true);
-    g.w->cmdInstellen_Click();
+    g.w->cmdInstellen->click();
     int sum = 0;
     for (int row = 0; row < 10; ++row) {
         g.roll();
