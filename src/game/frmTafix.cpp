@@ -788,7 +788,7 @@ void frmTafix::imgMuziek_Click()
 
 void frmTafix::toonMuziekStand()
 {
-    Accessibility::setChecked(imgMuziek, Muziek::speelt(m_muziek));
+    Accessibility::setChecked(imgMuziek, Muziek::isPlaying(m_muziek));
 }
 
 void frmTafix::imgMuziek2_Click()

@@ -28,10 +28,6 @@ QString chooseSoundFont()
     return {};
 }
 
-// As loud as SDL_mixer plays FluidSynth at full music volume.
-constexpr double kGain = 1.2;
-constexpr int kVoices = 64;
-
 } // namespace
 
 MidiSynth::~MidiSynth()

@@ -30,6 +30,10 @@ public:
         int voices = 0;
         bool operator==(const Settings&) const = default;
     };
+    // As loud as SDL_mixer plays FluidSynth at full music volume.
+    static constexpr double kGain = 1.2;
+    static constexpr int kVoices = 64;
+
     // The settings for the open audio device; none without a device, without
     // FluidSynth, without a soundfont or for a device that takes another sample format.
     static std::optional<Settings> settingsForDevice();
