@@ -66,7 +66,7 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "tafix-render-tune: FluidSynth or TimGM6mb is missing\n");
         return 2;
     }
-    synth.prepare(tune);
+    synth.prepare();
     synth.play(tune, 2);
 
     std::vector<std::int16_t> samples;

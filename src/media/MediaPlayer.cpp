@@ -61,7 +61,7 @@ void SdlMediaPlayer::setFileName(const QString& path)
     // Only a tune without a rendering needs the synthesizer, and it loads the
     // tune's instruments now, so that play starts at once.
     if (m_rendering.isEmpty() && m_synth.start())
-        m_synth.prepare(m_tune);
+        m_synth.prepare();
 }
 
 void SdlMediaPlayer::play()
@@ -75,7 +75,7 @@ void SdlMediaPlayer::play()
         return;
     if (!m_synth.start())
         return;
-    m_synth.prepare(m_tune);
+    m_synth.prepare();
     SdlAudio::attachMusic(m_synth);
     m_synth.play(m_tune, times);
 }
