@@ -1,7 +1,8 @@
 // Renders one tune as the game synthesises it live, for tools/render-tunes:
 //   tafix-render-tune <tune.mid> <out.wav>
 // writes the first pass, one repeat and the last notes ringing out as a WAV
-// file, and prints where the repeat starts and ends, in frames.
+// file, and prints where the repeat starts and ends, in frames. The frames are
+// the ones the game's live synthesizer plays for the tune played in a loop.
 
 #include "media/MidiSynth.h"
 
@@ -9,6 +10,7 @@
 #include <QFile>
 #include <QtEndian>
 
+#include <algorithm>
 #include <cstdio>
 #include <vector>
 
@@ -18,6 +20,7 @@ namespace {
 constexpr int kBlockFrames = 64;
 constexpr std::int64_t kMostSeconds = 600;
 constexpr std::int64_t kMostTailSeconds = 10;
+constexpr std::int64_t kHeadSeconds = 10;
 
 QByteArray wavHeader(int rate, int channels, qint64 dataBytes)
 {
@@ -91,13 +94,29 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "tafix-render-tune: %s does not repeat\n", argv[1]);
         return 1;
     }
-    // The repeat, as long as the first pass, then the ringing out.
-    while (std::int64_t(samples.size()) / settings.channels < 2 * passFrames)
+    // A repeat differs from the first pass only while the notes of the pass
+    // before still ring: its first seconds are kept, and the rest of it is
+    // the first pass's. So the repeat ends as the first pass does, and runs
+    // on into its own beginning without a seam.
+    const std::int64_t headFrames = std::min(passFrames, kHeadSeconds * settings.rate / kBlockFrames * kBlockFrames);
+    const auto frames = [&] { return std::int64_t(samples.size()) / settings.channels; };
+    while (frames() < passFrames + headFrames)
         renderBlock();
-    samples.resize(std::size_t(2 * passFrames * settings.channels));
+    samples.resize(std::size_t((passFrames + headFrames) * settings.channels));
+    const std::vector<std::int16_t> rest(samples.begin() + headFrames * settings.channels,
+                                         samples.begin() + passFrames * settings.channels);
+    samples.insert(samples.end(), rest.begin(), rest.end());
+    // The second pass plays on unheard, then its last notes ring out.
+    std::vector<std::int16_t> repeat;
+    std::swap(samples, repeat);
+    for (std::int64_t f = headFrames; f < passFrames; f += kBlockFrames)
+        renderBlock();
+    samples.clear();
     for (std::int64_t tail = 0; (synth.isPlaying() || synth.isSounding()) && tail < kMostTailSeconds * settings.rate;
          tail += kBlockFrames)
         renderBlock();
+    repeat.insert(repeat.end(), samples.begin(), samples.end());
+    std::swap(samples, repeat);
 
     QFile out(QFile::decodeName(argv[2]));
     const qint64 bytes = qint64(samples.size() * sizeof(std::int16_t));
