@@ -58,8 +58,8 @@ void SdlMediaPlayer::setFileName(const QString& path)
     }
     m_tune = tune;
     m_rendering = ShippedRendering::find(path, tune);
-    // Only a tune without a rendering needs the synthesizer, and it loads the
-    // tune's instruments now, so that play starts at once.
+    // Only a tune without a rendering needs the synthesizer; it loads the
+    // soundfont now, so that play starts at once.
     if (m_rendering.isEmpty() && m_synth.start())
         m_synth.prepare();
 }
