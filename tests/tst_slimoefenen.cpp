@@ -209,7 +209,8 @@ void TestSlimOefenen::parentTurnsItOnPerChildAndReadsWhatComesBack()
     };
     choose(QStringLiteral("Anna"));
     QVERIFY(!box->chkSlimOefenen->isChecked());
-    QCOMPARE(box->lblSlimVolgende->text(), QStringLiteral("7 x 8 en 6 x 9 komen vaak terug."));
+    // The table of 2 was right every day: 8 of its facts are known.
+    QCOMPARE(box->lblSlimVolgende->text(), QStringLiteral("Gekend: 8 van de 100 sommen. 7 x 8 en 6 x 9 komen vaak terug."));
     tick();
     QVERIFY(TableChoice::slimOefenen(QStringLiteral("Anna")));
     QVERIFY(!TableChoice::slimOefenen(QStringLiteral("Bram")));
