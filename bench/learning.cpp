@@ -46,6 +46,7 @@ struct Outcome {
     int knownAt4Weeks = 0;
     int right = 0;
     int answers = 0;
+    int onKnown = 0; // exercises of a fact that was truly known already
     // Slim oefenen: facts the model counts as known, and how many of them
     // truly are, summed over the ends of all school days.
     long bekend = 0;
@@ -87,6 +88,7 @@ Outcome run(Child child, Way way, unsigned seed, const Settings& settings)
             for (int e = 0; e < 10; ++e) {
                 const double now = start + calendar * kDay + 16 * 3600.0 + s * 240.0 + e * 12.0;
                 const int f = chooser->next(now, child);
+                outcome.onKnown += child.known(f) ? 1 : 0;
                 const auto [right, ms] = child.answer(f, now, previous);
                 chooser->answered(f, right, ms, now);
                 previous = f;
@@ -141,7 +143,8 @@ std::map<QString, double*> parameterNames(Settings& s)
         {"targetDays", &s.planner.targetDays}, {"studyValue", &s.planner.studyValue},
         {"fluencyValue", &s.planner.fluencyValue}, {"confirmValue", &s.planner.confirmValue},
         {"successAim", &s.planner.successAim}, {"successSlack", &s.planner.successSlack},
-        {"spread", &s.planner.spread}, {"jitter", &s.planner.jitter}};
+        {"spread", &s.planner.spread}, {"jitter", &s.planner.jitter},
+        {"sureChance", &s.planner.sureChance}, {"sureGain", &s.planner.sureGain}, {"sureJitter", &s.planner.sureJitter}, {"finishValue", &s.planner.finishValue}, {"keepValue", &s.planner.keepValue}};
     for (int i = 0; i < 4; ++i) {
         names[QStringLiteral("first%1").arg(i)] = &s.model.first[i];
         names[QStringLiteral("shortTerm%1").arg(i)] = &s.model.shortTerm[i];
@@ -231,21 +234,22 @@ int main(int argc, char** argv)
             << "Truly known before the first game: " << QString::number(knownAtStart / children, 'f', 1)
             << " of 100 facts on average.\n\n";
         out << "| Way of choosing | Days to 90 known: median (P25-P75) | Days to 100 known: median (P25-P75) "
-               "| Known after 4 weeks | Answers right | Said known and truly known |\n";
-        out << "|---|---|---|---|---|---|\n";
+               "| Known after 4 weeks | Answers right | Asked while known | Said known and truly known |\n";
+        out << "|---|---|---|---|---|---|---|\n";
         double median90[Ways] = {};
         double median100[Ways] = {};
         double rightShare[Ways] = {};
         double precision = 0;
         for (int way = 0; way < Ways; ++way) {
             std::vector<int> d90, d100;
-            double known = 0, right = 0, answers = 0, bekend = 0, bekendTrue = 0;
+            double known = 0, right = 0, answers = 0, bekend = 0, bekendTrue = 0, onKnown = 0;
             for (const auto& o : outcomes) {
                 d90.push_back(o[way].days90);
                 d100.push_back(o[way].days100);
                 known += o[way].knownAt4Weeks;
                 right += o[way].right;
                 answers += o[way].answers;
+                onKnown += o[way].onKnown;
                 bekend += double(o[way].bekend);
                 bekendTrue += double(o[way].bekendTrue);
             }
@@ -259,6 +263,7 @@ int main(int argc, char** argv)
                 << days(percentile(d100, 0.25)) << "-" << days(percentile(d100, 0.75)) << ") | "
                 << QString::number(known / children, 'f', 1) << " | "
                 << QString::number(100.0 * rightShare[way], 'f', 0) << " % | "
+                << QString::number(100.0 * onKnown / answers, 'f', 0) << " % | "
                 << (way == Slim ? QString::number(100.0 * precision, 'f', 1) + QStringLiteral(" %") : QStringLiteral("-"))
                 << " |\n";
             if (writeCsv)
@@ -279,6 +284,7 @@ int main(int argc, char** argv)
             << (met ? "met" : "NOT met") << '\n';
         out.flush();
     }
+
     out << "\nEvery goal on every family: " << (allMet ? "met" : "NOT met") << '\n';
     return 0;
 }

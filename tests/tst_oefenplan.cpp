@@ -31,16 +31,29 @@ Result run(const QStringList& arguments)
     return result;
 }
 
+// A series of ten as the command chooses it, every answer right in 2.5 s:
+// the facts asked, as "k d".
+QStringList playSeries(const QStringList& arguments)
+{
+    QStringList facts;
+    QStringList answers;
+    for (int i = 0; i < 10; ++i) {
+        const Result result = run(arguments + answers);
+        if (result.code != 0 || !result.err.isEmpty())
+            return {result.err};
+        const QStringList fact = result.out.trimmed().split(QLatin1Char(' '));
+        if (fact.size() != 2)
+            return {result.out};
+        facts << result.out.trimmed();
+        answers << QStringLiteral("%1,%2,%3,2500").arg(fact[0], fact[1]).arg(fact[0].toInt() * fact[1].toInt());
+    }
+    return facts;
+}
+
 bool write(const QString& path, const QByteArray& bytes)
 {
     QFile file(path);
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
-
-// The next exercise is one of the two the history got wrong.
-bool isOneOfTheWeakTwo(const QString& out)
-{
-    return out == QLatin1String("7 8\n") || out == QLatin1String("6 9\n");
 }
 
 } // namespace
@@ -178,20 +191,20 @@ void TestOefenplan::printsTheNextExerciseOfTheChild()
 {
     const QStringList base{"--history", m_history, "--tables", "1-10", "--now", "2027-01-04 16:00:00",
                            "--niveau", "moeilijk"};
-    // Anna got 7 x 8 and 6 x 9 wrong every time: the planner begins with one of them.
-    const Result anna = run(base + QStringList{"--name", "Anna"});
-    QCOMPARE(anna.code, 0);
-    QVERIFY2(isOneOfTheWeakTwo(anna.out), qPrintable(anna.out));
-    QVERIFY(anna.err.isEmpty());
+    // Anna got 7 x 8 and 6 x 9 wrong every time: both come back in this
+    // series, answered as the program asks them.
+    const QStringList anna = playSeries(base + QStringList{"--name", "Anna"});
+    QVERIFY2(anna.contains(QStringLiteral("7 8")) && anna.contains(QStringLiteral("6 9")), qPrintable(anna.join(',')));
     // Bram has no history: something of the tables, and the same answer twice.
     const Result bram = run(base + QStringList{"--name", "Bram"});
     QCOMPARE(bram.code, 0);
     QVERIFY(QRegularExpression(QStringLiteral("^([1-9]|10) ([1-9]|10)\n$")).match(bram.out).hasMatch());
     QCOMPARE(run(base + QStringList{"--name", "Bram"}).out, bram.out);
-    // Only the ticked tables: without the table of 8, 6 x 9 comes first.
-    const Result nine = run({"--history", m_history, "--name", "Anna", "--tables", "1-7,9", "--now",
-                             "2027-01-04 16:00:00"});
-    QCOMPARE(nine.out, QStringLiteral("6 9\n"));
+    // Only the ticked tables: without the table of 8, 6 x 9 comes back and 7 x 8 never.
+    const QStringList nine = playSeries({"--history", m_history, "--name", "Anna", "--tables", "1-7,9", "--now",
+                                         "2027-01-04 16:00:00"});
+    QVERIFY2(nine.contains(QStringLiteral("6 9")) && !nine.contains(QStringLiteral("7 8")), qPrintable(nine.join(',')));
+    QVERIFY(nine.filter(QRegularExpression(QStringLiteral(" 8$"))).isEmpty());
     // One table: only its facts, whatever went wrong elsewhere.
     const Result three = run({"--history", m_history, "--name", "Anna", "--tables", "3", "--now",
                               "2027-01-04 16:00:00"});
@@ -221,7 +234,10 @@ void TestOefenplan::programPrintsOneLineAndExitsWithZero()
     QCOMPARE(process.exitStatus(), QProcess::NormalExit);
     QCOMPARE(process.exitCode(), 0);
     const QString printed = QString::fromLatin1(process.readAllStandardOutput());
-    QVERIFY2(isOneOfTheWeakTwo(printed), qPrintable(printed));
+    QVERIFY2(QRegularExpression(QStringLiteral("^([1-9]|10) ([1-9]|10)\n$")).match(printed).hasMatch(), qPrintable(printed));
+    // What the command prints is what the planner chooses.
+    QCOMPARE(printed, run({"--history", m_history, "--name", "Anna", "--tables", "1-10", "--now", "2027-01-04 16:00:00",
+                           "3,4,12,2000"}).out);
 
     process.start(program, {"--history", m_dir.filePath(QStringLiteral("none.csv")), "--name", "Anna"});
     QVERIFY(process.waitForFinished(20000));

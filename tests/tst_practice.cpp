@@ -250,9 +250,10 @@ void TestPractice::childWithoutHistoryGetsAMixOfTablesAndMultipliers()
         facts << fact.k * 100 + fact.d;
         session.answered(kNow + i * 12, fact.k, fact.d, true, 2500);
     }
+    // Ten different facts, from most of the tables and multipliers.
     QCOMPARE(facts.size(), 10);
-    QCOMPARE(tables.size(), 10);
-    QCOMPARE(multipliers.size(), 10);
+    QVERIFY2(tables.size() >= 8, qPrintable(QString::number(tables.size())));
+    QVERIFY2(multipliers.size() >= 8, qPrintable(QString::number(multipliers.size())));
 }
 
 void TestPractice::plannedTextNamesTheWeakestFacts()

@@ -98,7 +98,10 @@ void LearnerModel::add(double when, int k, int d, bool right, int ms)
                                         -p.maxForgetting, p.maxForgetting);
     }
     double& difficulty = m_difficulty[pairIndex(k, d)];
-    difficulty += p.difficultyStep[int(grade)];
+    // Steps up shrink towards the top (the linear damping of FSRS 5): a fact
+    // that keeps going wrong stays learnable.
+    const double step = p.difficultyStep[int(grade)];
+    difficulty += step > 0 ? step * (10 - difficulty) / 9 : step;
     difficulty += p.difficultyReversion * (p.difficulty[int(kindOf(k, d))] - difficulty);
     difficulty = std::clamp(difficulty, 1.0, 10.0);
     memory.setState(stability, when, memory.answers() + 1, grade);

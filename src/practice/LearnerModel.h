@@ -18,11 +18,11 @@ struct LearnerParameters {
     // The stability (days) after the first answer, by its grade, for a
     // fact of difficulty 5; each point of difficulty scales it by
     // e^-firstScale.
-    double first[4] = {0.3, 0.8, 2.0, 5.0};
+    double first[4] = {0.1, 0.8, 2.0, 5.0};
     double firstScale = 0.2;
     // A right answer: S' = S (1 + e^gain (11 - D) S^-gainDecay (e^(spacing (1 - R)) - 1) g),
     // g = slow, 1 or fast by the grade.
-    double gain = 1.6;
+    double gain = 1.0;
     double gainDecay = 0.14;
     double spacing = 1.0;
     double slow = 0.3;

@@ -63,17 +63,22 @@ double Planner::gain(const LearnerModel& model, const Fact& fact, double now) co
     const double chance = model.recall(fact.k, fact.d, now);
     const double right = std::log(model.stabilityAfter(fact.k, fact.d, now, Grade::Right) * scale);
     const double wrong = std::log(model.stabilityAfter(fact.k, fact.d, now, Grade::Wrong) * scale);
+    // A right answer now that makes the fact known finishes it: worth most,
+    // as the last step of the cost to reach known (the target stability of
+    // Ye, Su & Cao's scheduler).
+    const bool finishes = right >= std::log(m_parameters.targetDays);
     if (!memory.seen()) {
         const double target = std::log(m_parameters.targetDays);
         // A fact the child knows already gains nothing from the practice,
         // only the model learns it is known: that is worth less.
-        return chance * m_parameters.confirmValue * std::max(0.0, std::min(right, target) - wrong)
-            + (1 - chance) * m_parameters.studyValue;
+        const double progress = std::max(0.0, std::min(right, target) - wrong) + (finishes ? m_parameters.finishValue : 0.0);
+        return chance * m_parameters.confirmValue * progress + (1 - chance) * m_parameters.studyValue;
     }
-    // A known fact aims to stay known until a day after now.
+    // A fact at the target aims to stay known until a day after now.
     double targetDays = m_parameters.targetDays;
-    if (model.known(fact.k, fact.d))
-        targetDays = std::max(targetDays, ((now - memory.last()) / Day + 1) * m_parameters.targetDays);
+    const bool reached = memory.lastFluent() && memory.effectiveStability(model.child()) >= targetDays;
+    if (reached)
+        targetDays = std::max(targetDays, (now - memory.last()) / Day + 1);
     const double target = std::log(targetDays);
     double before = std::min(std::log(memory.effectiveStability(model.child())), target);
     // A fact last answered slowly or wrong is not known, however strong: a
@@ -83,7 +88,11 @@ double Planner::gain(const LearnerModel& model, const Fact& fact, double now) co
     // After a wrong answer the game shows the right result: for a fact not
     // yet known, a study.
     const double study = before < target ? m_parameters.studyValue : 0.0;
-    return chance * (std::min(right, target) - before) + (1 - chance) * (std::min(wrong, target) - before + study);
+    const double finish = !reached && finishes ? m_parameters.finishValue : 0.0;
+    const double value = chance * (std::min(right, target) - before + finish)
+        + (1 - chance) * (std::min(wrong, target) - before + study);
+    // Keeping a known fact known counts for less than making one known.
+    return reached && value > 0 ? m_parameters.keepValue * value : value;
 }
 
 Planner::Fact Planner::next(const LearnerModel& model, const QList<Asked>& series, double now) const
@@ -154,8 +163,12 @@ Planner::Fact Planner::next(const LearnerModel& model, const QList<Asked>& serie
     const int rights = int(std::count_if(series.begin(), series.end(), [](const Asked& asked) { return asked.right; }));
     if (at >= 1 && rights < m_parameters.successAim * at - m_parameters.successSlack) {
         if (const Fact* sure = best([&](const Fact& fact) {
-                return std::min(sureness(model, fact, now), KnownChance) + m_parameters.sureJitter * jitter(fact)
-                    - m_parameters.sureSpread / m_parameters.spread * spread(fact);
+                // The facts it is sure of first, the surest of those, and of
+                // equally sure ones the one that gains most.
+                const double sure = std::min(sureness(model, fact, now), KnownChance);
+                return (sure >= m_parameters.sureChance ? 10.0 : 0.0) + 5 * sure
+                    + m_parameters.sureGain * gain(model, fact, now) + m_parameters.sureJitter * jitter(fact)
+                    - spread(fact);
             }))
             return *sure;
     }

@@ -10,13 +10,15 @@ class LearnerModel;
 struct PlannerParameters {
     // The stability (days) practice aims at: a little above the day
     // that makes a fact known, so that it stays known.
-    double targetDays = 1.3;
+    double targetDays = 3.0;
     // What a wrong answer to a fact not yet known is worth: the game shows
     // the right result, a study.
-    double studyValue = 0.5;
+    double studyValue = 1.0;
     // The share of its gain a first right answer is worth (the fact was
     // known already: only the model learns something).
-    double confirmValue = 0.3;
+    double confirmValue = 0.2;
+    // What making a fact known is worth, besides the way there.
+    double finishValue = 1.0;
     // What a right, fluent answer is worth to a fact last answered slowly.
     double fluencyValue = 0.5;
     // The share of right answers aimed at, and how many right answers
@@ -28,9 +30,14 @@ struct PlannerParameters {
     double spread = 0.25;
     // Random tie-breaking: at most this is added to a fact's gain.
     double jitter = 0.02;
-    // Among the facts the child is sure of, more at random.
-    double sureJitter = 0.1;
-    double sureSpread = 0.02;
+    // A fact the child is sure of: its chance of recall tomorrow at least this.
+    double sureChance = 0.85;
+    // How much the gain counts among facts it is sure of.
+    double sureGain = 1.0;
+    // More at random among them, so that not always the same ones come.
+    double sureJitter = 0.3;
+    // What keeping a known fact known is worth, against making one known.
+    double keepValue = 0.1;
 };
 
 // Chooses the next exercise k x d (k 1..10, d one of the ticked tables) from
