@@ -274,11 +274,15 @@ int main(int argc, char** argv)
         }
         const double vsOracle = median90[Slim] / median90[Oracle];
         const double vsDie = median100[Slim] / median100[Die];
-        const bool met = vsOracle <= 1.25 && vsDie <= 0.4 && rightShare[Slim] >= 0.7 && precision >= 0.9;
+        const bool met = vsOracle <= 1.25 && median100[Slim] <= kMaxDays && vsDie <= 0.4 && rightShare[Slim] >= 0.7
+            && precision >= 0.9;
         allMet = allMet && met;
         out << "\nSlim / oracle, days to 90 known: " << QString::number(vsOracle, 'f', 2) << " (goal <= 1.25)"
-            << "; Slim / die, days to 100 known: " << QString::number(vsDie, 'f', 2)
-            << (median100[Die] > kMaxDays ? " or less (the die is not done by day 60)" : "") << " (goal <= 0.4)"
+            << "; Slim / die, days to 100 known: "
+            << (median100[Slim] > kMaxDays ? QStringLiteral("not known (Slim is not done by day 60)")
+                    : median100[Die] > kMaxDays ? QStringLiteral("%1 or less (the die is not done by day 60)").arg(vsDie, 0, 'f', 2)
+                                                : QString::number(vsDie, 'f', 2))
+            << " (goal <= 0.4)"
             << "; answers right " << QString::number(100.0 * rightShare[Slim], 'f', 0) << " % (goal >= 70 %)"
             << "; said known and truly known " << QString::number(100.0 * precision, 'f', 1) << " % (goal >= 90 %): "
             << (met ? "met" : "NOT met") << '\n';
