@@ -146,7 +146,7 @@ void tst_ClassView::everyChildIsARowWithItsSeriesFromEveryPc()
     QCOMPARE(v.w->tblClass->item(0, 3)->text(), QString());
     QCOMPARE(v.w->tblClass->item(0, 3)->background().color(), QColor(QStringLiteral("#D9D9D9")));
     QCOMPARE(v.w->lblSummary->text(), QStringLiteral("2 kinderen, 4 reeksen."));
-    QVERIFY(v.w->lblWrong->text().startsWith(QStringLiteral("8 x 7: 3 keer fout (van 4 keer)")));
+    QVERIFY(v.w->lblWrong->text().startsWith(QStringLiteral("8 x 7: 3 fout (4 keer gevraagd)")));
     QVERIFY(!v.w->lblProblems->isVisible());
 }
 

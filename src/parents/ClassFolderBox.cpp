@@ -13,22 +13,28 @@ ClassFolderBox::ClassFolderBox(Settings& settings, const ClassFolder::Choice& in
     : QGroupBox(tr("Klasmap"), parent), m_settings(settings)
 {
     setObjectName(QStringLiteral("fraClassFolder"));
+    // The folder and its two buttons on one row: the side column is full.
     auto* grid = new QGridLayout(this);
     lblClassFolder = new QLabel(this);
     Look::name(lblClassFolder, QStringLiteral("lblClassFolder"));
-    lblClassFolder->setWordWrap(true);
     lblClassFolder->setTextFormat(Qt::PlainText);
-    grid->addWidget(lblClassFolder, 0, 0, 1, 2);
+    // A long path must not widen the window: the label takes what is left.
+    lblClassFolder->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    lblClassFolder->setMinimumWidth(QFontMetrics(lblClassFolder->font()).horizontalAdvance(QLatin1Char('x')) * 20);
+    grid->addWidget(lblClassFolder, 0, 0);
     cmdClassFolder = new QPushButton(tr("Kiezen ..."), this);
     Look::name(cmdClassFolder, QStringLiteral("cmdClassFolder"), tr("klasmap kiezen"));
-    grid->addWidget(cmdClassFolder, 1, 0);
+    grid->addWidget(cmdClassFolder, 0, 1);
     cmdNoClassFolder = new QPushButton(tr("Geen"), this);
     Look::name(cmdNoClassFolder, QStringLiteral("cmdNoClassFolder"), tr("geen klasmap"));
-    grid->addWidget(cmdNoClassFolder, 1, 1);
+    grid->addWidget(cmdNoClassFolder, 0, 2);
+    grid->setColumnStretch(0, 1);
+    // Only when there is something to say: what a choice does, or that it failed.
     lblClassFolderNote = new QLabel(this);
     Look::name(lblClassFolderNote, QStringLiteral("lblClassFolderNote"));
     lblClassFolderNote->setWordWrap(true);
-    grid->addWidget(lblClassFolderNote, 2, 0, 1, 2);
+    lblClassFolderNote->hide();
+    grid->addWidget(lblClassFolderNote, 1, 0, 1, 3);
 
     askFolder = [this](const QString& start) {
         return QFileDialog::getExistingDirectory(this, tr("Klasmap"), start);
@@ -36,14 +42,20 @@ ClassFolderBox::ClassFolderBox(Settings& settings, const ClassFolder::Choice& in
     connect(cmdClassFolder, &QPushButton::clicked, this, &ClassFolderBox::cmdClassFolder_Click);
     connect(cmdNoClassFolder, &QPushButton::clicked, this, &ClassFolderBox::cmdNoClassFolder_Click);
     showFolder(inUse.folder, inUse.source);
-    lblClassFolderNote->setText(tr("Elke reeks gaat ook naar deze map, die alle pc's van de klas delen."));
+    setToolTip(tr("Elke reeks gaat ook naar deze map, die alle pc's van de klas delen."));
+}
+
+void ClassFolderBox::say(const QString& text)
+{
+    lblClassFolderNote->setText(text);
+    lblClassFolderNote->show();
 }
 
 void ClassFolderBox::showFolder(const QString& folder, ClassFolder::Source source)
 {
     switch (source) {
     case ClassFolder::Source::None:
-        lblClassFolder->setText(tr("Geen: deze pc houdt alleen zijn eigen geschiedenis."));
+        lblClassFolder->setText(tr("Geen"));
         break;
     case ClassFolder::Source::User:
         lblClassFolder->setText(QDir::toNativeSeparators(folder));
@@ -65,19 +77,19 @@ void ClassFolderBox::cmdClassFolder_Click()
     if (folder.isEmpty())
         return;
     if (!m_settings.setValue(ClassFolder::SettingKey, folder)) {
-        lblClassFolderNote->setText(tr("De keuze kon niet bewaard worden."));
+        say(tr("De keuze kon niet bewaard worden."));
         return;
     }
     showFolder(folder, ClassFolder::Source::User);
-    lblClassFolderNote->setText(tr("Geldt vanaf de volgende start."));
+    say(tr("Geldt vanaf de volgende start."));
 }
 
 void ClassFolderBox::cmdNoClassFolder_Click()
 {
     if (!m_settings.setValue(ClassFolder::SettingKey, QString())) {
-        lblClassFolderNote->setText(tr("De keuze kon niet bewaard worden."));
+        say(tr("De keuze kon niet bewaard worden."));
         return;
     }
     showFolder(QString(), ClassFolder::Source::None);
-    lblClassFolderNote->setText(tr("Geldt vanaf de volgende start."));
+    say(tr("Geldt vanaf de volgende start."));
 }

@@ -33,6 +33,7 @@ public:
 
 private:
     void showFolder(const QString& folder, ClassFolder::Source source);
+    void say(const QString& text);
 
     Settings& m_settings;
 };

@@ -85,10 +85,10 @@ QStringList wrongLines(const ClassOverview& overview, int count)
     for (const ClassOverview::Fact& fact : overview.mostWrong(count)) {
         QStringList parts;
         if (fact.wrong > 0)
-            parts << (fact.wrong == 1 ? QCoreApplication::translate("ClassLook", "1 keer fout") : QCoreApplication::translate("ClassLook", "%1 keer fout").arg(fact.wrong));
+            parts << QCoreApplication::translate("ClassLook", "%1 fout").arg(fact.wrong);
         if (fact.slow > 0)
-            parts << (fact.slow == 1 ? QCoreApplication::translate("ClassLook", "1 keer traag") : QCoreApplication::translate("ClassLook", "%1 keer traag").arg(fact.slow));
-        lines << QCoreApplication::translate("ClassLook", "%1 x %2: %3 (van %4 keer)")
+            parts << QCoreApplication::translate("ClassLook", "%1 traag").arg(fact.slow);
+        lines << QCoreApplication::translate("ClassLook", "%1 x %2: %3 (%4 keer gevraagd)")
                      .arg(fact.k)
                      .arg(fact.d)
                      .arg(parts.join(QStringLiteral(", ")))
@@ -102,6 +102,11 @@ QStringList wrongLines(const ClassOverview& overview, int count)
 QStringList problemLines(const QString& folder, const ClassReader::Report& report)
 {
     QStringList lines;
+    if (folder.isEmpty()) {
+        lines << QCoreApplication::translate("ClassLook", "Er is geen klasmap ingesteld. Kies er een onder Klasmap in het "
+                                                          "venster Voortgang, of start met --klasmap MAP.");
+        return lines;
+    }
     if (!report.folderFound) {
         lines << QCoreApplication::translate("ClassLook", "De klasmap %1 is niet te vinden of niet te openen.").arg(folder);
         return lines;

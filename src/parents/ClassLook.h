@@ -34,7 +34,7 @@ struct LegendEntry {
 QList<LegendEntry> legend();
 QString legendNote();
 
-// "7 x 8: 12 keer fout, 3 keer traag (van 40 keer)", one a line, or a line
+// "7 x 8: 12 fout, 3 traag (40 keer gevraagd)", one a line, or a line
 // that says there is nothing to tell.
 QStringList wrongLines(const ClassOverview& overview, int count = 10);
 

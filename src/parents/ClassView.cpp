@@ -121,7 +121,7 @@ ClassView::ClassView(const Services& services, const QString& folder, const QStr
     lblWrong = new QLabel(this);
     Look::name(lblWrong, QStringLiteral("lblWrong"));
     lblWrong->setFont(Look::font(11));
-    lblWrong->setWordWrap(true);
+    // One fact a line, never wrapped: the column is as wide as its longest line.
     lblWrong->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     right->addWidget(lblWrong);
     right->addStretch(1);
@@ -165,6 +165,7 @@ ClassView::ClassView(const Services& services, const QString& folder, const QStr
     cmdPdf->setEnabled(false);
     cmdCsv->setEnabled(false);
     showClass();
+    fitScreen();
     // This PC's own series go first, should the folder lack any.
     m_sync->catchUp();
 }
@@ -259,12 +260,15 @@ void ClassView::showClass()
     }
     fillGrid();
     lblWrong->setText(ClassLook::wrongLines(*m_overview).join(QLatin1Char('\n')));
-    keepWhole(lblWrong);
     cmdPdf->setEnabled(snapshot->read);
     cmdCsv->setEnabled(snapshot->read && !m_overview->children().isEmpty());
-    if (!m_fitted) {
-        fitScreen();
-        m_fitted = snapshot->read;
+    // Sized once for the class as first read, when the grid's rows are laid out.
+    if (snapshot->read && !m_fitted) {
+        m_fitted = true;
+        QTimer::singleShot(0, this, [this] {
+            layout()->activate();
+            fitScreen();
+        });
     }
 }
 
@@ -309,7 +313,7 @@ void ClassView::fillGrid()
 
 QSize ClassView::wantedSize() const
 {
-    return layout()->sizeHint().expandedTo(layout()->minimumSize());
+    return layout()->sizeHint().expandedTo(layout()->minimumSize()).expandedTo(minimumSizeHint());
 }
 
 void ClassView::fitScreen()

@@ -6,8 +6,11 @@
 #include "base/ScreenFit.h"
 #include "base/Services.h"
 #include "game/TableChoice.h"
+#include "history/ClassLine.h"
+#include "history/ClassSync.h"
 #include "history/HistoryFile.h"
 #include "history/Progress.h"
+#include "parents/ClassFolderBox.h"
 #include "parents/ProgressLook.h"
 #include "parents/ProgressPage.h"
 #include "parents/ProgressReport.h"
@@ -64,6 +67,8 @@ frmVoortgang::frmVoortgang(const Services& services, QWidget* parent)
     fraSlimOefenen = new SlimOefenenBox(*m_services.settings, this);
     side->addWidget(fraSlimOefenen);
     buildLanguageChoice(side);
+    const ClassFolder::Choice classFolder =
+        ClassFolder::chosen(m_services.givenClassFolder, *m_services.settings, m_services.systemSettings);
 
     cmdPdf = new QPushButton(tr("Bewaren als PDF ..."), this);
     Look::name(cmdPdf, QStringLiteral("cmdPdf"), tr("bewaren als PDF"));
@@ -76,12 +81,17 @@ frmVoortgang::frmVoortgang(const Services& services, QWidget* parent)
     side->addLayout(buttons);
     layout->addLayout(side);
 
+    // Above the page, where there is room across: the side column is full.
+    auto* right = new QVBoxLayout;
+    fraClassFolder = new ClassFolderBox(*m_services.settings, classFolder, this);
+    right->addWidget(fraClassFolder);
     auto* scroll = new QScrollArea(this);
     scroll->setObjectName(QStringLiteral("scrPagina"));
     page = new ProgressPage;
     scroll->setWidget(page);
     scroll->setWidgetResizable(true);
-    layout->addWidget(scroll, 1);
+    right->addWidget(scroll, 1);
+    layout->addLayout(right, 1);
     m_scroll = scroll;
 
     askPdfPath = [this](const QString& suggestion) {
@@ -92,6 +102,11 @@ frmVoortgang::frmVoortgang(const Services& services, QWidget* parent)
     connect(cmdPdf, &QPushButton::clicked, this, &frmVoortgang::cmdPdf_Click);
     connect(cmdSluiten, &QPushButton::clicked, this, &QWidget::close);
 
+    if (!classFolder.folder.isEmpty()) {
+        m_class = new ClassSync(ClassSync::placeFor(classFolder.folder, HistoryFile::path(m_services.folders)), this);
+        connect(m_class, &ClassSync::updated, this, &frmVoortgang::readHistory);
+        m_class->catchUp();
+    }
     readHistory();
     fitScreen();
 }
@@ -102,9 +117,11 @@ QSize frmVoortgang::wantedSize() const
     const int scrollExtras = 2 * m_scroll->frameWidth() + style()->pixelMetric(QStyle::PM_ScrollBarExtent);
     const QMargins margins = layout()->contentsMargins();
     const QSize side = layout()->itemAt(0)->sizeHint();
+    const int aboveThePage = fraClassFolder->sizeHint().height() + layout()->spacing();
     return QSize(margins.left() + side.width() + layout()->spacing() + pageSize.width() + scrollExtras
                            + margins.right(),
-                       margins.top() + std::max(side.height(), pageSize.height() + scrollExtras) + margins.bottom());
+                       margins.top() + std::max(side.height(), aboveThePage + pageSize.height() + scrollExtras)
+                           + margins.bottom());
 }
 
 QMargins frmVoortgang::frameAllowance() const
@@ -128,6 +145,8 @@ void frmVoortgang::readHistory()
 {
     const QString chosen = lstNamen->currentItem() ? lstNamen->currentItem()->text() : QString();
     m_series = HistoryFile::read(HistoryFile::path(m_services.folders)).records;
+    if (m_class)
+        m_series = ClassLine::merged(m_series, m_class->snapshot()->entries);
     const QSignalBlocker blocker(lstNamen);
     lstNamen->clear();
     lstNamen->addItems(Progress::names(m_series));

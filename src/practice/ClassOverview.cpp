@@ -2,7 +2,6 @@
 
 #include "history/HistoryFile.h"
 #include "practice/LearnerModel.h"
-#include "practice/Planner.h"
 
 #include <QHash>
 
@@ -56,9 +55,6 @@ ClassOverview::ClassOverview(const QList<SeriesRecord>& records, const QDateTime
             m_recent[indexOf(k, d)].d = d;
         }
     }
-    // "Known" as Slim oefenen counts it: a right, fluent answer a day from now
-    // is likely enough.
-    const double tomorrow = double(now.toMSecsSinceEpoch()) / 1000.0 + Planner::Day;
     for (const QString& name : Progress::names(records)) {
         const QList<SeriesRecord>& mine = byName[name];
         Child child;
@@ -81,7 +77,8 @@ ClassOverview::ClassOverview(const QList<SeriesRecord>& records, const QDateTime
             }
         }
         for (Fact& fact : child.facts) {
-            fact.known = fact.asked > 0 && model.recall(fact.k, fact.d, tomorrow) >= Planner::KnownChance;
+            // "Known" as Slim oefenen counts it.
+            fact.known = fact.asked > 0 && model.known(fact.k, fact.d);
             child.known[fact.d - 1] += fact.known ? 1 : 0;
             child.asked[fact.d - 1] += fact.asked > 0 ? 1 : 0;
         }

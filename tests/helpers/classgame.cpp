@@ -57,10 +57,13 @@ struct Pc {
     }
 };
 
-void sayMessages(const FakeDialogs& dialogs)
+// The boxes about the class folder, and those of the class view.
+void sayMessages(const FakeDialogs& dialogs, const QString& title)
 {
-    for (const FakeDialogs::Message& message : dialogs.messages)
-        say(QStringLiteral("box: ") + QString(message.text).replace(QLatin1String("\r\n"), QLatin1String(" ")));
+    for (const FakeDialogs::Message& message : dialogs.messages) {
+        if (message.title == title)
+            say(QStringLiteral("box: ") + QString(message.text).replace(QLatin1String("\r\n"), QLatin1String(" ")));
+    }
 }
 
 int play(Pc& pc, const QString& name, int series, int pauseAfter)
@@ -69,6 +72,9 @@ int play(Pc& pc, const QString& name, int series, int pauseAfter)
     for (int n = 1; n <= series; ++n) {
         if (n > 1)
             QTest::mouseClick(g.w->cmdOpnieuw, Qt::LeftButton);
+        // A series takes a child more than a second: two series of one child
+        // that end in the same second with the same answers are one series.
+        QTest::qWait(1100);
         const bool pausing = n == series && pauseAfter > 0;
         g.playSeries({}, true, [&](int answered) {
             if (!pausing || answered != pauseAfter)
@@ -80,7 +86,7 @@ int play(Pc& pc, const QString& name, int series, int pauseAfter)
         say(QStringLiteral("series %1 of %2 played").arg(n).arg(name));
     }
     QApplication::processEvents();
-    sayMessages(g.t.dialogs);
+    sayMessages(g.t.dialogs, QStringLiteral("Klasmap"));
     return 0; // the game's end gives the class folder its last try
 }
 
@@ -103,7 +109,7 @@ int view(Pc& pc, const QString& pdf, const QString& csv)
         say(QStringLiteral("problems: ") + w.lblProblems->text());
     QTest::mouseClick(w.cmdPdf, Qt::LeftButton);
     QTest::mouseClick(w.cmdCsv, Qt::LeftButton);
-    sayMessages(t.dialogs);
+    sayMessages(t.dialogs, w.windowTitle());
     return 0;
 }
 
