@@ -170,11 +170,15 @@ void tst_ClassGame::aShareThatIsGoneIsToldOnceAndCaughtUpWith()
             boxes += message.title == QLatin1String("Klasmap") ? 1 : 0;
         return boxes;
     };
-    // The end box is modal: the game's events go on while it is open.
+    // The end box is modal: the game's events go on while it is open, and
+    // the class folder's answer comes in meanwhile.
     FakeDialogs& dialogs = c.g->t.dialogs;
-    dialogs.whileOpen = [&dialogs] {
-        if (dialogs.messages.last().title == QLatin1String("EINDE VAN DE OEFENING !"))
-            QTest::qWait(300);
+    const SeriesFlow& flow = c.g->w->seriesFlow();
+    dialogs.whileOpen = [&dialogs, &flow] {
+        if (dialogs.messages.last().title == QLatin1String("EINDE VAN DE OEFENING !")) {
+            QVERIFY(flow.waitForClassFolder(5000));
+            QCoreApplication::processEvents();
+        }
     };
     // Each series its own (a series is known by what was played and when, to the second).
     c.g->playSeries({0});
@@ -183,7 +187,6 @@ void tst_ClassGame::aShareThatIsGoneIsToldOnceAndCaughtUpWith()
     QCOMPARE(c.g->t.dialogs.messages.last().title, QStringLiteral("Klasmap"));
     c.nextSeries();
     c.g->playSeries({1});
-    QTest::qWait(200);
     QCOMPARE(classBoxes(), 1);
     // The share is back: the next series brings all three.
     QVERIFY(QDir().mkpath(c.folder));

@@ -60,15 +60,18 @@ void tst_ClassOverview::aTablePractisedWellIsKnownAndOneNeverAskedIsGrey()
     const ClassOverview::Child& lotte = overview.children()[0];
     QCOMPARE(lotte.name, QStringLiteral("Lotte"));
     QCOMPARE(lotte.series, 15);
+    // Fifteen fast right answers over five days: every fact of 7 known.
+    QCOMPARE(lotte.known[6], 10);
     QCOMPARE(lotte.asked[6], 10);
+    QCOMPARE(ClassOverview::colour(lotte.known[6], lotte.asked[6]), Progress::Colour::AllRight);
     QCOMPARE(lotte.asked[2], 0);
-    QCOMPARE(lotte.known[2], 0);
+    QCOMPARE(ClassOverview::colour(lotte.known[2], lotte.asked[2]), Progress::Colour::NeverAsked);
+    // Sam got 8 x 7 and 9 x 7 wrong every time.
     const ClassOverview::Child& sam = overview.children()[1];
-    QCOMPARE(sam.asked[6], 10);
+    QCOMPARE(sam.known[6], 8);
     QCOMPARE(sam.facts[(8 - 1) * 10 + 6].wrong, 15);
     QVERIFY(!sam.facts[(8 - 1) * 10 + 6].known);
-    QVERIFY(sam.known[6] <= lotte.known[6]);
-    QCOMPARE(ClassOverview::colour(lotte.known[2], lotte.asked[2]), Progress::Colour::NeverAsked);
+    QCOMPARE(ClassOverview::colour(sam.known[6], sam.asked[6]), Progress::Colour::RightButSlow);
 }
 
 void tst_ClassOverview::theFactTheClassGetsWrongMostComesFirst()
@@ -126,8 +129,7 @@ void tst_ClassOverview::theCsvHasALinePerChildAndFactAndNoFormula()
     QCOMPARE(lines.size(), 1 + 2 * 100 + 1);
     QCOMPARE(lines[0], QByteArray("naam,tafel,oefening,gevraagd,goed,fout,traag,gekend\r"));
     QVERIFY(lines.contains("\"'=HYPERLINK(\"\"x\"\")\",7,8 x 7,15,0,15,0,nee\r"));
-    const bool known = overview.children()[1].facts[(3 - 1) * 10 + 1].known;
-    QVERIFY(lines.contains(QByteArray("\"Lotte\",2,3 x 2,15,15,0,0,") + (known ? "ja" : "nee") + '\r'));
+    QVERIFY(lines.contains("\"Lotte\",2,3 x 2,15,15,0,0,ja\r"));
     QVERIFY(lines.contains("\"Lotte\",9,3 x 9,0,0,0,0,nee\r"));
 }
 
