@@ -2,6 +2,7 @@
 // reader, the teacher's choice and the sync the game uses, with the damages
 // a school's share or sync tool can bring.
 
+#include "Fixtures.h"
 #include "FileDamage.h"
 
 #include "history/ClassChoice.h"
@@ -23,17 +24,8 @@
 
 namespace {
 
-QByteArray fileBytes(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-bool putFile(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
+using Fixtures::fileBytes;
+using Fixtures::putFile;
 
 // The n-th series of a child, n minutes after nine (namesOf() shows "name n").
 SeriesRecord series(const QString& name, int n, int level = 1)

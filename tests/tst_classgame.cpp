@@ -3,6 +3,7 @@
 // tafix-oefenplan read a child's series from every PC, and a share that is
 // gone is told once and caught up with later.
 
+#include "Fixtures.h"
 #include "GameDriver.h"
 
 #include "game/SeriesFlow.h"
@@ -29,11 +30,7 @@
 
 namespace {
 
-QByteArray fileBytes(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
+using Fixtures::fileBytes;
 
 SeriesRecord series(const QString& name, int n, int d = 7)
 {

@@ -2,6 +2,7 @@
 // child's page on a click, the class as PDF and CSV, the choice for the whole
 // class, what it could not read, and the window whole on every screen.
 
+#include "Fixtures.h"
 #include "LayoutCheck.h"
 #include "TestServices.h"
 
@@ -35,11 +36,7 @@
 
 namespace {
 
-QByteArray fileBytes(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
+using Fixtures::fileBytes;
 
 SeriesRecord series(const QString& name, int n, int wrongK = 8)
 {
@@ -306,14 +303,7 @@ void tst_ClassView::thePdfHoldsAWholeClassOnOnePage()
 
 void tst_ClassView::wholeOnEveryScreen_data()
 {
-    QTest::addColumn<QString>("language");
-    QTest::addColumn<double>("factor");
-    QTest::addColumn<QSize>("screen");
-    for (const QString& language : Language::known()) {
-        QTest::addRow("%s 1 on 1280x720", qPrintable(language)) << language << 1.0 << QSize(1280, 720);
-        QTest::addRow("%s 1.86 on 1920x1080", qPrintable(language)) << language << 1.86 << QSize(1920, 1080);
-        QTest::addRow("%s 3.8 on 3840x2160", qPrintable(language)) << language << 3.8 << QSize(3840, 2160);
-    }
+    addEveryScreenRows();
 }
 
 void tst_ClassView::wholeOnEveryScreen()

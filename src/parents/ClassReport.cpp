@@ -2,37 +2,24 @@
 
 #include "base/Look.h"
 #include "parents/ClassLook.h"
+#include "parents/PdfPage.h"
 #include "parents/ProgressLook.h"
 
 #include <QCoreApplication>
-#include <QFileInfo>
-#include <QFontMetricsF>
-#include <QPageLayout>
 #include <QPainter>
-#include <QPdfWriter>
 
 #include <algorithm>
 
 namespace {
-// Sizes in points: margins of 15 mm, the grid's columns, its tallest row,
-// the room kept under the grid for the legend and the facts most wrong.
-constexpr double kMargin = 15.0;
+// Sizes in points: the grid's columns, its tallest row, and the room kept
+// under the grid for the legend and the facts most wrong.
 constexpr double kNameWidth = 118;
 constexpr double kSeriesWidth = 44;
 constexpr double kCellWidth = 34;
 constexpr double kTallestRow = 16;
 constexpr double kBelowGrid = 230;
 
-QRectF textLine(QPainter& painter, const QFont& font, const QString& text, QRectF& rest, double after)
-{
-    painter.setFont(font);
-    const QFontMetricsF metrics(font, painter.device());
-    const QRectF place = metrics.boundingRect(rest, Qt::TextWordWrap, text);
-    painter.drawText(QRectF(rest.left(), rest.top(), rest.width(), place.height()), Qt::TextWordWrap, text);
-    const QRectF used(rest.left(), rest.top(), place.width(), place.height());
-    rest.setTop(rest.top() + place.height() + after);
-    return used;
-}
+using PdfPage::textLine;
 } // namespace
 
 ClassReport::ClassReport(const QString& folder, const ClassOverview& overview, const QDateTime& when)
@@ -42,17 +29,8 @@ ClassReport::ClassReport(const QString& folder, const ClassOverview& overview, c
 
 bool ClassReport::save(const QString& path) const
 {
-    QPdfWriter writer(path);
-    writer.setPageSize(QPageSize(QPageSize::A4));
-    writer.setPageMargins(QMarginsF(kMargin, kMargin, kMargin, kMargin), QPageLayout::Millimeter);
-    writer.setTitle(ClassLook::title(m_folder));
-    writer.setCreator(QStringLiteral("Tafix"));
-    writer.setResolution(300);
-    QPainter painter;
-    if (!painter.begin(&writer))
-        return false;
-    paint(painter, QRectF(painter.viewport()));
-    return painter.end() && QFileInfo(path).size() > 0;
+    return PdfPage::save(path, ClassLook::title(m_folder),
+                         [this](QPainter& painter, const QRectF& area) { paint(painter, area); });
 }
 
 QMap<QString, QRectF> ClassReport::paint(QPainter& painter, const QRectF& area) const
