@@ -1,3 +1,4 @@
+#include "base/Accessibility.h"
 #include "base/CommandLine.h"
 #include "base/Dialogs.h"
 #include "base/Language.h"
@@ -86,8 +87,10 @@ int main(int argc, char* argv[])
         QApplication::exit(0);
     };
 
-    // The teacher's class view alone, without the game.
+    // The teacher's class view alone, without the game; a screen reader reads
+    // it as it reads the game.
     if (classOnly) {
+        Accessibility::install();
         QApplication::setQuitOnLastWindowClosed(true);
         const ClassFolder::Choice classFolder =
             ClassFolder::chosen(services.givenClassFolder, settings, &systemSettings);

@@ -3,9 +3,11 @@
 // class, what it could not read, and the window whole on every screen.
 
 #include "Fixtures.h"
+#include "AccessibleTree.h"
 #include "LayoutCheck.h"
 #include "TestServices.h"
 
+#include "base/Accessibility.h"
 #include "base/Language.h"
 #include "base/Look.h"
 #include "base/ScreenFit.h"
@@ -109,6 +111,7 @@ class tst_ClassView : public QObject {
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void init();
     void everyChildIsARowWithItsSeriesFromEveryPc();
     void aCellSaysWhatItShowsToAScreenReader();
@@ -123,6 +126,11 @@ private slots:
     void wholeOnEveryScreen_data();
     void wholeOnEveryScreen();
 };
+
+void tst_ClassView::initTestCase()
+{
+    Accessibility::install();
+}
 
 void tst_ClassView::init()
 {
@@ -156,6 +164,13 @@ void tst_ClassView::aCellSaysWhatItShowsToAScreenReader()
     QVERIFY(v.w->tblClass->item(1, 7)->data(Qt::AccessibleTextRole).toString().startsWith(
         QStringLiteral("Sam, tafel van 7: ")));
     QCOMPARE(v.w->tblClass->item(0, 0)->data(Qt::AccessibleTextRole).toString(), QStringLiteral("Lotte: 3 reeksen"));
+    // As the screen reader gets it: each cell says whose it is and which table.
+    QAccessibleTableInterface* table = accessibleOf(v.w->tblClass)->tableInterface();
+    QVERIFY(table);
+    QAccessibleInterface* cell = table->cellAt(1, 3);
+    QVERIFY(cell);
+    QCOMPARE(cell->text(QAccessible::Name), QStringLiteral("Sam, tafel van 3: nog niet gevraagd"));
+    QCOMPARE(whatDiffersFromTheScreen(v.w.get()).join('\n'), QString());
 }
 
 void tst_ClassView::aClickOnAChildOpensItsProgressPage()
@@ -335,7 +350,10 @@ void tst_ClassView::wholeOnEveryScreen()
                  qPrintable(QStringLiteral("column %1").arg(column)));
     QVERIFY(grid->viewport()->height() >= 5 * grid->rowHeight(0));
     QCOMPARE(controlsThatDoNotFit(v.w.get()).join(','), QString());
-    QCOMPARE(overlappingControls(v.w.get()).join(','), QString());
+    // The keyboard's ring lies over the control it marks, as it should.
+    QStringList overlapping = overlappingControls(v.w.get());
+    overlapping.removeIf([](const QString& pair) { return pair.contains(QLatin1String("focusRing")); });
+    QCOMPARE(overlapping.join(','), QString());
 }
 
 QTEST_MAIN(tst_ClassView)
