@@ -342,7 +342,11 @@ void ClassView::openChild(int row)
     const Progress progress(m_records, name);
     m_childPage->showProgress(name, progress, ProgressLook::columns(progress, chosenTables()));
     m_childWindow->setWindowTitle(ProgressLook::title(name));
-    const QSize page = m_childPage->sizeHint().expandedTo(m_childPage->minimumSize()) + QSize(4, 4);
+    // The page and room for a scroll bar: a page taller than the screen scrolls
+    // down, never sideways.
+    const int extras = 2 * static_cast<QScrollArea*>(m_childWindow)->frameWidth();
+    const QSize page = m_childPage->sizeHint().expandedTo(m_childPage->minimumSize())
+                       + QSize(extras + style()->pixelMetric(QStyle::PM_ScrollBarExtent), extras);
     if (const QScreen* on = screen())
         m_childWindow->setGeometry(ScreenFit::centred(page, on->availableGeometry(), QMargins(2, 30, 2, 2)));
     m_childWindow->show();
