@@ -134,10 +134,6 @@
         <translation>not asked yet</translation>
     </message>
     <message>
-        <source>In elk vakje: hoeveel van de 10 oefeningen van die tafel het kind kent, zoals Slim oefenen telt. Klik op een kind voor zijn voortgang.</source>
-        <translation>In each box: how many of the table&apos;s 10 facts the child knows, as Smart practice counts them. Click a child to see their progress.</translation>
-    </message>
-    <message>
         <source>%1 fout</source>
         <translation>%1 wrong</translation>
     </message>
@@ -188,6 +184,14 @@
     <message>
         <source>%1 regels waren geen reeks.</source>
         <translation>%1 lines were not a series.</translation>
+    </message>
+    <message>
+        <source>In elk vakje: hoeveel van de 10 oefeningen van die tafel het kind kent, zoals Slim oefenen telt.</source>
+        <translation>In each box: how many of the table&apos;s 10 facts the child knows, as Smart practice counts them.</translation>
+    </message>
+    <message>
+        <source>Klik op een kind voor zijn voortgang.</source>
+        <translation>Click a child to see their progress.</translation>
     </message>
 </context>
 <context>

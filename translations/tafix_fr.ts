@@ -134,10 +134,6 @@
         <translation>pas encore demandé</translation>
     </message>
     <message>
-        <source>In elk vakje: hoeveel van de 10 oefeningen van die tafel het kind kent, zoals Slim oefenen telt. Klik op een kind voor zijn voortgang.</source>
-        <translation>Dans chaque case : combien des 10 calculs de la table l&apos;enfant connaît, comme les compte l&apos;entraînement malin. Cliquez sur un enfant pour voir ses progrès.</translation>
-    </message>
-    <message>
         <source>%1 fout</source>
         <translation>%1 faux</translation>
     </message>
@@ -188,6 +184,14 @@
     <message>
         <source>%1 regels waren geen reeks.</source>
         <translation>%1 lignes n&apos;étaient pas des séries.</translation>
+    </message>
+    <message>
+        <source>In elk vakje: hoeveel van de 10 oefeningen van die tafel het kind kent, zoals Slim oefenen telt.</source>
+        <translation>Dans chaque case : combien des 10 calculs de la table l&apos;enfant connaît, comme les compte l&apos;entraînement malin.</translation>
+    </message>
+    <message>
+        <source>Klik op een kind voor zijn voortgang.</source>
+        <translation>Cliquez sur un enfant pour voir ses progrès.</translation>
     </message>
 </context>
 <context>

@@ -134,10 +134,6 @@
         <translation>nog niet gevraagd</translation>
     </message>
     <message>
-        <source>In elk vakje: hoeveel van de 10 oefeningen van die tafel het kind kent, zoals Slim oefenen telt. Klik op een kind voor zijn voortgang.</source>
-        <translation>In elk vakje: hoeveel van de 10 oefeningen van die tafel het kind kent, zoals Slim oefenen telt. Klik op een kind voor zijn voortgang.</translation>
-    </message>
-    <message>
         <source>%1 fout</source>
         <translation>%1 fout</translation>
     </message>
@@ -188,6 +184,14 @@
     <message>
         <source>%1 regels waren geen reeks.</source>
         <translation>%1 regels waren geen reeks.</translation>
+    </message>
+    <message>
+        <source>In elk vakje: hoeveel van de 10 oefeningen van die tafel het kind kent, zoals Slim oefenen telt.</source>
+        <translation>In elk vakje: hoeveel van de 10 oefeningen van die tafel het kind kent, zoals Slim oefenen telt.</translation>
+    </message>
+    <message>
+        <source>Klik op een kind voor zijn voortgang.</source>
+        <translation>Klik op een kind voor zijn voortgang.</translation>
     </message>
 </context>
 <context>

@@ -75,8 +75,12 @@ QList<LegendEntry> legend()
 
 QString legendNote()
 {
-    return QCoreApplication::translate("ClassLook", "In elk vakje: hoeveel van de 10 oefeningen van die tafel het kind kent, zoals Slim oefenen telt. "
-              "Klik op een kind voor zijn voortgang.");
+    return QCoreApplication::translate("ClassLook", "In elk vakje: hoeveel van de 10 oefeningen van die tafel het kind kent, zoals Slim oefenen telt.");
+}
+
+QString clickNote()
+{
+    return QCoreApplication::translate("ClassLook", "Klik op een kind voor zijn voortgang.");
 }
 
 QStringList wrongLines(const ClassOverview& overview, int count)

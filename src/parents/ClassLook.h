@@ -33,6 +33,8 @@ struct LegendEntry {
 };
 QList<LegendEntry> legend();
 QString legendNote();
+// Under the grid in the window, not on paper.
+QString clickNote();
 
 // "7 x 8: 12 fout, 3 traag (40 keer gevraagd)", one a line, or a line
 // that says there is nothing to tell.

@@ -199,7 +199,7 @@ QWidget* ClassView::makeLegend()
     }
     for (int column = 0; column < perRow; ++column)
         box->setColumnStretch(2 * column + 1, 1);
-    auto* note = new QLabel(ClassLook::legendNote(), legend);
+    auto* note = new QLabel(ClassLook::legendNote() + QLatin1Char(' ') + ClassLook::clickNote(), legend);
     note->setObjectName(QStringLiteral("lblLegendNote"));
     note->setWordWrap(true);
     box->addWidget(note, (at + perRow - 1) / perRow, 0, 1, 2 * perRow);
