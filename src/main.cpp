@@ -96,6 +96,8 @@ int main(int argc, char* argv[])
             ClassFolder::chosen(services.givenClassFolder, settings, &systemSettings);
         ClassView view(services, classFolder.folder, HistoryFile::path(services.folders));
         view.show();
+        // The keyboard in the window, so that a screen reader starts reading it.
+        view.activateWindow();
         return QApplication::exec();
     }
 

@@ -90,6 +90,8 @@ ClassView::ClassView(const Services& services, const QString& folder, const QStr
     tblClass->setEditTriggers(QAbstractItemView::NoEditTriggers);
     tblClass->setSelectionBehavior(QAbstractItemView::SelectRows);
     tblClass->setSelectionMode(QAbstractItemView::SingleSelection);
+    // The arrows move among the cells; Tab goes on to the next control.
+    tblClass->setTabKeyNavigation(false);
     tblClass->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
     // The tables by their number, as in the Voortgang grid; a screen reader
     // hears "tafel 7" (see ClassLook::tableColumn).
@@ -303,6 +305,10 @@ void ClassView::fillGrid()
         if (child.name == chosen)
             tblClass->setCurrentCell(row, 0);
     }
+    // The keyboard on a cell from the start, without marking a row: a screen
+    // reader then reads the cell the arrows start from.
+    if (!tblClass->currentIndex().isValid() && tblClass->rowCount() > 0)
+        tblClass->selectionModel()->setCurrentIndex(tblClass->model()->index(0, 0), QItemSelectionModel::NoUpdate);
     // Every column in view, whatever the names: only the rows scroll.
     int width = 2 * tblClass->frameWidth() + tblClass->verticalHeader()->sizeHint().width()
                 + tblClass->verticalScrollBar()->sizeHint().width();
