@@ -6,6 +6,7 @@
 
 #include "base/Folders.h"
 #include "history/HistoryFile.h"
+#include "history/Progress.h"
 #include "base/PlayerName.h"
 
 #include <QDir>
@@ -66,6 +67,8 @@ private slots:
     void pastTheLimitTheOldestRecordsGo();
     void tornFragmentNeverBecomesARecord_data();
     void tornFragmentNeverBecomesARecord();
+    void perChildReadFindsWhatTheWholeReadFinds_data();
+    void perChildReadFindsWhatTheWholeReadFinds();
     void namesAreNeverSpreadsheetFormulas_data();
     void namesAreNeverSpreadsheetFormulas();
     void laterColumnsAreReadPast();
@@ -259,36 +262,102 @@ void TestHistoryFile::failedAppendLeavesTheHistoryAsItWas()
 
 void TestHistoryFile::tornFragmentNeverBecomesARecord_data()
 {
-    QTest::addColumn<int>("cutFromEnd"); // bytes of the last line lost
-    QTest::addColumn<int>("records");    // whole series before the next append
+    // The last line of the file as a power cut (or an editor) left it, and
+    // whether it is a whole series all the same.
+    QTest::addColumn<QByteArray>("last");
+    QTest::addColumn<bool>("whole");
     const QByteArray line = HistoryFile::toLine(easySeries(QStringLiteral("Lotte"), 10));
-    QTest::newRow("inside the score, 1 of 10") << 3 << 1;
-    QTest::newRow("just after the last comma") << 4 << 1;
-    QTest::newRow("inside the name") << int(line.size()) - 24 << 1;
-    QTest::newRow("just after the date") << int(line.size()) - 19 << 1;
-    QTest::newRow("between CR and LF") << 1 << 2;
+    // "...,goed,,,,10,,,,,,,,,,,\r\n": the score, then the eleven time columns.
+    const qsizetype score = line.lastIndexOf(",,,,10,") + 4;
+    QVERIFY(score > 4);
+    QTest::newRow("inside the score, 10 cut to 1") << line.first(score + 1) << false;
+    QTest::newRow("just after the score") << line.first(score + 2) << false;
+    QTest::newRow("among the time columns") << line.chopped(6) << false;
+    QTest::newRow("just before the last comma") << line.chopped(3) << false;
+    QTest::newRow("inside the name") << line.first(24) << false;
+    QTest::newRow("just after the date") << line.first(19) << false;
+    QTest::newRow("only the line end missing") << line.chopped(2) << true;
+    QTest::newRow("between CR and LF") << line.chopped(1) << true;
+    SeriesRecord timed = hardSeries(true);
+    timed.sumMs = 4000;
+    QTest::newRow("a hard series ending in its sum's time, no line end")
+        << HistoryFile::toLine(timed).chopped(2) << true;
 }
 
 void TestHistoryFile::tornFragmentNeverBecomesARecord()
 {
-    QFETCH(int, cutFromEnd);
-    QFETCH(int, records);
+    QFETCH(QByteArray, last);
+    QFETCH(bool, whole);
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("geschiedenis.csv"));
-    const QByteArray whole = HistoryFile::toLine(easySeries(QStringLiteral("Mo"), 7));
-    QByteArray torn = HistoryFile::toLine(easySeries(QStringLiteral("Lotte"), 10));
-    torn.chop(cutFromEnd);
-    QVERIFY(Fixtures::putFile(path, HistoryFile::header() + whole + torn));
+    const QByteArray before = HistoryFile::header() + HistoryFile::toLine(easySeries(QStringLiteral("Mo"), 7)) + last;
+    QVERIFY(Fixtures::putFile(path, before));
+    // Read as it is: a whole last line counts, a torn one is skipped.
+    QCOMPARE(HistoryFile::read(path).records.size(), whole ? 2 : 1);
 
+    const SeriesRecord next = easySeries(QStringLiteral("Nieuw"), 4);
     QVERIFY(HistoryFile::append(path, hardSeries(true)));
-    QVERIFY(HistoryFile::append(path, easySeries(QStringLiteral("Nieuw"), 4)));
+    QVERIFY(HistoryFile::append(path, next));
+    // A whole line gets its line end; a torn one a mark first, so that it
+    // never reads as a series, however the next lines go.
+    const QByteArray end = last.endsWith('\r') ? QByteArray("\n") : whole ? QByteArray("\r\n") : QByteArray("#\r\n");
+    QCOMPARE(Fixtures::fileBytes(path),
+             before + end + HistoryFile::toLine(hardSeries(true)) + HistoryFile::toLine(next));
     const HistoryFile::Contents contents = HistoryFile::read(path);
-    QCOMPARE(contents.records.size(), records + 2);
-    QCOMPARE(contents.skipped, records == 1 ? 1 : 0);
+    QCOMPARE(contents.records.size(), whole ? 4 : 3);
+    QCOMPARE(contents.skipped, whole ? 0 : 1);
     QCOMPARE(contents.records.first().name, QStringLiteral("Mo"));
-    QVERIFY(contents.records[records] == hardSeries(true));
+    QVERIFY(contents.records.last() == next);
     for (const SeriesRecord& record : contents.records)
         QVERIFY(record.name != QLatin1String("Lotte") || record.score == 10);
+    // What the planner reads of the child is what the whole read holds.
+    QCOMPARE(HistoryFile::read(path, QStringLiteral("Lotte")).records.size(), whole && last.contains("Lotte") ? 1 : 0);
+}
+
+void TestHistoryFile::perChildReadFindsWhatTheWholeReadFinds_data()
+{
+    QTest::addColumn<QString>("fixture");
+    QTest::addColumn<bool>("playedOn"); // a series of Zoë added after the re-save
+    QTest::newRow("as the game wrote it") << "two_series.csv" << false;
+    QTest::newRow("re-saved by a spreadsheet: names without quotes, LF") << "resaved_unquoted.csv" << false;
+    QTest::newRow("re-saved in Latin-1") << "resaved_latin1.csv" << false;
+    QTest::newRow("re-saved in Latin-1, then played on") << "resaved_latin1.csv" << true;
+}
+
+void TestHistoryFile::perChildReadFindsWhatTheWholeReadFinds()
+{
+    // The parents' window reads the whole history, Slim oefenen only the
+    // child's own series: both must see the same series of every child.
+    QFETCH(QString, fixture);
+    QFETCH(bool, playedOn);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("geschiedenis.csv"));
+    QVERIFY(QFile::copy(kFixtures + fixture, path));
+    if (playedOn)
+        QVERIFY(HistoryFile::append(path, easySeries(QStringLiteral("Zoë"), 6)));
+
+    const HistoryFile::Contents whole = HistoryFile::read(path);
+    QCOMPARE(whole.skipped, 0);
+    const QStringList names = Progress::names(whole.records);
+    if (fixture.startsWith(QLatin1String("resaved"))) {
+        QCOMPARE(whole.records.size(), 12 + (playedOn ? 1 : 0));
+        QCOMPARE(QSet<QString>(names.begin(), names.end()),
+                 (QSet<QString>{QStringLiteral("Lotte"), QStringLiteral("Mo de Vries, jr."), QStringLiteral("Zoë"),
+                                QStringLiteral("Chloé")}));
+    }
+    for (const QString& name : names) {
+        QList<SeriesRecord> expected;
+        for (const SeriesRecord& record : whole.records) {
+            if (record.name == name)
+                expected << record;
+        }
+        const HistoryFile::Contents own = HistoryFile::read(path, name);
+        QCOMPARE(own.records.size(), expected.size());
+        QVERIFY(own.records == expected);
+        QCOMPARE(own.skipped, 0);
+        const QList<SeriesRecord> newest = HistoryFile::read(path, name, 2).records;
+        QVERIFY(newest == expected.mid(expected.size() - 2));
+    }
 }
 
 void TestHistoryFile::namesAreNeverSpreadsheetFormulas_data()
