@@ -18,6 +18,7 @@
 #include <QTest>
 
 #include <sys/stat.h>
+#include <ctime>
 
 Q_DECLARE_METATYPE(SeriesRecord)
 
@@ -72,6 +73,7 @@ private slots:
     void namesAreNeverSpreadsheetFormulas_data();
     void namesAreNeverSpreadsheetFormulas();
     void laterColumnsAreReadPast();
+    void timesReadRightAcrossTheClockChange();
     void oddFilesAreNotRead_data();
     void oddFilesAreNotRead();
     void trimmingDropsOnlyWholeOldSeries_data();
@@ -400,6 +402,38 @@ void TestHistoryFile::laterColumnsAreReadPast()
     QCOMPARE(contents.skipped, 0);
     QCOMPARE(contents.records.size(), 2);
     QVERIFY(contents.records.first() == hardSeries(true));
+}
+
+void TestHistoryFile::timesReadRightAcrossTheClockChange()
+{
+    // Series on the days the clocks change, in Belgium, in one file: each
+    // reads back at the moment it was played, before and after the change.
+    const QByteArray oldZone = qgetenv("TZ");
+    qputenv("TZ", "Europe/Brussels");
+    ::tzset();
+    const auto restore = qScopeGuard([&] {
+        oldZone.isNull() ? qunsetenv("TZ") : qputenv("TZ", oldZone);
+        ::tzset();
+    });
+    const QList<std::pair<QByteArray, QDateTime>> played{
+        {"2026-03-29 01:30:00", QDateTime(QDate(2026, 3, 29), QTime(0, 30), Qt::UTC)},
+        {"2026-03-29 03:30:00", QDateTime(QDate(2026, 3, 29), QTime(1, 30), Qt::UTC)},
+        {"2026-03-29 20:15:00", QDateTime(QDate(2026, 3, 29), QTime(18, 15), Qt::UTC)},
+        {"2026-10-25 01:30:00", QDateTime(QDate(2026, 10, 24), QTime(23, 30), Qt::UTC)},
+        {"2026-10-25 03:30:00", QDateTime(QDate(2026, 10, 25), QTime(2, 30), Qt::UTC)},
+        {"2026-10-25 16:00:00", QDateTime(QDate(2026, 10, 25), QTime(15, 0), Qt::UTC)},
+        {"2026-10-26 16:00:00", QDateTime(QDate(2026, 10, 26), QTime(15, 0), Qt::UTC)},
+    };
+    QCOMPARE(QDateTime(QDate(2026, 3, 29), QTime(20, 15)).offsetFromUtc(), 7200);
+    QByteArray bytes = HistoryFile::header();
+    for (const auto& [wallClock, moment] : played) {
+        QByteArray line = HistoryFile::toLine(easySeries(QStringLiteral("Lotte"), 5));
+        bytes += line.replace("2026-12-16 09:30:05", wallClock);
+    }
+    const HistoryFile::Contents contents = HistoryFile::readBytes(bytes);
+    QCOMPARE(contents.records.size(), played.size());
+    for (qsizetype i = 0; i < played.size(); ++i)
+        QCOMPARE(contents.records[i].time.toUTC(), played[i].second);
 }
 
 void TestHistoryFile::oddFilesAreNotRead_data()
