@@ -81,6 +81,7 @@ private slots:
     void twoGamesAppendingAtOnceLoseNothing_data();
     void twoGamesAppendingAtOnceLoseNothing();
     void appendWaitsForTheScoreFilesLock();
+    void trimWaitsForTheLock();
     void historyLivesBesideTheScores();
 };
 
@@ -224,6 +225,7 @@ void TestHistoryFile::failedAppendLeavesTheHistoryAsItWas_data()
     QTest::newRow("history is a link") << "link at file" << false;
     QTest::newRow("its lock is a link") << "link at lock" << false;
     QTest::newRow("disk full") << "disk full" << false;
+    QTest::newRow("disk fills in the middle of the line") << "disk fills mid-line" << false;
     QTest::newRow("lock held by another copy") << "lock held" << false;
 }
 
@@ -631,6 +633,29 @@ void TestHistoryFile::appendWaitsForTheScoreFilesLock()
     QVERIFY(writer.waitForFinished(20000));
     QCOMPARE(writer.exitCode(), 0);
     QCOMPARE(HistoryFile::read(path).records.size(), 1);
+}
+
+void TestHistoryFile::trimWaitsForTheLock()
+{
+    // Another copy holds the lock (it is appending): the file past its size
+    // is not trimmed under its hands, and is once the lock is free.
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("geschiedenis.csv"));
+    const QByteArray line = HistoryFile::toLine(easySeries(QStringLiteral("A"), 3));
+    const QByteArray before = HistoryFile::header() + line.repeated(12);
+    const qint64 limit = HistoryFile::header().size() + 10 * line.size();
+    const qint64 trimmed = HistoryFile::header().size() + 6 * line.size();
+    QVERIFY(Fixtures::putFile(path, before));
+    FileDamage held(path, QString());
+    QVERIFY(held.apply(QStringLiteral("lock held")));
+
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Tafix: cannot lock ")));
+    QVERIFY(!HistoryFile::trim(path, limit, trimmed, 300));
+    QCOMPARE(Fixtures::fileBytes(path), before);
+
+    held.release();
+    QVERIFY(HistoryFile::trim(path, limit, trimmed, 300));
+    QCOMPARE(Fixtures::fileBytes(path), HistoryFile::header() + line.repeated(6));
 }
 
 void TestHistoryFile::historyLivesBesideTheScores()

@@ -93,6 +93,10 @@ bool FileDamage::apply(const QString& damage)
         m_diskLimit.emplace(rlim_t(QFileInfo(m_file).size()));
         return true;
     }
+    if (damage == QLatin1String("disk fills mid-line")) {
+        m_diskLimit.emplace(rlim_t(QFileInfo(m_file).size() + 20));
+        return true;
+    }
     if (damage == QLatin1String("lock held")) {
         m_holder = holdLock(m_file);
         return m_holder != nullptr;

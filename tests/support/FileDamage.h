@@ -29,6 +29,8 @@
 //   "disk full"         no file may grow past the file's present size (no
 //                       bytes at all when it is missing): a write fails after
 //                       every check has passed
+//   "disk fills mid-line" the same, 20 bytes past the file's present size: a
+//                       write stops part of the way
 //   "lock held"         another process holds the file's lock
 class FileDamage {
 public:
