@@ -23,6 +23,7 @@
 #include <QTest>
 #include <QThread>
 
+#include <array>
 #include <csignal>
 #include <sys/stat.h>
 #include <sys/resource.h>
@@ -591,36 +592,39 @@ void TestScoreFile::concurrentUpdatesLoseNothing()
 {
     // Every insert is the new best: one more than the best in the file. A lost
     // update makes two inserts end up with the same score, so the best score
-    // at the end would fall short of the number of inserts. The pause between
-    // read and write makes the two overlap as a slow disk would.
+    // at the end would fall short of the number of inserts. Four writers
+    // try the lock over and over, so that one often lets go of it just as
+    // another opens its file and a third takes it: a lock that is not on the
+    // file everyone sees, or one removed after its release, lets two in at
+    // once.
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("scores1.dat"));
-    constexpr int perProcess = 20;
+    constexpr int writers = 4;
+    constexpr int perProcess = 150;
 
-    QProcess a;
-    QProcess b;
-    const QString count = QString::number(perProcess);
-    const QString pauseMs = QStringLiteral("2");
-    a.start(kScoreWriter, {QStringLiteral("add"), path, QStringLiteral("A"), count, pauseMs});
-    b.start(kScoreWriter, {QStringLiteral("add"), path, QStringLiteral("B"), count, pauseMs});
-    QVERIFY(a.waitForReadyRead(10000));
-    QVERIFY(b.waitForReadyRead(10000));
-    a.write("go\n");
-    b.write("go\n");
-    QVERIFY(a.waitForBytesWritten(10000));
-    QVERIFY(b.waitForBytesWritten(10000));
-    QVERIFY(a.waitForFinished(60000));
-    QVERIFY(b.waitForFinished(60000));
-    QCOMPARE(a.exitStatus(), QProcess::NormalExit);
-    QCOMPARE(a.exitCode(), 0);
-    QCOMPARE(b.exitStatus(), QProcess::NormalExit);
-    QCOMPARE(b.exitCode(), 0);
+    std::array<QProcess, writers> processes;
+    for (int w = 0; w < writers; ++w) {
+        processes[w].start(kScoreWriter, {QStringLiteral("add"), path, QString(QChar(char16_t(u'A' + w))),
+                                          QString::number(perProcess), QStringLiteral("0"), QStringLiteral("spin")});
+        QVERIFY(processes[w].waitForReadyRead(10000));
+    }
+    // Every writer is told to go before any is waited for.
+    for (QProcess& process : processes) {
+        process.write("go\n");
+        QVERIFY(process.waitForBytesWritten(10000));
+    }
+    for (QProcess& process : processes) {
+        QVERIFY(process.waitForFinished(60000));
+        QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(process.exitCode(), 0);
+    }
 
     ScoreTable table;
     ScoreFile::read(path, table);
     for (int i = 1; i <= 10; ++i) {
-        QCOMPARE(table.dblScores[i], double(2 * perProcess + 1 - i));
-        QVERIFY(table.strNamen[i] == QLatin1String("A") || table.strNamen[i] == QLatin1String("B"));
+        QCOMPARE(table.dblScores[i], double(writers * perProcess + 1 - i));
+        QVERIFY(table.strNamen[i].size() == 1 && table.strNamen[i][0] >= u'A'
+                && table.strNamen[i][0].unicode() < u'A' + writers);
     }
     QVERIFY(!QFile::exists(path + QStringLiteral(".lock")));
 }
