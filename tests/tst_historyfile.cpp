@@ -17,6 +17,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <array>
 #include <sys/stat.h>
 #include <ctime>
 
@@ -78,8 +79,8 @@ private slots:
     void oddFilesAreNotRead();
     void trimmingDropsOnlyWholeOldSeries_data();
     void trimmingDropsOnlyWholeOldSeries();
-    void twoGamesAppendingAtOnceLoseNothing_data();
-    void twoGamesAppendingAtOnceLoseNothing();
+    void gamesAppendingAtOnceLoseNothing_data();
+    void gamesAppendingAtOnceLoseNothing();
     void appendWaitsForTheScoreFilesLock();
     void trimWaitsForTheLock();
     void historyLivesBesideTheScores();
@@ -552,63 +553,77 @@ void TestHistoryFile::pastTheLimitTheOldestRecordsGo()
     QVERIFY2(files.size() <= 2, qPrintable(files.join(QLatin1Char(' '))));
 }
 
-void TestHistoryFile::twoGamesAppendingAtOnceLoseNothing_data()
+void TestHistoryFile::gamesAppendingAtOnceLoseNothing_data()
 {
     QTest::addColumn<int>("keptLines");
-    QTest::newRow("appending only") << 0;
-    QTest::newRow("rewriting now and then") << 40;
+    QTest::addColumn<int>("rounds");
+    QTest::newRow("appending only") << 0 << 1;
+    // A loss needs a rewrite and an append let in together: many rounds.
+    QTest::newRow("rewriting every few series") << 40 << 12;
 }
 
-void TestHistoryFile::twoGamesAppendingAtOnceLoseNothing()
+void TestHistoryFile::gamesAppendingAtOnceLoseNothing()
 {
-    // With a limit both writers rewrite the file now and then. A rewrite that
-    // read the file before the other's append and replaced it after would drop
-    // that record: each writer's records must be an unbroken run ending in its
-    // last one.
+    // Four writers try the lock over and over. With a limit they rewrite the
+    // file every few series. A rewrite that read the file before another's
+    // append and replaced it after would drop that record, and so would two
+    // writers let in at once by a lock not on the file everyone sees: each
+    // writer's records must be an unbroken run ending in its last one.
     QFETCH(int, keptLines);
-    QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("geschiedenis.csv"));
-    constexpr int perProcess = 60;
+    QFETCH(int, rounds);
+    constexpr int writers = 4;
+    constexpr int perProcess = 150;
+    constexpr int droppedLines = 4; // by each rewrite
     const qint64 lineSize = HistoryFile::toLine(easySeries(QStringLiteral("A"), 10)).size();
     const qint64 header = HistoryFile::header().size();
     const QString limit = QString::number(keptLines ? header + keptLines * lineSize : HistoryFile::MaxBytes);
-    const QString trimmed = QString::number(keptLines ? header + (keptLines - 10) * lineSize : HistoryFile::TrimmedBytes);
+    const QString trimmed =
+        QString::number(keptLines ? header + (keptLines - droppedLines) * lineSize : HistoryFile::TrimmedBytes);
+    const QStringList names{QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C"), QStringLiteral("D")};
 
-    QProcess a;
-    QProcess b;
-    for (auto [process, name] : {std::pair{&a, "A"}, std::pair{&b, "B"}}) {
-        process->start(kHistoryWriter, {QStringLiteral("add"), path, QLatin1String(name),
-                                        QString::number(perProcess), limit, trimmed});
-        QVERIFY2(process->waitForReadyRead(10000), qPrintable(process->errorString()));
-    }
-    a.write("go\n");
-    b.write("go\n");
-    for (QProcess* process : {&a, &b}) {
-        QVERIFY(process->waitForBytesWritten(10000));
-        QVERIFY(process->waitForFinished(60000));
-        QCOMPARE(process->exitStatus(), QProcess::NormalExit);
-        QCOMPARE(process->exitCode(), 0);
-    }
-
-    const HistoryFile::Contents contents = HistoryFile::read(path);
-    QCOMPARE(contents.skipped, 0);
-    if (keptLines == 0)
-        QCOMPARE(contents.records.size(), 2 * perProcess);
-    else
-        QVERIFY(contents.records.size() >= keptLines - 10 && contents.records.size() <= keptLines);
-    for (const QString name : {QStringLiteral("A"), QStringLiteral("B")}) {
-        QList<int> scores;
-        for (const SeriesRecord& record : contents.records) {
-            if (record.name == name)
-                scores << record.score;
+    for (int round = 0; round < rounds; ++round) {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("geschiedenis.csv"));
+        std::array<QProcess, writers> processes;
+        for (int w = 0; w < writers; ++w) {
+            processes[w].start(kHistoryWriter, {QStringLiteral("add"), path, names[w], QString::number(perProcess),
+                                                limit, trimmed, QStringLiteral("spin")});
+            QVERIFY2(processes[w].waitForReadyRead(10000), qPrintable(processes[w].errorString()));
         }
-        // The other writer may have finished last and filled the file alone.
-        if (scores.isEmpty() && keptLines > 0)
-            continue;
-        QVERIFY(!scores.isEmpty());
-        QCOMPARE(scores.last(), perProcess - 1);
-        for (qsizetype i = 1; i < scores.size(); ++i)
-            QCOMPARE(scores[i], scores[i - 1] + 1);
+        // Every writer is told to go before any is waited for.
+        for (QProcess& process : processes) {
+            process.write("go\n");
+            QVERIFY(process.waitForBytesWritten(10000));
+        }
+        for (QProcess& process : processes) {
+            QVERIFY(process.waitForFinished(60000));
+            QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+            QCOMPARE(process.exitCode(), 0);
+        }
+
+        const HistoryFile::Contents contents = HistoryFile::read(path);
+        QCOMPARE(contents.skipped, 0);
+        if (keptLines == 0)
+            QCOMPARE(contents.records.size(), writers * perProcess);
+        else
+            QVERIFY(contents.records.size() >= keptLines - droppedLines && contents.records.size() <= keptLines);
+        int present = 0;
+        for (const QString& name : names) {
+            QList<int> scores;
+            for (const SeriesRecord& record : contents.records) {
+                if (record.name == name)
+                    scores << record.score;
+            }
+            // The others may have finished last and filled the file alone.
+            if (scores.isEmpty() && keptLines > 0)
+                continue;
+            ++present;
+            QVERIFY(!scores.isEmpty());
+            QCOMPARE(scores.last(), perProcess - 1);
+            for (qsizetype i = 1; i < scores.size(); ++i)
+                QCOMPARE(scores[i], scores[i - 1] + 1);
+        }
+        QVERIFY(present > 0);
     }
 }
 
