@@ -3,6 +3,7 @@
 
 #include "Fixtures.h"
 #include "FileDamage.h"
+#include "Writers.h"
 
 #include "base/Folders.h"
 #include "history/HistoryFile.h"
@@ -17,7 +18,6 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include <array>
 #include <sys/stat.h>
 #include <ctime>
 
@@ -571,7 +571,6 @@ void TestHistoryFile::gamesAppendingAtOnceLoseNothing()
     // writer's records must be an unbroken run ending in its last one.
     QFETCH(int, keptLines);
     QFETCH(int, rounds);
-    constexpr int writers = 4;
     constexpr int perProcess = 150;
     constexpr int droppedLines = 4; // by each rewrite
     const qint64 lineSize = HistoryFile::toLine(easySeries(QStringLiteral("A"), 10)).size();
@@ -584,27 +583,18 @@ void TestHistoryFile::gamesAppendingAtOnceLoseNothing()
     for (int round = 0; round < rounds; ++round) {
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("geschiedenis.csv"));
-        std::array<QProcess, writers> processes;
-        for (int w = 0; w < writers; ++w) {
-            processes[w].start(kHistoryWriter, {QStringLiteral("add"), path, names[w], QString::number(perProcess),
-                                                limit, trimmed, QStringLiteral("spin")});
-            QVERIFY2(processes[w].waitForReadyRead(10000), qPrintable(processes[w].errorString()));
+        QList<QStringList> arguments;
+        for (const QString& name : names) {
+            arguments << QStringList{QStringLiteral("add"), path, name, QString::number(perProcess), limit, trimmed,
+                                     QStringLiteral("spin")};
         }
-        // Every writer is told to go before any is waited for.
-        for (QProcess& process : processes) {
-            process.write("go\n");
-            QVERIFY(process.waitForBytesWritten(10000));
-        }
-        for (QProcess& process : processes) {
-            QVERIFY(process.waitForFinished(60000));
-            QCOMPARE(process.exitStatus(), QProcess::NormalExit);
-            QCOMPARE(process.exitCode(), 0);
-        }
+        const QString failed = Writers::runTogether(kHistoryWriter, arguments);
+        QVERIFY2(failed.isEmpty(), qPrintable(failed));
 
         const HistoryFile::Contents contents = HistoryFile::read(path);
         QCOMPARE(contents.skipped, 0);
         if (keptLines == 0)
-            QCOMPARE(contents.records.size(), writers * perProcess);
+            QCOMPARE(contents.records.size(), names.size() * perProcess);
         else
             QVERIFY(contents.records.size() >= keptLines - droppedLines && contents.records.size() <= keptLines);
         int present = 0;

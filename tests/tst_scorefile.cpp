@@ -4,6 +4,7 @@
 
 #include "Fixtures.h"
 #include "FileDamage.h"
+#include "Writers.h"
 
 #include "base/Folders.h"
 #include "base/PlayerName.h"
@@ -23,7 +24,6 @@
 #include <QTest>
 #include <QThread>
 
-#include <array>
 #include <csignal>
 #include <sys/stat.h>
 #include <sys/resource.h>
@@ -602,22 +602,13 @@ void TestScoreFile::concurrentUpdatesLoseNothing()
     constexpr int writers = 4;
     constexpr int perProcess = 150;
 
-    std::array<QProcess, writers> processes;
+    QList<QStringList> arguments;
     for (int w = 0; w < writers; ++w) {
-        processes[w].start(kScoreWriter, {QStringLiteral("add"), path, QString(QChar(char16_t(u'A' + w))),
-                                          QString::number(perProcess), QStringLiteral("0"), QStringLiteral("spin")});
-        QVERIFY(processes[w].waitForReadyRead(10000));
+        arguments << QStringList{QStringLiteral("add"), path, QString(QChar(char16_t(u'A' + w))),
+                                 QString::number(perProcess), QStringLiteral("0"), QStringLiteral("spin")};
     }
-    // Every writer is told to go before any is waited for.
-    for (QProcess& process : processes) {
-        process.write("go\n");
-        QVERIFY(process.waitForBytesWritten(10000));
-    }
-    for (QProcess& process : processes) {
-        QVERIFY(process.waitForFinished(60000));
-        QCOMPARE(process.exitStatus(), QProcess::NormalExit);
-        QCOMPARE(process.exitCode(), 0);
-    }
+    const QString failed = Writers::runTogether(kScoreWriter, arguments);
+    QVERIFY2(failed.isEmpty(), qPrintable(failed));
 
     ScoreTable table;
     ScoreFile::read(path, table);
