@@ -54,6 +54,8 @@ private slots:
     void seriesWithTheOptionOnBringsBackWhatGoesWrong();
     void answerTimesGoIntoTheHistory();
     void parentTurnsItOnPerChildAndReadsWhatComesBack();
+    void childWhoGetsEverythingWrongGetsFactsItCanAnswer();
+    void parentsReadThatATableIsKnown();
 };
 
 void TestSlimOefenen::init()
@@ -223,6 +225,67 @@ void TestSlimOefenen::parentTurnsItOnPerChildAndReadsWhatComesBack()
     QVERIFY(box->chkSlimOefenen->isChecked());
     tick();
     QVERIFY(!TableChoice::slimOefenen(QStringLiteral("Anna")));
+}
+
+void TestSlimOefenen::childWhoGetsEverythingWrongGetsFactsItCanAnswer()
+{
+    // No history: what a child may know already are the facts with a factor
+    // 1, 2, 5 or 10. Every answer wrong, the series goes on giving those.
+    GameDriver g({0.5, 0.2, 0.8});
+    QVERIFY(TableChoice::write(kAllTables));
+    QVERIFY(TableChoice::writeSlimOefenen(QStringLiteral("Anna"), true));
+    g.w->cmdInstellen_Click();
+    QList<std::pair<int, int>> facts;
+    for (int row = 0; row < 10; ++row) {
+        g.roll();
+        const int k = g.multiplier(row);
+        const int d = g.dieValue(row);
+        QCOMPARE(g.w->imgDobbelsteen->accessibleName(), Oefening::dobbelsteenNaam(d));
+        g.answer(QString::number(k * d + 1));
+        facts << std::pair{k, d};
+    }
+    auto easy = [](const std::pair<int, int>& f) {
+        for (int x : {f.first, f.second}) {
+            if (x == 1 || x == 2 || x == 5 || x == 10)
+                return true;
+        }
+        return false;
+    };
+    QStringList asked;
+    for (const auto& [k, d] : facts)
+        asked << QStringLiteral("%1x%2").arg(k).arg(d);
+    QVERIFY2(std::count_if(facts.begin(), facts.end(), easy) >= 5, qPrintable(asked.join(' ')));
+    for (int row = 1; row < 10; ++row)
+        QVERIFY(facts[row] != facts[row - 1]);
+    QCOMPARE(g.w->lblScore->text(), QStringLiteral("0"));
+}
+
+void TestSlimOefenen::parentsReadThatATableIsKnown()
+{
+    // Every fact of table 3 right and fast, every other day for three weeks.
+    TestServices t;
+    QByteArray bytes = HistoryFile::header();
+    for (int day = 21; day >= 1; day -= 2) {
+        SeriesRecord record;
+        record.name = QStringLiteral("Cas");
+        record.time = QDateTime::currentDateTime().addDays(-day);
+        for (int i = 0; i < 10; ++i)
+            record.exercises[i] = {i + 1, 3, QString::number(3 * (i + 1)), true, 2200};
+        record.score = 10;
+        bytes += HistoryFile::toLine(record);
+    }
+    QFile file(HistoryFile::path(t.services.folders));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+    file.close();
+    QVERIFY(TableChoice::write(kAllTables));
+
+    frmVoortgang window(t.services);
+    window.show();
+    QListWidgetItem* item = window.lstNamen->findItems(QStringLiteral("Cas"), Qt::MatchExactly).first();
+    QTest::mouseClick(window.lstNamen->viewport(), Qt::LeftButton, {}, window.lstNamen->visualItemRect(item).center());
+    const QString text = window.fraSlimOefenen->lblSlimVolgende->text();
+    QVERIFY2(text.startsWith(QLatin1String("De tafel van 3 is gekend.")), qPrintable(text));
 }
 
 QTEST_MAIN(TestSlimOefenen)
