@@ -32,6 +32,14 @@ void writeHistory(const TestServices& t, const QString& name)
     file.write(historyWith7x8And6x9Wrong(name, QDateTime::currentDateTime().addDays(-7)));
 }
 
+// Clicks a child's name in the parents' window, where a parent clicks.
+void chooseChild(frmVoortgang& window, const QString& name)
+{
+    QListWidgetItem* item = window.lstNamen->findItems(name, Qt::MatchExactly).first();
+    QTest::mouseClick(window.lstNamen->viewport(), Qt::LeftButton, {}, window.lstNamen->visualItemRect(item).center());
+    QCOMPARE(window.lstNamen->currentItem(), item);
+}
+
 // Clicks "Rollen" and lets the die turn; returns the index of the last number
 // the die drew.
 int rollAndSeeDraw(GameDriver& g)
@@ -199,12 +207,7 @@ void TestSlimOefenen::parentTurnsItOnPerChildAndReadsWhatComesBack()
     frmVoortgang window(t.services);
     window.show();
     SlimOefenenBox* box = window.fraSlimOefenen;
-    auto choose = [&](const QString& name) {
-        QListWidgetItem* item = window.lstNamen->findItems(name, Qt::MatchExactly).first();
-        QTest::mouseClick(window.lstNamen->viewport(), Qt::LeftButton, {},
-                          window.lstNamen->visualItemRect(item).center());
-        QCOMPARE(window.lstNamen->currentItem(), item);
-    };
+    auto choose = [&](const QString& name) { chooseChild(window, name); };
     // A click on the box itself, where a parent clicks.
     auto tick = [&] {
         QTest::mouseClick(box->chkSlimOefenen, Qt::LeftButton, {},
@@ -262,28 +265,16 @@ void TestSlimOefenen::childWhoGetsEverythingWrongGetsFactsItCanAnswer()
 
 void TestSlimOefenen::parentsReadThatATableIsKnown()
 {
-    // Every fact of table 3 right and fast, every other day for three weeks.
     TestServices t;
-    QByteArray bytes = HistoryFile::header();
-    for (int day = 21; day >= 1; day -= 2) {
-        SeriesRecord record;
-        record.name = QStringLiteral("Cas");
-        record.time = QDateTime::currentDateTime().addDays(-day);
-        for (int i = 0; i < 10; ++i)
-            record.exercises[i] = {i + 1, 3, QString::number(3 * (i + 1)), true, 2200};
-        record.score = 10;
-        bytes += HistoryFile::toLine(record);
-    }
     QFile file(HistoryFile::path(t.services.folders));
     QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
+    file.write(historyWithTable3Known(QStringLiteral("Cas"), QDateTime::currentDateTime()));
     file.close();
     QVERIFY(TableChoice::write(kAllTables));
 
     frmVoortgang window(t.services);
     window.show();
-    QListWidgetItem* item = window.lstNamen->findItems(QStringLiteral("Cas"), Qt::MatchExactly).first();
-    QTest::mouseClick(window.lstNamen->viewport(), Qt::LeftButton, {}, window.lstNamen->visualItemRect(item).center());
+    chooseChild(window, QStringLiteral("Cas"));
     const QString text = window.fraSlimOefenen->lblSlimVolgende->text();
     QVERIFY2(text.startsWith(QLatin1String("De tafel van 3 is gekend.")), qPrintable(text));
 }
