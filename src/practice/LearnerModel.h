@@ -60,6 +60,11 @@ struct LearnerParameters {
     // A fact never asked takes this share of its mirror's chance (d x k
     // for k x d), when the mirror was asked.
     double mirrorShare = 0.6;
+    // What the child knew before it played, fitted to its first answers: a
+    // shift of the prior chances in log-odds, this much per first answer
+    // against the expected chance, within +-maxPriorShift.
+    double priorStep = 0.5;
+    double maxPriorShift = 3.0;
 };
 
 // What one child knows of every fact k x d (k 1..10, d 1..10), from the
@@ -128,6 +133,7 @@ private:
     std::array<FactMemory, 121> m_facts;
     std::array<double, 121> m_difficulty{};
     FactMemory::Child m_child;
+    double m_priorShift = 0;
     // The child's right answers by time, in steps of TimeStep ms.
     static constexpr int TimeStep = 100;
     std::array<int, 101> m_rightTimes{};

@@ -30,9 +30,13 @@ struct PlannerParameters {
     double spread = 0.25;
     // Random tie-breaking: at most this is added to a fact's gain.
     double jitter = 0.02;
-    // A fact the child is sure of: its chance of recall tomorrow at least this.
-    double sureChance = 0.85;
-    // How much the gain counts among facts it is sure of.
+    // A fact the child is sure of: its chance of a right answer now at least
+    // this (for a fact just shown, its chance tomorrow; for a fact never
+    // asked, the chance that it knows it already).
+    double sureChance = 0.8;
+    // When there is no such fact: how much the chance counts against the gain.
+    double sureWeight = 5.0;
+    // How much the gain counts.
     double sureGain = 1.0;
     // More at random among them, so that not always the same ones come.
     double sureJitter = 0.3;
