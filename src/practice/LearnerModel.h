@@ -72,9 +72,10 @@ struct LearnerParameters {
 //
 // Each fact has a stability (see FactMemory). What differs between children
 // is fitted per child: the fixed part of the answer time (reading, typing,
-// pressing "Juist ?"), taken from the child's own fastest right answers, and
-// its rate of forgetting, fitted to how often it recalled what the model
-// expected after a pause. What differs between facts starts from a prior per
+// pressing "Juist ?"), taken from the child's own fastest right answers; its
+// rate of forgetting, fitted to how often it recalled what the model expected
+// after a pause; and what it knew before it played, fitted to its first
+// answers. What differs between facts starts from a prior per
 // kind of fact and moves with the answers: the difficulty, which k x d and
 // d x k share.
 class LearnerModel {

@@ -49,14 +49,17 @@ struct PlannerParameters {
 // (see FactMemory) in as few exercises as may be, with the child right most
 // of the time:
 //  1. when the series goes badly (fewer right answers than three in four, by
-//     more than half an answer), a fact the child most likely answers right;
+//     more than half an answer), of the facts the child is sure to answer
+//     right the one that gains most, or else the surest;
 //  2. a fact answered wrong in this series comes back Repeat exercises later
 //     (or at the last exercise);
-//  3. otherwise the fact whose practice now brings it furthest towards known
-//     (Pavlik & Anderson's optimal practice: the most gain per exercise), from
-//     the model's chance of a right answer now and the stability it would have
-//     after a right or a wrong one. A known fact gains only when its chance of
-//     recall tomorrow fell below KnownChance: then it comes back.
+//  3. otherwise the fact whose practice now gains most towards the target
+//     stability (Pavlik & Anderson's optimal practice: the most gain per
+//     exercise; reaching the target counts extra, as the last step of the cost
+//     to reach it in Ye, Su & Cao's scheduler), from the model's chance of a
+//     right answer now and the stability it would have after a right or a
+//     wrong one. A fact at the target gains only when its chance of recall
+//     tomorrow fell below KnownChance: then it comes back.
 // No fact comes twice in a row or more than twice in a series, and facts that
 // are easily mixed up (7 x 8 and 6 x 9, 6 x 8 and 7 x 8) are not asked one
 // after the other, unless nothing else is left. Ties are broken at random, the
