@@ -216,7 +216,7 @@ void TestSlimOefenen::parentTurnsItOnPerChildAndReadsWhatComesBack()
     choose(QStringLiteral("Anna"));
     QVERIFY(!box->chkSlimOefenen->isChecked());
     // The table of 2 was right every day: 8 of its facts are known.
-    QCOMPARE(box->lblSlimVolgende->text(), QStringLiteral("Gekend: 8 van de 100 sommen. 7 x 8 en 6 x 9 komen vaak terug."));
+    QCOMPARE(box->lblSlimVolgende->text(), QStringLiteral("Gekend: 8 van de 100 sommen.\n7 x 8 en 6 x 9 komen vaak terug."));
     tick();
     QVERIFY(TableChoice::slimOefenen(QStringLiteral("Anna")));
     QVERIFY(!TableChoice::slimOefenen(QStringLiteral("Bram")));
@@ -276,7 +276,7 @@ void TestSlimOefenen::parentsReadThatATableIsKnown()
     window.show();
     chooseChild(window, QStringLiteral("Cas"));
     const QString text = window.fraSlimOefenen->lblSlimVolgende->text();
-    QVERIFY2(text.startsWith(QLatin1String("De tafel van 3 is gekend.")), qPrintable(text));
+    QVERIFY2(text.startsWith(QLatin1String("De tafel van 3 is gekend.\n")), qPrintable(text));
 }
 
 QTEST_MAIN(TestSlimOefenen)
