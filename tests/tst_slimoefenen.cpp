@@ -235,15 +235,15 @@ void TestSlimOefenen::childWhoGetsEverythingWrongGetsFactsItCanAnswer()
     // No history: what a child may know already are the facts with a factor
     // 1, 2, 5 or 10. Every answer wrong, the series goes on giving those.
     GameDriver g({0.5, 0.2, 0.8});
-    QVERIFY(TableChoice::write(kAllTables));
-    QVERIFY(TableChoice::writeSlimOefenen(QStringLiteral("Anna"), true));
-    g.w->cmdInstellen_Click();
+    QVERIFY(TableChoice::write(g.t.settings, kAllTables));
+    QVERIFY(TableChoice::writeSlimOefenen(g.t.settings, QStringLiteral("Anna"), true));
+    g.w->cmdInstellen->click();
     QList<std::pair<int, int>> facts;
     for (int row = 0; row < 10; ++row) {
         g.roll();
         const int k = g.multiplier(row);
         const int d = g.dieValue(row);
-        QCOMPARE(g.w->imgDobbelsteen->accessibleName(), Oefening::dobbelsteenNaam(d));
+        QCOMPARE(g.w->imgDobbelsteen->accessibleName(), ExerciseRules::dieName(d));
         g.answer(QString::number(k * d + 1));
         facts << std::pair{k, d};
     }
@@ -270,7 +270,7 @@ void TestSlimOefenen::parentsReadThatATableIsKnown()
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.write(historyWithTable3Known(QStringLiteral("Cas"), QDateTime::currentDateTime()));
     file.close();
-    QVERIFY(TableChoice::write(kAllTables));
+    QVERIFY(TableChoice::write(t.settings, kAllTables));
 
     frmVoortgang window(t.services);
     window.show();
