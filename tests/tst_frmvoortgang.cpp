@@ -37,8 +37,6 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include <optional>
-
 Q_DECLARE_METATYPE(Progress::Colour)
 
 namespace {
@@ -121,7 +119,8 @@ QImage renderedPage(const QString& pdf, int dpi)
     QTemporaryDir out;
     QProcess pdftoppm;
     pdftoppm.start(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QString::number(dpi), QStringLiteral("-png"),
-                                                QStringLiteral("-singlefile"), pdf, out.filePath(QStringLiteral("page"))});
+                                                QStringLiteral("-singlefile"), pdf,
+                                                out.filePath(QStringLiteral("page"))});
     if (!pdftoppm.waitForFinished(60000) || pdftoppm.exitCode() != 0)
         return {};
     return QImage(out.filePath(QStringLiteral("page.png")));
@@ -321,7 +320,8 @@ void TestFrmVoortgang::theSummaryGivesTheLatestSeries()
     QFETCH(int, firstLevel);
     QFETCH(QString, summary);
     QByteArray history = HistoryFile::header();
-    for (const QDateTime& time : {QDateTime(QDate(2026, 12, 1), QTime(16, 0)), QDateTime(QDate(2026, 12, 5), QTime(17, 30))}) {
+    for (const QDateTime& time :
+         {QDateTime(QDate(2026, 12, 1), QTime(16, 0)), QDateTime(QDate(2026, 12, 5), QTime(17, 30))}) {
         SeriesRecord record;
         record.name = QStringLiteral("Lotte");
         record.time = time;

@@ -431,7 +431,8 @@ void TestSingleInstance::anotherAccountsLockAndSocketInOurOpenFolder()
     const QString own = temporary.path() + QStringLiteral("/tafix-%1").arg(::getuid());
     const QByteArray name = QFile::encodeName(own);
     QVERIFY(::mkdir(name.constData(), 0777) == 0 && ::chmod(name.constData(), 0777) == 0);
-    Stranger stranger(own + QStringLiteral("/tafix-_0"), lock, socket ? Stranger::Socket::Theirs : Stranger::Socket::None);
+    Stranger stranger(own + QStringLiteral("/tafix-_0"), lock,
+                      socket ? Stranger::Socket::Theirs : Stranger::Socket::None);
     QVERIFY(stranger.ready());
 
     const QString folder = SingleInstance::userFolder(QString(), temporary.path());
