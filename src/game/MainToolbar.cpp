@@ -58,7 +58,7 @@ void MainToolbar::imgMuziek_Click()
 
 void MainToolbar::showMusicState()
 {
-    Accessibility::setChecked(m_w.imgMuziek, Muziek::speelt(m_music));
+    Accessibility::setChecked(m_w.imgMuziek, Muziek::isPlaying(m_music));
 }
 
 void MainToolbar::imgMuziek2_Click()
