@@ -5,7 +5,9 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QComboBox>
 #include <QDialog>
 #include <QListWidget>
 #include <QPointer>
@@ -21,6 +23,8 @@ const char* const kChecked = "tafixChecked";
 const char* const kAnnounce = "tafixAnnounce";
 const char* const kLines = "tafixLines";
 const char* const kCaret = "tafixCaret";
+const char* const kUnnamed = "tafixUnnamed";
+const char* const kNotice = "tafixNotice";
 
 QList<QWidget*> shownChildren(const QWidget* parent)
 {
@@ -208,6 +212,29 @@ private:
     QString all() const { return Accessibility::text(widget()); }
 };
 
+// A notice that is only heard: a screen reader says a notification as it shows.
+class NoticeAccessible : public QAccessibleWidget {
+public:
+    explicit NoticeAccessible(QWidget* notice) : QAccessibleWidget(notice, QAccessible::Notification) {}
+
+    QString text(QAccessible::Text t) const override
+    {
+        return t == QAccessible::Name ? widget()->property(kNotice).toString() : QString();
+    }
+};
+
+// A frame whose caption only heads what is inside: the controls in it are
+// read by their own names, without the caption said before each of them.
+class UnnamedFrameAccessible : public QAccessibleWidget {
+public:
+    explicit UnnamedFrameAccessible(QWidget* frame) : QAccessibleWidget(frame, QAccessible::Grouping) {}
+
+    QString text(QAccessible::Text t) const override
+    {
+        return t == QAccessible::Name ? QString() : QAccessibleWidget::text(t);
+    }
+};
+
 // One row of a list that is read as lines of text.
 class LineAccessible : public QAccessibleInterface {
 public:
@@ -301,9 +328,26 @@ class FreshOnShow : public QObject {
 public:
     using QObject::QObject;
 
+private:
+    // A title that trails off ("JE NAAM IS ...") is read without its dots:
+    // screen readers spell them out one by one.
+    static void nameWithoutDots(QWidget* window)
+    {
+        QString title = window->windowTitle();
+        if (!window->accessibleName().isEmpty() || !title.endsWith(QLatin1String("...")))
+            return;
+        while (title.endsWith(QLatin1Char('.')))
+            title.chop(1);
+        window->setAccessibleName(title.trimmed());
+    }
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
+        if (event->type() == QEvent::Show) {
+            if (auto* window = qobject_cast<QWidget*>(watched); window && window->isWindow())
+                nameWithoutDots(window);
+        }
         if (event->type() == QEvent::Show && QAccessible::isActive()) {
             auto* widget = qobject_cast<QWidget*>(watched);
             if (widget && !widget->isWindow() && !Accessibility::isLeftOut(widget)) {
@@ -312,6 +356,42 @@ protected:
             }
         }
         return QObject::eventFilter(watched, event);
+    }
+};
+
+// A list or grid that takes the keyboard says the item the keyboard is on,
+// not only how many it holds.
+class CurrentItemOnFocus : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::FocusIn) {
+            // After Qt's own word that the view has the keyboard.
+            QPointer<QAbstractItemView> view = qobject_cast<QAbstractItemView*>(watched);
+            QMetaObject::invokeMethod(this, [view] { sayCurrent(view); }, Qt::QueuedConnection);
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    static void sayCurrent(QAbstractItemView* view)
+    {
+        if (!view || !view->hasFocus() || !view->currentIndex().isValid() || !QAccessible::isActive())
+            return;
+        QAccessibleInterface* whole = QAccessible::queryAccessibleInterface(view);
+        QAccessibleTableInterface* table = whole ? whole->tableInterface() : nullptr;
+        if (!table)
+            return;
+        const QModelIndex current = view->currentIndex();
+        const int child = whole->indexOfChild(table->cellAt(current.row(), current.column()));
+        if (child < 0)
+            return;
+        QAccessibleEvent focus(view, QAccessible::Focus);
+        focus.setChild(child);
+        QAccessible::updateAccessibility(&focus);
     }
 };
 
@@ -328,6 +408,10 @@ QAccessibleInterface* factory(const QString& className, QObject* object)
         return new PressableAccessible(image);
     if (widget->property(kText).isValid())
         return new DrawnTextAccessible(widget);
+    if (widget->property(kNotice).isValid())
+        return new NoticeAccessible(widget);
+    if (widget->property(kUnnamed).toBool())
+        return new UnnamedFrameAccessible(widget);
     if (auto* list = qobject_cast<QListWidget*>(widget); list && list->property(kLines).toBool())
         return new LinesAccessible(list);
     // Only the program's own windows, made straight from QWidget: Qt's
@@ -408,9 +492,45 @@ void readAsLines(QListWidget* list)
     list->setProperty(kLines, true);
 }
 
+void sayCurrentItem(QAbstractItemView* view)
+{
+    view->installEventFilter(new CurrentItemOnFocus(view));
+}
+
+void readWithoutCaption(QWidget* frame)
+{
+    frame->setProperty(kUnnamed, true);
+}
+
 void announceOnOpen(QWidget* window)
 {
     window->setProperty(kAnnounce, true);
+}
+
+void say(QWidget* inWindow, const QString& text)
+{
+    QWidget* window = inWindow->window();
+    auto* notice = window->findChild<QWidget*>(QLatin1String(kNotice), Qt::FindDirectChildrenOnly);
+    if (!notice) {
+        notice = new QWidget(window);
+        notice->setObjectName(QLatin1String(kNotice));
+        notice->setFocusPolicy(Qt::NoFocus);
+        notice->setAttribute(Qt::WA_TransparentForMouseEvents);
+        notice->setFixedSize(0, 0);
+    }
+    notice->setProperty(kNotice, text);
+    // Shown anew each time: the showing is what the reader hears.
+    notice->hide();
+    notice->show();
+}
+
+void sayChoice(QComboBox* choice)
+{
+    // Qt tells a closed box's new item in a way screen readers pass over.
+    QObject::connect(choice, &QComboBox::currentIndexChanged, choice, [choice] {
+        if (choice->hasFocus() && !choice->view()->isVisible())
+            say(choice, choice->currentText());
+    });
 }
 
 void setChecked(QWidget* button, bool on)

@@ -1,5 +1,6 @@
 #include "game/MainWindowBuilder.h"
 
+#include "base/Accessibility.h"
 #include "base/ClickableImage.h"
 #include "base/Look.h"
 #include "game/frmTafix.h"
@@ -123,6 +124,8 @@ MainWindowBuilder::AnswerFrame MainWindowBuilder::answerFrame(const AnswerDesign
     AnswerFrame built;
     built.frame = Look::frame(&m_w, design.frame, tr("reken even uit :"), QStringLiteral("#C0FFFF"),
                                 QStringLiteral("#C00000"), Look::font(14.25, false, true));
+    // The box says what to work out; "reken even uit :" before it each time is noise.
+    Accessibility::readWithoutCaption(built.frame);
     const QRect& place = design.place;
     Look::place(built.frame, place.x(), place.y(), place.width(), place.height());
     // The frame's own words come before the box, as a reader goes through them.
