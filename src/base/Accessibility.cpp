@@ -10,6 +10,7 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QListWidget>
+#include <QLocale>
 #include <QPointer>
 #include <QWidget>
 
@@ -201,11 +202,13 @@ public:
     QRect characterRect(int) const override { return {}; }
     int offsetAtPoint(const QPoint&) const override { return -1; }
     void scrollToSubstring(int, int) override {}
+    // The whole text is in the game's language, so that a screen reader can
+    // read it with a voice that speaks it.
     QString attributes(int offset, int* startOffset, int* endOffset) const override
     {
         *startOffset = 0;
         *endOffset = std::max(characterCount(), offset);
-        return {};
+        return QStringLiteral("language:%1;").arg(QLocale().bcp47Name());
     }
 
 private:
