@@ -180,7 +180,10 @@ void frmVoortgang::cmdPdf_Click()
     const Progress progress(m_series, name);
     const ProgressReport report(name, progress, ProgressLook::columns(progress, chosenTables()));
     if (report.save(path))
-        m_services.dialogs->MsgBox(tr("De voortgang van %1 is bewaard in\r\n%2").arg(name, path),
+        m_services.dialogs->MsgBox((ProgressLook::beginsWithVowel(name)
+                                        ? tr("De voortgang van %1 is bewaard in\r\n%2", "the name begins with a vowel")
+                                        : tr("De voortgang van %1 is bewaard in\r\n%2"))
+                                       .arg(name, path),
                                    Dialogs::Information, tr("Voortgang"));
     else
         m_services.dialogs->MsgBox(tr("Het bestand\r\n%1\r\nkon niet gemaakt worden.").arg(path),
