@@ -83,16 +83,17 @@ void TestTranslatedGame::wholeGameInTheLanguage_data()
                         << "Je hebt 10 oefeningen gemaakt.\r\n\r\nKlik op 'Nog eens' of sluit af."
                         << "Wil je de 10 hoogste scores zien ?" << "EINDE van Tafix." << "  Tafix  -  DE TOP 10."
                         << "Sluiten" << "Bedankt," << "Data/Help.txt" << "GEBRUIKSOVEREENKOMST";
-    QTest::newRow("fr") << "fr" << "TU T'APPELLES ..." << "copain" << "Lancer" << "BRAVO !"
+    // French keeps : ! ? with their word by a no-break space (\u00a0), and quotes in guillemets.
+    QTest::newRow("fr") << "fr" << "TU T'APPELLES..." << "copain" << "Lancer" << "BRAVO\u00a0!"
                         << "Tu as tapé la BONNE réponse.\r\n\r\nEssaie l'exercice suivant.\r\n"
-                           "Clique sur le bouton 'Lancer'."
-                        << "OUPS ! FAUX !" << "FIN DE L'EXERCICE !"
-                        << "Tu as fait 10 exercices.\r\n\r\nClique sur 'Encore' ou ferme le jeu."
-                        << "Tu veux voir les 10 meilleurs scores ?" << "FIN de Tafix." << "  Tafix  -  LE TOP 10."
+                           "Clique sur le bouton «\u00a0Lancer\u00a0»."
+                        << "OUPS\u00a0! FAUX\u00a0!" << "FIN DE LA SÉRIE\u00a0!"
+                        << "Tu as fait 10 exercices.\r\n\r\nClique sur «\u00a0Encore\u00a0» ou ferme le jeu."
+                        << "Tu veux voir les 10 meilleurs scores\u00a0?" << "FIN de Tafix." << "  Tafix  -  LE TOP 10."
                         << "Fermer" << "Merci," << "Data/Help.fr.txt" << "LICENCE D'UTILISATION";
-    QTest::newRow("en") << "en" << "YOUR NAME IS ..." << "friend" << "Roll" << "WELL DONE!"
+    QTest::newRow("en") << "en" << "YOUR NAME IS..." << "friend" << "Roll" << "WELL DONE!"
                         << "You typed the RIGHT answer.\r\n\r\nNow try the next sum.\r\nClick the 'Roll' button."
-                        << "OOPS! WRONG!" << "END OF THE EXERCISE!"
+                        << "OOPS! WRONG!" << "END OF THE ROUND!"
                         << "You did 10 sums.\r\n\r\nClick 'Again' or close the game."
                         << "Do you want to see the 10 best scores?" << "END of Tafix." << "  Tafix  -  THE TOP 10."
                         << "Close" << "Thanks," << "Data/Help.en.txt" << "USER AGREEMENT";
@@ -205,7 +206,7 @@ void TestTranslatedGame::parentsChooseTheLanguageInVoortgang()
     QCOMPARE(voortgang.cboTaal->currentText(), QString("English"));
     QCOMPARE(Language::saved(t.settings), QString("en"));
     QCOMPARE(Language::forThisRun({"tafix"}, t.settings), QString("en"));
-    QCOMPARE(voortgang.lblTaalUitleg->text(), QString("Vaut à partir du prochain démarrage."));
+    QCOMPARE(voortgang.lblTaalUitleg->text(), QString("Dès le prochain démarrage."));
     // The tables chosen in the same file stay as they were.
     QCOMPARE(TableChoice::read(t.settings), TableChoice::defaults());
 

@@ -313,7 +313,7 @@ to learn a bit more about this program.</translation>
     </message>
     <message>
         <source>Bedankt voor je moeite en ...</source>
-        <translation>Thanks for your hard work and...</translation>
+        <translation>Thanks for your work and...</translation>
     </message>
     <message>
         <source>tot een volgende keer !</source>
@@ -394,7 +394,7 @@ The address is:<byte value="xd"/>
     </message>
     <message>
         <source>Versie 1.0</source>
-        <translation>Version 1.0</translation>
+        <translation>v1.0</translation>
     </message>
     <message>
         <source>KLIK IN HET VOLGENDE SCHERM IN HET MENU OP DE KNOP &quot;INFO KLEMPO&quot; VOOR MEER UITLEG.</source>
@@ -559,7 +559,7 @@ The address is:<byte value="xd"/>
     </message>
     <message>
         <source>even dansen ?</source>
-        <translation>Shall we dance?</translation>
+        <translation>Let&apos;s dance!</translation>
     </message>
     <message>
         <source>Iers deuntje 1</source>

@@ -394,7 +394,7 @@ L&apos;adresse est :<byte value="xd"/>
     </message>
     <message>
         <source>Versie 1.0</source>
-        <translation>Version 1.0</translation>
+        <translation>v. 1.0</translation>
     </message>
     <message>
         <source>KLIK IN HET VOLGENDE SCHERM IN HET MENU OP DE KNOP &quot;INFO KLEMPO&quot; VOOR MEER UITLEG.</source>

@@ -1,5 +1,6 @@
 #include "parents/ProgressLook.h"
 
+#include "base/Language.h"
 #include "practice/FactMemory.h"
 
 #include <QCoreApplication>
@@ -45,10 +46,9 @@ QString legendNote()
 
 QString dayFormat()
 {
-    const QLocale locale;
-    if (locale.language() == QLocale::Dutch)
+    if (Language::current() == QLatin1String("nl"))
         return QStringLiteral("d-M-yyyy");
-    QString format = locale.dateFormat(QLocale::ShortFormat);
+    QString format = QLocale().dateFormat(QLocale::ShortFormat);
     // The whole year: "2/01/27" could be a day of 1927 on a parent's report.
     static const QRegularExpression twoDigitYear(QStringLiteral("(?<!y)yy(?!y)"));
     return format.replace(twoDigitYear, QStringLiteral("yyyy"));
@@ -64,8 +64,8 @@ QString shortDayFormat()
 
 QString hourFormat()
 {
-    const QLocale locale;
-    return locale.language() == QLocale::Dutch ? QStringLiteral("HH:mm") : locale.timeFormat(QLocale::ShortFormat);
+    return Language::current() == QLatin1String("nl") ? QStringLiteral("HH:mm")
+                                                       : QLocale().timeFormat(QLocale::ShortFormat);
 }
 
 bool beginsWithVowel(const QString& name)
