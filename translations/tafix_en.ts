@@ -717,16 +717,8 @@ The address is:<byte value="xd"/>
         <translation>Save as PDF…</translation>
     </message>
     <message>
-        <source>bewaren als PDF</source>
-        <translation>save as PDF</translation>
-    </message>
-    <message>
         <source>Sluiten</source>
         <translation>Close</translation>
-    </message>
-    <message>
-        <source>sluiten</source>
-        <translation>close</translation>
     </message>
     <message>
         <source>Bewaren als PDF</source>

@@ -717,16 +717,8 @@ L&apos;adresse est :<byte value="xd"/>
         <translation>Enregistrer en PDF…</translation>
     </message>
     <message>
-        <source>bewaren als PDF</source>
-        <translation>enregistrer en PDF</translation>
-    </message>
-    <message>
         <source>Sluiten</source>
         <translation>Fermer</translation>
-    </message>
-    <message>
-        <source>sluiten</source>
-        <translation>fermer</translation>
     </message>
     <message>
         <source>Bewaren als PDF</source>

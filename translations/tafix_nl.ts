@@ -717,16 +717,8 @@ Het adres is :<byte value="xd"/>
         <translation>Bewaren als PDF ...</translation>
     </message>
     <message>
-        <source>bewaren als PDF</source>
-        <translation>bewaren als PDF</translation>
-    </message>
-    <message>
         <source>Sluiten</source>
         <translation>Sluiten</translation>
-    </message>
-    <message>
-        <source>sluiten</source>
-        <translation>sluiten</translation>
     </message>
     <message>
         <source>Bewaren als PDF</source>

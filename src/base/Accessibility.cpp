@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
+#include <QGroupBox>
 #include <QListWidget>
 #include <QLocale>
 #include <QPointer>
@@ -26,6 +27,7 @@ const char* const kLines = "tafixLines";
 const char* const kCaret = "tafixCaret";
 const char* const kUnnamed = "tafixUnnamed";
 const char* const kNotice = "tafixNotice";
+const char* const kChoices = "tafixChoices";
 
 QList<QWidget*> shownChildren(const QWidget* parent)
 {
@@ -238,6 +240,21 @@ public:
     }
 };
 
+// A frame whose caption asks the question its choices answer: read once, as
+// the name of the choices' group, not again as a panel around them (screen
+// readers pass over a filler on the way in, and still take its name for the group).
+class ChoicesFrameAccessible : public QAccessibleWidget {
+public:
+    explicit ChoicesFrameAccessible(QGroupBox* frame) : QAccessibleWidget(frame, QAccessible::Client) {}
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Name)
+            return static_cast<QGroupBox*>(widget())->title().trimmed();
+        return QAccessibleWidget::text(t);
+    }
+};
+
 // One row of a list that is read as lines of text.
 class LineAccessible : public QAccessibleInterface {
 public:
@@ -413,6 +430,8 @@ QAccessibleInterface* factory(const QString& className, QObject* object)
         return new DrawnTextAccessible(widget);
     if (widget->property(kNotice).isValid())
         return new NoticeAccessible(widget);
+    if (auto* frame = qobject_cast<QGroupBox*>(widget); frame && frame->property(kChoices).toBool())
+        return new ChoicesFrameAccessible(frame);
     if (widget->property(kUnnamed).toBool())
         return new UnnamedFrameAccessible(widget);
     if (auto* list = qobject_cast<QListWidget*>(widget); list && list->property(kLines).toBool())
@@ -498,6 +517,11 @@ void readAsLines(QListWidget* list)
 void sayCurrentItem(QAbstractItemView* view)
 {
     view->installEventFilter(new CurrentItemOnFocus(view));
+}
+
+void nameTheChoices(QGroupBox* frame)
+{
+    frame->setProperty(kChoices, true);
 }
 
 void readWithoutCaption(QWidget* frame)

@@ -10,6 +10,7 @@
 
 class QAbstractItemView;
 class QComboBox;
+class QGroupBox;
 class QListWidget;
 class QWidget;
 
@@ -23,6 +24,9 @@ void install();
 // is left out of what assistive technology sees.
 void leaveOut(QWidget* widget);
 bool isLeftOut(const QWidget* widget);
+
+// A frame whose caption asks what its choices answer: said once, with the choices.
+void nameTheChoices(QGroupBox* frame);
 
 // A frame whose caption is not said before each control in it.
 void readWithoutCaption(QWidget* frame);

@@ -237,6 +237,7 @@ void MainWindowBuilder::buildPanels()
     m_w.fraInstellen2 = Look::frame(&m_w, QStringLiteral("fraInstellen2"), tr("soort oefeningen ? "), Colours::strip,
                                 QStringLiteral("#0000C0"), panelHeading);
     Look::place(m_w.fraInstellen2, 1800, 4560, 2895, 1335);
+    Accessibility::nameTheChoices(m_w.fraInstellen2);
     m_w.opt1 = new QRadioButton(tr("gemakkelijk"), m_w.fraInstellen2);
     Look::name(m_w.opt1, QStringLiteral("opt1"));
     Look::place(m_w.opt1, 120, 360, 2535, 390);

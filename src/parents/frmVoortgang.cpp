@@ -70,9 +70,10 @@ frmVoortgang::frmVoortgang(const Services& services, QWidget* parent)
     buildLanguageChoice(side);
 
     cmdPdf = new QPushButton(tr("Bewaren als PDF ..."), this);
-    Look::name(cmdPdf, QStringLiteral("cmdPdf"), tr("bewaren als PDF"));
+    // Read without the dots, which a screen reader would spell out.
+    Look::name(cmdPdf, QStringLiteral("cmdPdf"), tr("Bewaren als PDF"));
     cmdSluiten = new QPushButton(tr("Sluiten"), this);
-    Look::name(cmdSluiten, QStringLiteral("cmdSluiten"), tr("sluiten"));
+    Look::name(cmdSluiten, QStringLiteral("cmdSluiten"));
     // Side by side: the column keeps its height for the choices above.
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(cmdPdf);
