@@ -367,8 +367,8 @@ void TestAccessibility::focusRingIsWideAndStandsOut()
     };
 
     // Every panel open, so each of their controls is in the Tab chain.
-    w.imgInstellen_Click();
-    w.imgMuziek2_Click();
+    w.imgInstellen->activate();
+    w.imgMuziek2->activate();
     g.roll();
     QVERIFY(QTest::qWaitForWindowActive(&w));
     const QList<QWidget*> controls{w.cmdGetal1[0], w.imgInfo,      w.imgMuziek,    w.imgHelp,

@@ -63,7 +63,7 @@ void TestClosing::yesShowsTheScoresThenTheEndScreen()
     Session s;
     s.t.dialogs.answers.enqueue(Dialogs::Yes);
     QPointer<frmTafix> main = &s.app->tafix();
-    main->imgSluiten_Click();
+    main->imgSluiten->activate();
     QVERIFY(s.app->isScores1Loaded());
     frmScores1& scores = s.app->scores1();
     QVERIFY(scores.isVisible());
@@ -86,7 +86,7 @@ void TestClosing::scoresWindowClosedFromTheDesktopLeadsOn()
 {
     Session s;
     s.t.dialogs.answers.enqueue(Dialogs::Yes);
-    s.app->tafix().imgSluiten_Click();
+    s.app->tafix().imgSluiten->activate();
     QVERIFY(s.app->scores1().close());
     QVERIFY(s.app->endWindow() && s.app->endWindow()->isVisible());
 }
@@ -95,7 +95,7 @@ void TestClosing::noGoesStraightToTheEndScreen()
 {
     Session s;
     s.t.dialogs.answers.enqueue(Dialogs::No);
-    s.app->tafix().imgSluiten_Click();
+    s.app->tafix().imgSluiten->activate();
     QVERIFY(s.app->endWindow() && s.app->endWindow()->isVisible());
     QVERIFY(!s.app->isScores1Loaded());
     QCOMPARE(s.app->endWindow()->windowTitle(), QString("  Tafix."));
@@ -149,7 +149,7 @@ void TestClosing::helpWindowsCloseWithTheMainWindow()
     QPointer<frmHelp> first = s.app->helpWindows().first();
     QVERIFY(first->isVisible());
     s.t.dialogs.answers.enqueue(Dialogs::No);
-    s.app->tafix().imgSluiten_Click();
+    s.app->tafix().imgSluiten->activate();
     QTRY_VERIFY(first.isNull());
     QVERIFY(s.app->helpWindows().isEmpty());
 }
@@ -158,8 +158,8 @@ void TestClosing::backgroundClickClosesEveryHelpWindow()
 {
     Session s;
     frmTafix& w = s.app->tafix();
-    w.imgHelp_Click();
-    w.imgHelp_Click();
+    w.imgHelp->activate();
+    w.imgHelp->activate();
     QCOMPARE(s.app->helpWindows().size(), 2);
     // A click on a label is not a click on the background.
     QTest::mouseClick(&w, Qt::LeftButton, {}, w.cmdStarten->geometry().center());
@@ -167,7 +167,7 @@ void TestClosing::backgroundClickClosesEveryHelpWindow()
     QTest::mouseClick(&w, Qt::LeftButton, {}, QPoint(20, 300));
     QTRY_VERIFY(s.app->helpWindows().isEmpty());
     // The strip behind the icons counts as background too.
-    w.imgHelp_Click();
+    w.imgHelp->activate();
     QTest::mouseClick(&w, Qt::LeftButton, {}, QPoint(twips(240) + 3, twips(7440) + 3));
     QTRY_VERIFY(s.app->helpWindows().isEmpty());
     // With none open a click does nothing.
@@ -181,7 +181,7 @@ void TestClosing::closingMidSeriesLeavesTheScoresAlone()
     w.cmdStarten_Click();
     w.tmrTijd_Timer();
     s.t.dialogs.answers.enqueue(Dialogs::Yes);
-    w.imgSluiten_Click();
+    w.imgSluiten->activate();
     QFile file(s.t.path("Data/scores1.dat"));
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(), kScores);

@@ -101,7 +101,7 @@ void TestDieTables::dieLandsOnlyOnTickedTablesEachAsOften()
     constexpr int draws = 2520; // shared by 1..10 faces without remainder
     GameDriver g(spread(draws));
     QVERIFY(TableChoice::write(g.t.settings, tables));
-    g.w->cmdInstellen_Click(); // the settings panel's OK starts a new series
+    g.w->cmdInstellen->click(); // the settings panel's OK starts a new series
     for (int face = 1; face <= 10; ++face)
         g.t.copyShipped(QStringLiteral("Beeld/dobbelsteen%1.jpg").arg(face));
 
@@ -174,7 +174,7 @@ void TestDieTables::seriesAsksOnlyTheTickedTables()
 {
     GameDriver g({0.1, 0.5, 0.9, 0.7, 0.3});
     QVERIFY(TableChoice::write(g.t.settings, {7, 8, 9}));
-    g.w->cmdInstellen_Click();
+    g.w->cmdInstellen->click();
     QSet<int> dice;
     for (int series = 0; series < 2; ++series) {
         g.playSeries({2});
@@ -205,7 +205,7 @@ void TestDieTables::tableOfTenTakesThreeDigitAnswers()
     QVERIFY(TableChoice::write(g.t.settings, {10}));
     if (hard)
         g.w->opt2->setChecked(true);
-    g.w->cmdInstellen_Click();
+    g.w->cmdInstellen->click();
     QCOMPARE(g.w->txtAntwoord1->maxLength(), 3);
     g.playSeries();
     QCOMPARE(g.w->lblScore->text().toInt(), hard ? 30 : 10);
@@ -235,7 +235,7 @@ void TestDieTables::threeDigitsOnlyWithTheTableOfTen()
     QFETCH(QString, typed);
     GameDriver g;
     QVERIFY(TableChoice::write(g.t.settings, tables));
-    g.w->cmdInstellen_Click();
+    g.w->cmdInstellen->click();
     // Two exercises in a row: the box takes as many digits each time.
     for (int row = 0; row < 2; ++row) {
         g.roll();

@@ -211,7 +211,7 @@ void TestFrmTafix::hardSeriesEndsWithTheSum()
     QFETCH(QString, lastText);
     Game g;
     frmTafix& w = *g.w;
-    w.imgInstellen_Click();
+    w.imgInstellen->activate();
     QTest::mouseClick(w.opt2, Qt::LeftButton);
     QTest::mouseClick(w.cmdInstellen, Qt::LeftButton);
     QCOMPARE(w.intNiveau, 2);
@@ -263,7 +263,7 @@ void TestFrmTafix::seriesEndPutsTheScoreInTheTopTen()
     frmTafix& w = *g.w;
     if (hard) {
         w.opt2->setChecked(true);
-        w.cmdInstellen_Click();
+        w.cmdInstellen->click();
     }
     for (int i = 0; i < 10; ++i) {
         g.roll();
@@ -318,7 +318,7 @@ void TestFrmTafix::resetInTheMiddleOfASeriesStartsAgain()
         g.answer(QString::number(4 * (i + 1)));
     }
     QCOMPARE(w.lblScore->text().toInt(), 3);
-    w.imgInstellen_Click();
+    w.imgInstellen->activate();
     QTest::mouseClick(w.cmdInstellen, Qt::LeftButton);
     QCOMPARE(w.lblScore->text().toInt(), 0);
     QCOMPARE(w.intGemaakt, 0);
@@ -336,7 +336,7 @@ void TestFrmTafix::resetDuringARollKeepsTheDieTurning()
     Game g;
     frmTafix& w = *g.w;
     QTest::mouseClick(w.cmdStarten, Qt::LeftButton);
-    w.cmdInstellen_Click();
+    w.cmdInstellen->click();
     QVERIFY(!w.tmrTijd->isActive());
     QVERIFY(w.tmrDobbelsteen1->isActive());
     QVERIFY(w.cmdStarten->isEnabled());
@@ -353,7 +353,7 @@ void TestFrmTafix::switchingLevelMidSeriesFillsTheOtherList()
     g.roll();
     g.answer("4");
     // The hard level is chosen but the panel is not closed: the series goes on.
-    w.imgInstellen_Click();
+    w.imgInstellen->activate();
     QTest::mouseClick(w.opt2, Qt::LeftButton);
     QVERIFY(w.lstGetallen2.isEmpty());
     g.roll();
@@ -448,7 +448,7 @@ void TestFrmTafix::soundFollowsTheSoundOption()
     QCOMPARE(g.t.audio.played, QList<QByteArray>({g.w->vGoedWav, g.w->strFoutWav}));
     QCOMPARE(g.t.audio.flags, QList<unsigned>({4u, 4u}));
     // Unticked: the very next check is silent, without closing the panel.
-    g.w->imgInstellen_Click();
+    g.w->imgInstellen->activate();
     QTest::mouseClick(g.w->chkGeluid, Qt::LeftButton);
     g.roll();
     g.answer("12");

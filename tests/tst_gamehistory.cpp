@@ -59,7 +59,7 @@ void TestGameHistory::everySeriesIsRecorded()
     const int easyScore = g.w->lblScore->text().toInt();
     QTest::mouseClick(g.w->cmdOpnieuw, Qt::LeftButton);
     g.w->opt2->setChecked(true);
-    g.w->cmdInstellen_Click();
+    g.w->cmdInstellen->click();
     g.playSeries({0}, false);
     const int hardScore = g.w->lblScore->text().toInt();
     QCOMPARE(easyScore, 8);
@@ -158,7 +158,7 @@ void TestGameHistory::resetSeriesIsNotRecorded()
         g.roll();
         g.answer(QString::number(4 * g.multiplier(row)));
     }
-    g.w->cmdInstellen_Click();
+    g.w->cmdInstellen->click();
     QVERIFY(!QFileInfo::exists(g.t.path(QStringLiteral("geschiedenis.csv"))));
     g.playSeries();
     const HistoryFile::Contents history = HistoryFile::read(g.t.path(QStringLiteral("geschiedenis.csv")));

@@ -395,7 +395,7 @@ void TestScreenReader::enterPressesTheAgreeButton()
     frmTafix& w = app.tafix();
     w.show();
     QVERIFY(QTest::qWaitForWindowActive(&w));
-    w.imgInfo_Click();
+    w.imgInfo->activate();
     frmGebruik* info = shownWindow<frmGebruik>();
     QVERIFY(info);
     QVERIFY(QTest::qWaitForWindowActive(info));

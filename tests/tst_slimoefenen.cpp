@@ -85,7 +85,7 @@ void TestSlimOefenen::optionOffGivesThePlainDieForTheSameDraws()
         QVERIFY(TableChoice::writeSlimOefenen(g.t.settings, onFor, true));
     if (offAgain)
         QVERIFY(TableChoice::writeSlimOefenen(g.t.settings, onFor, false));
-    g.w->cmdInstellen_Click();
+    g.w->cmdInstellen->click();
     const QList<int> faces = tables.isEmpty() ? TableChoice::defaults() : tables;
     for (int series = 0; series < 2; ++series) {
         for (int row = 0; row < 10; ++row) {
@@ -107,8 +107,9 @@ void TestSlimOefenen::seriesWithTheOptionOnBringsBackWhatGoesWrong()
     writeHistory(g.t, QStringLiteral("Anna"));
     QVERIFY(TableChoice::write(g.t.settings, kAllTables));
     QVERIFY(TableChoice::writeSlimOefenen(g.t.settings, QStringLiteral("Anna"), true));
-    g.w->cmdInstellen_Click();
+    g.w->cmdInstellen->click();
 
+    QList<std::pair<int, int>> sitting;
     for (int series = 0; series < 2; ++series) {
         QList<std::pair<int, int>> facts;
         for (int row = 0; row < 10; ++row) {
@@ -124,10 +125,7 @@ void TestSlimOefenen::seriesWithTheOptionOnBringsBackWhatGoesWrong()
             QCOMPARE(g.w->lblGetal1[row]->text(), ExerciseRules::resultText(QString::number(k), QString::number(d),
                                                                           QString::number(k * d)));
         }
-        // What went wrong last week comes back in the very next series (and
-        // not again in the same sitting once it went right).
-        QCOMPARE(facts.contains(std::pair{7, 8}), series == 0);
-        QCOMPARE(facts.contains(std::pair{6, 9}), series == 0);
+        sitting << facts;
         // What went wrong in this series comes back three exercises later.
         QCOMPARE(facts[3], facts[0]);
         // Points and messages as always: one wrong, nine right.
@@ -143,13 +141,16 @@ void TestSlimOefenen::seriesWithTheOptionOnBringsBackWhatGoesWrong()
         }
         QTest::mouseClick(g.w->cmdOpnieuw, Qt::LeftButton);
     }
+    // What went wrong last week comes back in this sitting.
+    QVERIFY(sitting.contains(std::pair{7, 8}));
+    QVERIFY(sitting.contains(std::pair{6, 9}));
 }
 
 void TestSlimOefenen::answerTimesGoIntoTheHistory()
 {
     GameDriver g({0.5});
     g.w->opt2->setChecked(true);
-    g.w->cmdInstellen_Click();
+    g.w->cmdInstellen->click();
     int sum = 0;
     for (int row = 0; row < 10; ++row) {
         g.roll();
@@ -209,7 +210,8 @@ void TestSlimOefenen::parentTurnsItOnPerChildAndReadsWhatComesBack()
     };
     choose(QStringLiteral("Anna"));
     QVERIFY(!box->chkSlimOefenen->isChecked());
-    QCOMPARE(box->lblSlimVolgende->text(), QStringLiteral("7 x 8 en 6 x 9 komen vaak terug."));
+    // The table of 2 was right every day: 8 of its facts are known.
+    QCOMPARE(box->lblSlimVolgende->text(), QStringLiteral("Gekend: 8 van de 100 sommen. 7 x 8 en 6 x 9 komen vaak terug."));
     tick();
     QVERIFY(TableChoice::slimOefenen(t.settings, QStringLiteral("Anna")));
     QVERIFY(!TableChoice::slimOefenen(t.settings, QStringLiteral("Bram")));

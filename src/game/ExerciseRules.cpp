@@ -60,6 +60,11 @@ int dieValue(double r, const QList<int>& tables)
     return tables.at(std::clamp(value, 1, faces) - 1);
 }
 
+QString diePicture(int value)
+{
+    return QStringLiteral("Beeld/dobbelsteen%1.jpg").arg(value);
+}
+
 QString buttonText(const QString& k, const QString& d)
 {
     return k + QStringLiteral(" x ") + d + QStringLiteral(" = ?");
@@ -98,6 +103,14 @@ QString spokenResult(const QString& k, const QString& d, const QString& product)
 QString rowName(const QString& result, bool right)
 {
     return result + QStringLiteral(", ") + verdict(right);
+}
+
+long sumOf(const std::array<QString, 10>& products)
+{
+    long total = 0;
+    for (const QString& product : products)
+        total += valueOf(product);
+    return total;
 }
 
 QString resultsList(const std::array<QString, 10>& products)

@@ -26,6 +26,8 @@ QStringList VulLijstMoeilijk(RandomSource& random);
 int dieValue(double r);
 // The same die with the given faces, each as likely: with 1..6 it is the one above.
 int dieValue(double r, const QList<int>& tables);
+// The die's face picture, in the application folder.
+QString diePicture(int value);
 
 // The three texts of exercise k x d.
 QString buttonText(const QString& k, const QString& d);      // "k x d = ?"
@@ -45,6 +47,8 @@ QString spokenScore(int score);
 // What the box after a check adds for a listener: the right result after a
 // wrong answer, and the score.
 QString afterCheckNews(bool right, const QString& result, int score);
+// The sum of a series' products.
+long sumOf(const std::array<QString, 10>& products);
 // The products of a series, for the sum: "De uitkomsten : 4, 8, 12."
 QString resultsList(const std::array<QString, 10>& products);
 

@@ -11,7 +11,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QShortcut>
 #include <QTimer>
 
 MainWindowBuilder::MainWindowBuilder(frmTafix& window) : m_w(window) {}
@@ -164,16 +163,14 @@ void MainWindowBuilder::buildToolbar()
         int left;
         const char* picture;
         const char* tooltip;
-        void (frmTafix::*handler)();
     };
     const Icon icons[] = {
-        {&m_w.imgInfo, "imgInfo", 360, "info.gif", QT_TRANSLATE_NOOP("frmTafix", "Over KLEMPO"), &frmTafix::imgInfo_Click},
-        {&m_w.imgMuziek, "imgMuziek", 1080, "muziek.gif", QT_TRANSLATE_NOOP("frmTafix", "MUZIEK : aan / uit"), &frmTafix::imgMuziek_Click},
-        {&m_w.imgMuziek2, "imgMuziek2", 1800, "muziek2.gif", QT_TRANSLATE_NOOP("frmTafix", "ACHTERGRONDMUZIEK : maak je keuze"),
-         &frmTafix::imgMuziek2_Click},
-        {&m_w.imgHelp, "imgHelp", 2520, "help.gif", QT_TRANSLATE_NOOP("frmTafix", "HELP : Uitleg"), &frmTafix::imgHelp_Click},
-        {&m_w.imgInstellen, "imgInstellen", 3240, "instellen.gif", QT_TRANSLATE_NOOP("frmTafix", "INSTELLINGEN"), &frmTafix::imgInstellen_Click},
-        {&m_w.imgSluiten, "imgSluiten", 3960, "sluiten.gif", QT_TRANSLATE_NOOP("frmTafix", "AFSLUITEN"), &frmTafix::imgSluiten_Click},
+        {&m_w.imgInfo, "imgInfo", 360, "info.gif", QT_TRANSLATE_NOOP("frmTafix", "Over KLEMPO")},
+        {&m_w.imgMuziek, "imgMuziek", 1080, "muziek.gif", QT_TRANSLATE_NOOP("frmTafix", "MUZIEK : aan / uit")},
+        {&m_w.imgMuziek2, "imgMuziek2", 1800, "muziek2.gif", QT_TRANSLATE_NOOP("frmTafix", "ACHTERGRONDMUZIEK : maak je keuze")},
+        {&m_w.imgHelp, "imgHelp", 2520, "help.gif", QT_TRANSLATE_NOOP("frmTafix", "HELP : Uitleg")},
+        {&m_w.imgInstellen, "imgInstellen", 3240, "instellen.gif", QT_TRANSLATE_NOOP("frmTafix", "INSTELLINGEN")},
+        {&m_w.imgSluiten, "imgSluiten", 3960, "sluiten.gif", QT_TRANSLATE_NOOP("frmTafix", "AFSLUITEN")},
     };
     for (const Icon& icon : icons) {
         auto* image = new ClickableImage(&m_w);
@@ -184,12 +181,8 @@ void MainWindowBuilder::buildToolbar()
         image->setCursor(Qt::PointingHandCursor);
         Look::place(image, icon.left, 7560, 630, 630);
         Look::showPixmap(image, QPixmap(QStringLiteral(":/res/") + QString::fromLatin1(icon.picture)));
-        QObject::connect(image, &ClickableImage::clicked, &m_w, icon.handler);
         *icon.control = image;
     }
-    // From the keyboard, help comes up as one window that takes the keyboard;
-    // a click on the icon opens one more, as it always has.
-    new QShortcut(QKeySequence::HelpContents, &m_w, &m_w, &frmTafix::helpFromKeyboard);
 }
 
 void MainWindowBuilder::buildPanels()
@@ -220,7 +213,6 @@ void MainWindowBuilder::buildPanels()
         Look::setColours(option, Colours::strip, QStringLiteral("#000000"));
         // As wide as the frame allows, so no caption is cut.
         Look::place(option, 120, k.top, std::max(k.width, 2055), 345);
-        QObject::connect(option, &QRadioButton::clicked, &m_w, [window = &m_w, i = k.index] { window->optMuziek_Click(i); });
         m_w.optMuziek[k.index] = option;
     }
     // The panel tab order follows the screen, not the indexes.
@@ -229,7 +221,6 @@ void MainWindowBuilder::buildPanels()
     m_w.cmdMuziekKeuze = Look::button(m_w.fraMuziek, QStringLiteral("cmdMuziekKeuze"), tr("O.K."),
                                   QStringLiteral("#E0E0E0"), sansSerif);
     Look::place(m_w.cmdMuziekKeuze, 720, 3000, 855, 375);
-    QObject::connect(m_w.cmdMuziekKeuze, &QPushButton::clicked, &m_w, &frmTafix::cmdMuziekKeuze_Click);
     m_w.fraMuziek->hide();
 
     const QFont panelHeading = Look::font(14.25);
@@ -264,7 +255,6 @@ void MainWindowBuilder::buildPanels()
     m_w.cmdInstellen = Look::button(m_w.fraInstellen, QStringLiteral("cmdInstellen"), tr("Sluiten"),
                                 QStringLiteral("#00FF00"), Look::font(15.75));
     Look::place(m_w.cmdInstellen, 960, 840, 1095, 495);
-    QObject::connect(m_w.cmdInstellen, &QPushButton::clicked, &m_w, &frmTafix::cmdInstellen_Click);
     m_w.fraInstellen->hide();
 }
 

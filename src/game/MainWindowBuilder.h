@@ -12,7 +12,8 @@ class QPushButton;
 class frmTafix;
 
 // Builds the main window's controls at their design places and its timers,
-// and connects them to the window's handlers. The window keeps them; this only puts them up.
+// and connects the exercise area and the timers to the window's handlers
+// (MainToolbar connects the toolbar and the panels). The window keeps them; this only puts them up.
 class MainWindowBuilder {
     // The texts belong to the window they stand in.
     Q_DECLARE_TR_FUNCTIONS(frmTafix)

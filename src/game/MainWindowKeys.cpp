@@ -1,6 +1,7 @@
 #include "game/MainWindowKeys.h"
 
 #include "base/ClickableImage.h"
+#include "game/MainToolbar.h"
 #include "game/frmTafix.h"
 
 #include <QGroupBox>
@@ -56,7 +57,7 @@ bool MainWindowKeys::eventFilter(QObject* watched, QEvent* event)
     if (watched == m_w.imgHelp) {
         const int key = keyEvent->key();
         if (key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter) {
-            m_w.helpFromKeyboard();
+            m_w.toolbar().helpFromKeyboard();
             return true;
         }
         return false;

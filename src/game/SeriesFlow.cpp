@@ -68,6 +68,11 @@ void SeriesFlow::sumAnswered(const QString& answer, bool right, int ms)
     m_record.sumMs = ms;
 }
 
+int SeriesFlow::elapsedMs(const QElapsedTimer& clock)
+{
+    return clock.isValid() ? int(std::min<qint64>(clock.elapsed(), 99999999)) : -1;
+}
+
 void SeriesFlow::finish(const QString& name, double score, int level, int sum)
 {
     // The score-table update, then the history.

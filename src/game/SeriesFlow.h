@@ -6,6 +6,7 @@
 #include "history/SeriesRecord.h"
 #include "practice/Planner.h"
 
+#include <QElapsedTimer>
 #include <QList>
 #include <QObject>
 #include <QString>
@@ -46,6 +47,9 @@ public:
     void answered(int slot, const SeriesRecord::Exercise& exercise);
     // The checked closing sum of a hard series.
     void sumAnswered(const QString& answer, bool right, int ms);
+    // An answer's time as the record keeps it: milliseconds on the clock,
+    // capped; -1 when it never started.
+    static int elapsedMs(const QElapsedTimer& clock);
 
     // The last answer is checked: the score goes into the top 10 and the
     // series into the history, before the child is told the series is over.

@@ -1,27 +1,22 @@
 #include "game/frmTafix.h"
 
 #include "anim/AnimGifPlayer.h"
-#include "base/Accessibility.h"
 #include "base/Algemeen.h"
-#include "base/ClickableImage.h"
 #include "base/Dialogs.h"
 #include "base/Look.h"
 #include "base/RandomSource.h"
 #include "base/Services.h"
-#include "game/CheckMessages.h"
+#include "game/MainToolbar.h"
 #include "game/MainWindowBuilder.h"
 #include "game/MainWindowKeys.h"
 #include "game/ExerciseRules.h"
 #include "game/SeriesFlow.h"
-#include "info/frmGebruik.h"
 #include "media/AudioOut.h"
 #include "media/Geluid.h"
-#include "media/Muziek.h"
-#include "media/frmMuziek.h"
 #include "scores/frmScores1.h"
 
-#include <QCheckBox>
 #include <QCloseEvent>
+#include <QCheckBox>
 #include <QCursor>
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -34,11 +29,9 @@
 #include <QRadioButton>
 #include <QTimer>
 
-#include <tuple>
-
 frmTafix::frmTafix(const Services& services, frmMuziek& music, ScoresWindow scores1, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
-      m_services(services), m_music(music), m_scores1(std::move(scores1)),
+      m_services(services), m_scores1(std::move(scores1)),
       m_series(new SeriesFlow(services, [this] { LeesScores(); }, this))
 {
     Look::name(this, QStringLiteral("frmTafix"), Algemeen::AppTitle);
@@ -52,7 +45,7 @@ frmTafix::frmTafix(const Services& services, frmMuziek& music, ScoresWindow scor
     MainWindowBuilder(*this).build();
     m_keys = new MainWindowKeys(*this);
     m_animation = new AnimGifPlayer(imgAnimGif0, *m_services.dialogs, m_services.folders, this);
-    showMusicState();
+    m_toolbar = new MainToolbar(m_services, music, *this, [this] { return m_keys->openAnswer().first; });
 
     Form_Load();
 }
@@ -172,7 +165,7 @@ void frmTafix::tmrDobbelsteen1_Timer()
     // A missing face picture leaves the previous face showing. The spoken
     // name waits for the end of the roll: a screen reader would call out
     // every face on the way.
-    showPicture(imgDobbelsteen, diePicture(int(vDobbelsteen)));
+    showPicture(imgDobbelsteen, ExerciseRules::diePicture(int(vDobbelsteen)));
 }
 
 void frmTafix::tmrTijd_Timer()
@@ -258,10 +251,7 @@ void frmTafix::VolgendeOefening()
     // Read under its text again until it is checked.
     Look::rename(lblGetal1[intOefNr], QString());
     Look::autoSize(lblGetal1[intOefNr]);
-    long total = 0;
-    for (const QString& solution : txtOplossing)
-        total += valueOf(solution);
-    txtTotaal = asText(total);
+    txtTotaal = asText(sumOf(txtOplossing));
     txtStarten = QStringLiteral("1");
 }
 
@@ -310,8 +300,8 @@ void frmTafix::filterDigits(QLineEdit* box, int& KeyAscii)
 
 void frmTafix::markAnswer(bool right, int points)
 {
-    if (soundOn())
-        play(right ? vGoedWav : strFoutWav);
+    if (chkGeluid->isChecked())
+        m_services.audio->sndPlaySound(right ? vGoedWav : strFoutWav, AudioOut::SND_MEMORY);
     if (right)
         intScore += points;
     lblScore->setText(ExerciseRules::asText(intScore));
@@ -336,7 +326,7 @@ void frmTafix::cmdControleer_Click()
     Look::rename(lblGetal1[intOefNr], ExerciseRules::rowName(result, right));
     Look::rename(cmdGetal1[intOefNr], ExerciseRules::spokenQuestion(txtOefening, txtGetal2[intOefNr])
                                           + QStringLiteral(", ") + ExerciseRules::verdict(right));
-    const int ms = elapsedMs(m_answerClock);
+    const int ms = SeriesFlow::elapsedMs(m_answerClock);
     m_series->answered(intOefNr, {int(ExerciseRules::valueOf(txtOefening)), int(ExerciseRules::valueOf(txtGetal2[intOefNr])),
                                   txtAntwoord1->text(), right, ms});
     markAnswer(right, isHard() ? 2 : 1);
@@ -374,7 +364,7 @@ void frmTafix::cmdControleer2_Click()
 {
     cmdControleer2->setEnabled(false);
     const bool right = ExerciseRules::isRight(txtAntwoord2->text(), txtTotaal);
-    m_series->sumAnswered(txtAntwoord2->text(), right, elapsedMs(m_sumClock));
+    m_series->sumAnswered(txtAntwoord2->text(), right, SeriesFlow::elapsedMs(m_sumClock));
     markAnswer(right, 10);
     saveSeries();
     tell(CheckMessages::sum(right, txtTotaal), ExerciseRules::spokenScore(intScore));
@@ -420,109 +410,7 @@ void frmTafix::tell(const CheckMessages::Box& box, const QString& spoken)
     vAntwoord = m_services.dialogs->MsgBox(box.text, box.style, box.title, spoken);
 }
 
-int frmTafix::elapsedMs(const QElapsedTimer& clock)
-{
-    return clock.isValid() ? int(std::min<qint64>(clock.elapsed(), 99999999)) : -1;
-}
-
-// ---- toolbar and panels ----------------------------------------------------------------
-
-void frmTafix::imgInfo_Click()
-{
-    auto* info = new frmGebruik(m_services, this);
-    info->showMaximized();
-    info->activateWindow();
-    hide();
-}
-
-void frmTafix::imgMuziek_Click()
-{
-    Muziek::WisselMuziek(m_music);
-    showMusicState();
-}
-
-void frmTafix::showMusicState()
-{
-    Accessibility::setChecked(imgMuziek, Muziek::speelt(m_music));
-}
-
-void frmTafix::imgMuziek2_Click()
-{
-    // The panel takes the keyboard, on the tune that is chosen.
-    fraMuziek->show();
-    fraMuziek->raise();
-    QWidget* choice = optMuziek[0];
-    for (QRadioButton* option : optMuziek) {
-        if (option->isChecked())
-            choice = option;
-    }
-    choice->setFocus();
-    imgMuziek2->setEnabled(false);
-}
-
-void frmTafix::optMuziek_Click(int Index)
-{
-    optMuziek[Index]->setChecked(true);
-    m_music.txtMuziek = optMuziek[Index]->property("Tag").toString();
-}
-
-void frmTafix::cmdMuziekKeuze_Click()
-{
-    fraMuziek->hide();
-    imgMuziek2->setEnabled(true);
-    imgMuziek2->setFocus();
-    Muziek::KiesMuziek(m_music);
-    showMusicState();
-    // The child goes on with the open exercise: the next digit belongs in its
-    // box, after what is typed there already. Otherwise the keyboard is back
-    // on the panel's icon.
-    if (QLineEdit* box = m_keys->openAnswer().first) {
-        box->setFocus();
-        box->end(false);
-    }
-}
-
-void frmTafix::imgHelp_Click()
-{
-    emit helpRequested();
-}
-
-void frmTafix::helpFromKeyboard()
-{
-    emit helpKeyboardRequested();
-}
-
-void frmTafix::imgInstellen_Click()
-{
-    fraInstellen->show();
-    fraInstellen->raise();
-    fraInstellen2->show();
-    fraInstellen2->raise();
-    // The panel takes the keyboard, on the level that is chosen.
-    (opt2->isChecked() ? opt2 : opt1)->setFocus();
-}
-
-void frmTafix::cmdInstellen_Click()
-{
-    fraInstellen->hide();
-    fraInstellen2->hide();
-    Form_Load();
-    imgInstellen->setFocus();
-}
-
-void frmTafix::imgSluiten_Click()
-{
-    vAntwoord = m_services.dialogs->MsgBox(tr("Wil je de 10 hoogste scores zien ?"),
-                                           Dialogs::Information | Dialogs::YesNo,
-                                           tr("EINDE van %1.").arg(Algemeen::AppTitle));
-    if (vAntwoord == Dialogs::Yes)
-        emit scoresRequested();
-    else
-        emit endRequested();
-    emit closeHelpRequested();
-    m_closing = true;
-    emit closeRequested();
-}
+// ---- the shell ------------------------------------------------------------------------
 
 void frmTafix::takeKeyboard()
 {
@@ -549,30 +437,15 @@ void frmTafix::showPicture(QLabel* image, const QString& relative)
     Look::showPicture(image, m_services.folders.inApplication(relative));
 }
 
-QString frmTafix::diePicture(int value) const
-{
-    return QStringLiteral("Beeld/dobbelsteen%1.jpg").arg(value);
-}
-
 void frmTafix::showDie(int value)
 {
-    showPicture(imgDobbelsteen, diePicture(value));
+    showPicture(imgDobbelsteen, ExerciseRules::diePicture(value));
     Look::rename(imgDobbelsteen, ExerciseRules::dieName(value));
-}
-
-void frmTafix::play(const QByteArray& image)
-{
-    m_services.audio->sndPlaySound(image, AudioOut::SND_MEMORY);
 }
 
 bool frmTafix::isHard() const
 {
     return opt2->isChecked();
-}
-
-bool frmTafix::soundOn() const
-{
-    return chkGeluid->isChecked();
 }
 
 void frmTafix::paintEvent(QPaintEvent* event)
@@ -607,10 +480,10 @@ void frmTafix::mousePressEvent(QMouseEvent* event)
 void frmTafix::closeEvent(QCloseEvent* event)
 {
     // The window has no close box; a close from the desktop starts the closing flow.
-    if (m_closing) {
+    if (m_toolbar->closing()) {
         event->accept();
         return;
     }
     event->ignore();
-    QTimer::singleShot(0, this, &frmTafix::imgSluiten_Click);
+    QTimer::singleShot(0, m_toolbar, &MainToolbar::imgSluiten_Click);
 }

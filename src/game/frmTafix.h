@@ -20,16 +20,17 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class ScoreTable;
+class MainToolbar;
 class MainWindowKeys;
 class SeriesFlow;
 class frmMuziek;
 class frmScores1;
 struct Services;
 
-// The main window: the exercise area with its game state, the toolbar and the
-// option panels. It is handed the music host and the way to the scores window
-// it fills (loaded on first use); what only the shell can do (other windows,
-// the end) it asks for by signal.
+// The main window: the exercise area with its game state, and the toolbar and
+// option panels that MainToolbar works. It is handed the music host and the way
+// to the scores window it fills (loaded on first use); what only the shell can
+// do (other windows, the end) it asks for by signal, its toolbar's among them.
 class frmTafix : public QWidget, public MainWindowControls {
     Q_OBJECT
 public:
@@ -65,18 +66,9 @@ public:
     // Lists the top 10 in the scores window, as the file holds it now.
     void LeesScores();
 
-    // ---- toolbar and panels ----
-    void imgInfo_Click();
-    void imgMuziek_Click();
-    void imgMuziek2_Click();
-    void optMuziek_Click(int Index);
-    void cmdMuziekKeuze_Click();
-    void imgHelp_Click();
-    // F1, or Space or Enter on the help icon.
-    void helpFromKeyboard();
-    void imgInstellen_Click();
-    void cmdInstellen_Click();
-    void imgSluiten_Click();
+    // ---- toolbar, panels and the shell ----
+    MainToolbar& toolbar() const { return *m_toolbar; }
+    // A click on the window's background.
     void Form_Click();
     // Activates the window with the keyboard on "Rollen".
     void takeKeyboard();
@@ -120,8 +112,6 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    // Tells assistive technology whether the music plays.
-    void showMusicState();
     // Brings the controls inside the answer frames back to their start state.
     void resetAnswerControls();
     void filterDigits(QLineEdit* box, int& KeyAscii);
@@ -132,15 +122,10 @@ private:
     // The end box was read: "Nog eens" takes the keyboard, then what the save had to say.
     void afterEndBox();
     void showPicture(QLabel* image, const QString& relative);
-    void play(const QByteArray& image);
     bool isHard() const;
-    bool soundOn() const;
-    QString diePicture(int value) const;
     // The face and what a screen reader says of it.
     void showDie(int value);
     void tell(const CheckMessages::Box& box, const QString& spoken);
-    // Milliseconds on the clock, capped; -1 when it never started.
-    static int elapsedMs(const QElapsedTimer& clock);
 
     // Game state of the current series that only the window uses.
     QString strTitel;
@@ -155,12 +140,11 @@ private:
     QString txtAnimGif;
 
     const Services& m_services;
-    frmMuziek& m_music;
     ScoresWindow m_scores1;
     SeriesFlow* m_series = nullptr;
     MainWindowKeys* m_keys = nullptr;
+    MainToolbar* m_toolbar = nullptr;
     AnimGifPlayer* m_animation = nullptr;
-    bool m_closing = false;
     // From the answer box opening to "Juist ?", and the same for the sum.
     QElapsedTimer m_answerClock;
     QElapsedTimer m_sumClock;
