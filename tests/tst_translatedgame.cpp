@@ -15,6 +15,7 @@
 #include "help/frmHelp.h"
 #include "history/HistoryFile.h"
 #include "info/frmGebruik.h"
+#include "parents/ProgressLook.h"
 #include "parents/frmVoortgang.h"
 #include "scores/frmScores1.h"
 
@@ -50,6 +51,8 @@ private slots:
     void wholeGameInTheLanguage_data();
     void wholeGameInTheLanguage();
     void parentsChooseTheLanguageInVoortgang();
+    void theParentsPageReadsAsTheLanguageWrites_data();
+    void theParentsPageReadsAsTheLanguageWrites();
 };
 
 void TestTranslatedGame::cleanup()
@@ -212,6 +215,53 @@ void TestTranslatedGame::parentsChooseTheLanguageInVoortgang()
 
     frmVoortgang again(t.services);
     QCOMPARE(again.cboTaal->currentText(), QString("English"));
+}
+
+void TestTranslatedGame::theParentsPageReadsAsTheLanguageWrites_data()
+{
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("day");   // 2 January 2027
+    QTest::addColumn<QString>("once");  // a fact asked once, answered right but slowly
+    QTest::newRow("nl") << "nl" << QLocale(QLocale::Dutch, QLocale::Belgium) << "Noor" << "Voortgang van Noor"
+                        << "2-1-2027" << "3 x 4: 1 van de laatste 1 goed, 1 keer trager dan 5 s";
+    QTest::newRow("fr vowel") << "fr" << QLocale(QLocale::French, QLocale::Belgium) << "élodie"
+                              << "Progrès d'Élodie" << "2/01/2027"
+                              << "3 x 4\u00a0: 1 bonne réponse sur 1, dont 1 en plus de 5 secondes";
+    QTest::newRow("fr h") << "fr" << QLocale(QLocale::French, QLocale::France) << "Hugo" << "Progrès d'Hugo"
+                          << "02/01/2027" << "3 x 4\u00a0: 1 bonne réponse sur 1, dont 1 en plus de 5 secondes";
+    QTest::newRow("fr consonant") << "fr" << QLocale(QLocale::French, QLocale::Belgium) << "Noor"
+                                  << "Progrès de Noor" << "2/01/2027"
+                                  << "3 x 4\u00a0: 1 bonne réponse sur 1, dont 1 en plus de 5 secondes";
+    QTest::newRow("en GB") << "en" << QLocale(QLocale::English, QLocale::UnitedKingdom) << "élodie"
+                           << "Élodie's progress" << "02/01/2027"
+                           << "3 x 4: 1 right out of 1, 1 of them slower than 5 seconds";
+    QTest::newRow("en US") << "en" << QLocale(QLocale::English, QLocale::UnitedStates) << "Noor"
+                           << "Noor's progress" << "1/2/2027"
+                           << "3 x 4: 1 right out of 1, 1 of them slower than 5 seconds";
+}
+
+void TestTranslatedGame::theParentsPageReadsAsTheLanguageWrites()
+{
+    QFETCH(QString, code);
+    QFETCH(QLocale, locale);
+    QFETCH(QString, name);
+    QFETCH(QString, title);
+    QFETCH(QString, day);
+    QFETCH(QString, once);
+    Language::install(code);
+    QLocale::setDefault(locale);
+    QCOMPARE(ProgressLook::title(name), title);
+    QCOMPARE(QLocale().toString(QDate(2027, 1, 2), ProgressLook::dayFormat()), day);
+    Progress::Fact fact;
+    fact.k = 3;
+    fact.d = 4;
+    fact.asked = 1;
+    fact.timed = 1;
+    fact.slow = 1;
+    QCOMPARE(ProgressLook::cellTip(fact), once);
 }
 
 QTEST_MAIN(TestTranslatedGame)
