@@ -114,7 +114,7 @@ QString saved(const Settings& settings)
 
 bool save(Settings& settings, const QString& code)
 {
-    return known().contains(code) && settings.setValue(kKey, code);
+    return (code.isEmpty() || known().contains(code)) && settings.setValue(kKey, code);
 }
 
 void install(const QString& code)

@@ -33,6 +33,7 @@ QString forThisRun(const QStringList& arguments, const Settings& settings);
 // The parents' choice kept in the settings, "" when there is none.
 QString saved(const Settings& settings);
 // False for a language there is no translation for, or when it could not be kept.
+// An empty code forgets the choice: the computer's language again.
 bool save(Settings& settings, const QString& code);
 
 // Loads the game's translation and Qt's own for the language, replacing any
