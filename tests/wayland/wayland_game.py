@@ -252,12 +252,12 @@ def centred_on_main(label, what, rect, shot, places):
 
 DESKTOP = os.environ.get("TAFIX_DESKTOP", "weston")
 PLATFORM = os.environ.get("TAFIX_PLATFORM", "wayland")
-# Where the compositor itself puts a dialog over the window it belongs to.
-PLACES_DIALOGS = DESKTOP in ("kwin", "openbox")
+# Where the compositor itself puts a dialog over the window it belongs to
+# (mutter only a modal one, which the game marks so).
+PLACES_DIALOGS = DESKTOP in ("kwin", "openbox", "mutter")
 PLACES_NOT = {
     "weston": "weston 10 puts every new window where it likes, its parent or not",
-    "mutter": "mutter 43 centres a Wayland window on its parent only when GTK's own protocol marks it modal, "
-              "which Qt 6.4 does not speak",
+    "mutter": "mutter 43 centres a Wayland window on its parent only when it is modal, and a help window is not",
 }
 # The help window: on X11 the game puts it at its own place; on Wayland it
 # cannot, and KWin centres it on the main window.
@@ -448,7 +448,7 @@ def find_grey_lines(shot):
     return down > 200 and abs(across / down - 800 / 560) < 0.03
 
 
-def second_start_ends(home, game):
+def second_start_ends(label, home, game):
     started = time.monotonic()
     second = start_game(home, {"XDG_ACTIVATION_TOKEN": "not-a-real-token"})
     try:
@@ -457,9 +457,9 @@ def second_start_ends(home, game):
         second.kill()
         second.wait()
         code = None
-    check("a second start ends at once", code == 0 and time.monotonic() - started < 10, f"exit {code}")
-    check("the first game runs on", game.poll() is None)
-    check("the main window is still there", wait_for("main", main_window, 5) is not None)
+    check(f"{label}: a second start ends at once", code == 0 and time.monotonic() - started < 10, f"exit {code}")
+    check(f"{label}: the first game runs on", game.poll() is None)
+    check(f"{label}: the main window is still there", wait_for("main", main_window, 5) is not None)
 
 
 def main():
@@ -501,7 +501,7 @@ def main():
             if has_activation():
                 second_start_from_launcher(label, home, game)
             else:
-                second_start_ends(home, game)
+                second_start_ends(label, home, game)
     except TimeoutError as error:
         check(f"{label}: the game got as far as it should", False, f"waited in vain for {error}")
         try:
