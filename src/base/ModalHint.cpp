@@ -8,14 +8,15 @@
 
 #include <wayland-client.h>
 
+#include <algorithm>
 #include <cstring>
 
 namespace ModalHint {
 
 namespace {
 
-// GTK's gtk_shell1 and gtk_surface1 at version 1, as far as we use them: the
-// requests up to set_modal, and the events a version 1 object receives.
+// GTK's gtk_shell1 and gtk_surface1 up to version 4, where a gtk_surface1
+// can be released: the requests and events those versions have.
 extern const wl_interface kGtkSurface;
 
 const wl_interface* kGetSurfaceTypes[] = {&kGtkSurface, &wl_surface_interface};
@@ -26,21 +27,26 @@ const wl_message kShellRequests[] = {
     {"get_gtk_surface", "no", kGetSurfaceTypes},
     {"set_startup_id", "?s", kNoTypes},
     {"system_bell", "?o", kBellTypes},
+    {"notify_launch", "3s", kNoTypes},
 };
 const wl_message kShellEvents[] = {{"capabilities", "u", kNoTypes}};
-const wl_interface kGtkShell = {"gtk_shell1", 1, 3, kShellRequests, 1, kShellEvents};
+const wl_interface kGtkShell = {"gtk_shell1", 4, 4, kShellRequests, 1, kShellEvents};
 
 const wl_message kSurfaceRequests[] = {
     {"set_dbus_properties", "?s?s?s?s?s?s", kNoTypes},
     {"set_modal", "", kNoTypes},
     {"unset_modal", "", kNoTypes},
     {"present", "u", kNoTypes},
+    {"request_focus", "3?s", kNoTypes},
+    {"release", "4", kNoTypes},
 };
-const wl_message kSurfaceEvents[] = {{"configure", "a", kNoTypes}};
-const wl_interface kGtkSurface = {"gtk_surface1", 1, 4, kSurfaceRequests, 1, kSurfaceEvents};
+const wl_message kSurfaceEvents[] = {{"configure", "a", kNoTypes}, {"configure_edges", "2a", kNoTypes}};
+const wl_interface kGtkSurface = {"gtk_surface1", 4, 6, kSurfaceRequests, 2, kSurfaceEvents};
 
 constexpr uint32_t kGetGtkSurface = 0;
 constexpr uint32_t kSetModal = 1;
+constexpr uint32_t kRelease = 5;
+constexpr uint32_t kReleaseSince = 4;
 
 // What we bound on Qt's own connection, on a queue of our own that Qt never
 // dispatches: the replies wait there until we read them.
@@ -50,11 +56,13 @@ struct Shell {
     wl_proxy* shell = nullptr;
 };
 
-void global(void* data, wl_registry* registry, uint32_t id, const char* interface, uint32_t)
+void global(void* data, wl_registry* registry, uint32_t id, const char* interface, uint32_t version)
 {
     auto* found = static_cast<Shell*>(data);
-    if (!found->shell && std::strcmp(interface, kGtkShell.name) == 0)
-        found->shell = static_cast<wl_proxy*>(wl_registry_bind(registry, id, &kGtkShell, 1));
+    if (!found->shell && std::strcmp(interface, kGtkShell.name) == 0) {
+        const auto bound = std::min<uint32_t>(version, kGtkShell.version);
+        found->shell = static_cast<wl_proxy*>(wl_registry_bind(registry, id, &kGtkShell, bound));
+    }
 }
 
 void globalRemove(void*, wl_registry*, uint32_t) {}
@@ -66,7 +74,7 @@ void ignoreConfigure(void*, wl_proxy*, wl_array*) {}
 using Capabilities = void (*)(void*, wl_proxy*, uint32_t);
 using Configure = void (*)(void*, wl_proxy*, wl_array*);
 const Capabilities kShellListener[] = {ignoreCapabilities};
-const Configure kSurfaceListener[] = {ignoreConfigure};
+const Configure kSurfaceListener[] = {ignoreConfigure, ignoreConfigure};
 
 QPlatformNativeInterface* native()
 {
@@ -112,15 +120,20 @@ void mark(QWindow* window)
         return;
     // Replies that came in for earlier marks are read and dropped.
     wl_display_dispatch_queue_pending(gtk.display, gtk.queue);
-    wl_proxy* marked = wl_proxy_marshal_flags(gtk.shell, kGetGtkSurface, &kGtkSurface, 1, 0, nullptr, surface);
+    const uint32_t version = wl_proxy_get_version(gtk.shell);
+    wl_proxy* marked = wl_proxy_marshal_flags(gtk.shell, kGetGtkSurface, &kGtkSurface, version, 0, nullptr, surface);
     if (!marked)
         return;
     wl_proxy_add_listener(marked, reinterpret_cast<void (**)(void)>(const_cast<Configure*>(kSurfaceListener)), nullptr);
-    wl_proxy_marshal_flags(marked, kSetModal, nullptr, 1, 0);
+    wl_proxy_marshal_flags(marked, kSetModal, nullptr, version, 0);
     wl_display_flush(gtk.display);
-    // The window lives as long as the dialog; the compositor forgets the
-    // object with the surface.
-    QObject::connect(window, &QObject::destroyed, [marked] { wl_proxy_destroy(marked); });
+    // The mark goes with the window (a dialog's lives as long as the dialog).
+    QObject::connect(window, &QObject::destroyed, [marked, version] {
+        if (version >= kReleaseSince)
+            wl_proxy_marshal_flags(marked, kRelease, nullptr, version, WL_MARSHAL_FLAG_DESTROY);
+        else
+            wl_proxy_destroy(marked);
+    });
 }
 
 // Marks its window as the window is first exposed: after Qt has made the
