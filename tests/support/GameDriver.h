@@ -14,6 +14,9 @@ class frmTafix;
 struct GameDriver {
     // Every die step takes the next of these numbers.
     explicit GameDriver(QList<double> dieNumbers = {0.5});
+    // The game as a child starts it: the intro, the name prompt answered
+    // with name, then the main window.
+    GameDriver(const QString& name, QList<double> dieNumbers);
     ~GameDriver();
 
     void roll();
