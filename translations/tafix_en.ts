@@ -32,6 +32,17 @@
     </message>
 </context>
 <context>
+    <name>HistoryWriter</name>
+    <message>
+        <source>Deze reeks kon niet bewaard worden.</source>
+        <translation>This series could not be saved.</translation>
+    </message>
+    <message>
+        <source>OEPS ! EEN FOUT !</source>
+        <translation>OOPS! SOMETHING WENT WRONG!</translation>
+    </message>
+</context>
+<context>
     <name>Oefening</name>
     <message>
         <source>goed</source>

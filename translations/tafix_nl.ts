@@ -32,6 +32,17 @@
     </message>
 </context>
 <context>
+    <name>HistoryWriter</name>
+    <message>
+        <source>Deze reeks kon niet bewaard worden.</source>
+        <translation>Deze reeks kon niet bewaard worden.</translation>
+    </message>
+    <message>
+        <source>OEPS ! EEN FOUT !</source>
+        <translation>OEPS ! EEN FOUT !</translation>
+    </message>
+</context>
+<context>
     <name>Oefening</name>
     <message>
         <source>goed</source>

@@ -17,7 +17,8 @@ const QStringList& known();
 QString ofLocale(const QString& locale);
 
 // The language the system's locale asks for, as gettext reads it: LANGUAGE
-// (a list, the first known one wins) unless the locale is C, then the first
+// (a list, the first known one wins) unless the locale is C or POSIX (as when
+// none is set; C.UTF-8 is not C), then the first
 // of LC_ALL, LC_MESSAGES and LANG that is set. Anything not known gives Dutch.
 QString fromLocale(const QString& language, const QString& lcAll, const QString& lcMessages, const QString& lang);
 

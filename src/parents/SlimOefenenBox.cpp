@@ -26,6 +26,9 @@ SlimOefenenBox::SlimOefenenBox(Settings& settings, QWidget* parent)
     // Room for the longest of its texts in the narrow side column, whatever
     // the height the window gets.
     lblSlimVolgende->setMinimumHeight(lblSlimVolgende->fontMetrics().lineSpacing() * 4);
+    // A wrapped label asks for more width the longer its text; the column's
+    // width comes from the table boxes above it, and the text wraps within.
+    lblSlimVolgende->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     lblSlimVolgende->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     layout->addWidget(lblSlimVolgende);
     setEnabled(false);
