@@ -184,7 +184,7 @@ def help_pixels(shot):
 
 def help_field(shot):
     """The help window's blue field as (left, top, right, bottom): the rows and
-    columns where most of its pixels lie. None when there is none."""
+    columns that hold more than a few of its pixels. None when there is none."""
     width, height, rgb = shot[0], shot[1], shot[2]
     blue = bytes(0 if r == 0 and g == 0 else 1 for r, g in zip(rgb[0::3], rgb[1::3]))
     rows = [y for y in range(height) if blue.count(0, y * width, (y + 1) * width) > 100]
@@ -201,8 +201,8 @@ BOX = (0xEF, 0xEF, 0xEF)
 
 def box_on_screen(shot):
     """The largest block of rows where the box colour runs wider than a button
-    and narrower than the screen (title bars run the whole width), as
-    (left, top, right, bottom); None when there is none."""
+    and narrower than most of the screen, as (left, top, right, bottom); None
+    when there is none."""
     width, height, rgb, _ = shot
     pattern = re.compile(b"(?:" + re.escape(bytes(BOX)) + b")+")
     spans = []
