@@ -23,10 +23,10 @@ ClassFolderBox::ClassFolderBox(Settings& settings, const ClassFolder::Choice& in
     lblClassFolder->setMinimumWidth(QFontMetrics(lblClassFolder->font()).horizontalAdvance(QLatin1Char('x')) * 20);
     grid->addWidget(lblClassFolder, 0, 0);
     cmdClassFolder = new QPushButton(tr("Kiezen ..."), this);
-    Look::name(cmdClassFolder, QStringLiteral("cmdClassFolder"), tr("klasmap kiezen"));
+    Look::name(cmdClassFolder, QStringLiteral("cmdClassFolder"), tr("Kiezen"));
     grid->addWidget(cmdClassFolder, 0, 1);
     cmdNoClassFolder = new QPushButton(tr("Geen"), this);
-    Look::name(cmdNoClassFolder, QStringLiteral("cmdNoClassFolder"), tr("geen klasmap"));
+    Look::name(cmdNoClassFolder, QStringLiteral("cmdNoClassFolder"));
     grid->addWidget(cmdNoClassFolder, 0, 2);
     grid->setColumnStretch(0, 1);
     // Only when there is something to say: what a choice does, or that it failed.

@@ -30,7 +30,7 @@ ClassReport::ClassReport(const QString& folder, const ClassOverview& overview, c
 bool ClassReport::save(const QString& path) const
 {
     return PdfPage::save(path, ClassLook::title(m_folder),
-                         [this](QPainter& painter, const QRectF& area) { paint(painter, area); });
+                         [this](QPainter& painter, const QRectF& area) { return paint(painter, area); });
 }
 
 QMap<QString, QRectF> ClassReport::paint(QPainter& painter, const QRectF& area) const

@@ -130,9 +130,10 @@ ClassView::ClassView(const Services& services, const QString& folder, const QStr
     right->addWidget(makeChoice());
     right->addWidget(lblChoice);
     cmdPdf = new QPushButton(tr("Bewaren als PDF ..."), this);
-    Look::name(cmdPdf, QStringLiteral("cmdPdf"));
+    // Read without the dots, as the parents' window's button is.
+    Look::name(cmdPdf, QStringLiteral("cmdPdf"), tr("Bewaren als PDF"));
     cmdCsv = new QPushButton(tr("Bewaren als CSV ..."), this);
-    Look::name(cmdCsv, QStringLiteral("cmdCsv"));
+    Look::name(cmdCsv, QStringLiteral("cmdCsv"), tr("Bewaren als CSV"));
     cmdClose = new QPushButton(tr("Sluiten"), this);
     Look::name(cmdClose, QStringLiteral("cmdClose"));
     body->addLayout(right, 1);

@@ -1,10 +1,10 @@
 #include "parents/PdfPage.h"
 
-#include <QFileInfo>
 #include <QFontMetricsF>
 #include <QPageLayout>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QSaveFile>
 
 namespace PdfPage {
 
@@ -12,10 +12,12 @@ namespace {
 constexpr double kMarginMm = 15.0;
 } // namespace
 
-bool save(const QString& path, const QString& title,
-          const std::function<void(QPainter& painter, const QRectF& area)>& paint)
+bool save(const QString& path, const QString& title, const Painter& paint, QMap<QString, QRectF>* places)
 {
-    QPdfWriter writer(path);
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    QPdfWriter writer(&file);
     writer.setPageSize(QPageSize(QPageSize::A4));
     writer.setPageMargins(QMarginsF(kMarginMm, kMarginMm, kMarginMm, kMarginMm), QPageLayout::Millimeter);
     writer.setTitle(title);
@@ -24,8 +26,18 @@ bool save(const QString& path, const QString& title,
     QPainter painter;
     if (!painter.begin(&writer))
         return false;
-    paint(painter, QRectF(painter.viewport()));
-    return painter.end() && QFileInfo(path).size() > 0;
+    const QMap<QString, QRectF> drawn = paint(painter, QRectF(painter.viewport()));
+    if (!painter.end())
+        return false;
+    if (places) {
+        const QPointF corner = writer.pageLayout().paintRectPoints().topLeft();
+        const double toPoints = 72.0 / writer.resolution();
+        for (auto it = drawn.cbegin(); it != drawn.cend(); ++it)
+            places->insert(it.key(), QRectF(corner + it->topLeft() * toPoints, it->size() * toPoints));
+    }
+    // What is still in the buffer may not fit either, and commit() alone
+    // does not tell.
+    return file.flush() && file.commit();
 }
 
 QRectF textLine(QPainter& painter, const QFont& font, const QString& text, QRectF& rest, double after)

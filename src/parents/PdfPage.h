@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QMap>
 #include <QRectF>
 #include <QString>
 
@@ -12,10 +13,14 @@ class QPainter;
 // page itself, and the text that flows down it.
 namespace PdfPage {
 
-// Writes a one-page A4 PDF with margins of 15 mm, drawn by paint into its
-// printable area; false when the file cannot be made.
-bool save(const QString& path, const QString& title,
-          const std::function<void(QPainter& painter, const QRectF& area)>& paint);
+// Draws the page into the printable area; gives where each part went.
+using Painter = std::function<QMap<QString, QRectF>(QPainter& painter, const QRectF& area)>;
+
+// Writes a one-page A4 PDF with margins of 15 mm, whole or not at all: a disk
+// that fills up never leaves half a page that was said to be saved, nor takes
+// the place of an older one. False when the file cannot be made. With places,
+// where each part went, in points from the page's top left corner.
+bool save(const QString& path, const QString& title, const Painter& paint, QMap<QString, QRectF>* places = nullptr);
 
 // Draws text wrapped to the width of what is left of a block, at its top,
 // and moves the top down past it and after more; gives where the text went.

@@ -25,10 +25,10 @@ ProgressReport::ProgressReport(const QString& name, const Progress& progress, co
 {
 }
 
-bool ProgressReport::save(const QString& path) const
+bool ProgressReport::save(const QString& path, QMap<QString, QRectF>* places) const
 {
     return PdfPage::save(path, ProgressLook::title(m_name),
-                         [this](QPainter& painter, const QRectF& area) { paint(painter, area); });
+                         [this](QPainter& painter, const QRectF& area) { return paint(painter, area); }, places);
 }
 
 QMap<QString, QRectF> ProgressReport::paint(QPainter& painter, const QRectF& area) const
