@@ -8,6 +8,7 @@
 #include "game/TableChoice.h"
 #include "history/HistoryFile.h"
 #include "history/Progress.h"
+#include "parents/DiplomaBox.h"
 #include "parents/ProgressLook.h"
 #include "parents/ProgressPage.h"
 #include "parents/ProgressReport.h"
@@ -63,6 +64,9 @@ frmVoortgang::frmVoortgang(const Services& services, QWidget* parent)
     side->addWidget(fraTafels);
     fraSlimOefenen = new SlimOefenenBox(*m_services.settings, this);
     side->addWidget(fraSlimOefenen);
+    fraDiplomas = new DiplomaBox(m_services, [this](const QString& suggestion) { return askPdfPath(suggestion); },
+                                 this);
+    side->addWidget(fraDiplomas);
     buildLanguageChoice(side);
 
     cmdPdf = new QPushButton(tr("Bewaren als PDF ..."), this);
@@ -226,9 +230,11 @@ void frmVoortgang::showChosenChild()
     if (!item) {
         page->showNobody();
         fraSlimOefenen->showChild(QString(), {}, {});
+        fraDiplomas->showChild(QString());
         return;
     }
     const Progress progress(m_series, item->text());
     page->showProgress(item->text(), progress, ProgressLook::columns(progress, chosenTables()));
     fraSlimOefenen->showChild(item->text(), m_series, chosenTables());
+    fraDiplomas->showChild(item->text());
 }
