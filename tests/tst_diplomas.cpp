@@ -15,10 +15,15 @@
 #include "practice/DiplomaFile.h"
 #include "practice/DiplomaKeeper.h"
 #include "practice/Diplomas.h"
+#include "parents/DiplomaBox.h"
+#include "parents/frmVoortgang.h"
 
 #include <QDir>
 #include <QFile>
+#include <QCheckBox>
 #include <QLabel>
+#include <QListWidget>
+#include <QRegularExpression>
 #include <QPushButton>
 #include <QTest>
 
@@ -101,6 +106,7 @@ private slots:
     void childEarnsTable3AndSeesTheWindow();
     void childWhoEarnsNothingSeesTheSeriesAsBefore();
     void parentCanSwitchTheWindowOff();
+    void parentSeesTheDiplomasAndPrintsOne();
 };
 
 void TestDiplomas::tableIsEarnedOnlyWhenKnownAndFluentOnTwoDays_data()
@@ -288,6 +294,62 @@ void TestDiplomas::parentCanSwitchTheWindowOff()
     QCOMPARE(g.w->focusWidget(), g.w->cmdOpnieuw);
     // Earned all the same.
     QCOMPARE(DiplomaFile::read(DiplomaFile::path(g.t.services.folders), QStringLiteral("Anna")).size(), 1);
+}
+
+void TestDiplomas::parentSeesTheDiplomasAndPrintsOne()
+{
+    TestServices t;
+    t.copyShipped(QStringLiteral("Beeld/hond14.jpg"));
+    QList<SeriesRecord> history = days(QStringLiteral("Anna"), {{3, {Way::Fast}}});
+    history << days(QStringLiteral("Bram"), {{2, {Way::Slow}}});
+    writeHistory(t, history);
+    QVERIFY(DiplomaFile::add(DiplomaFile::path(t.services.folders),
+                             {{QStringLiteral("Anna"), 7, QDate(2027, 1, 2)},
+                              {QStringLiteral("Anna"), 3, QDate(2026, 12, 28)}}));
+    frmVoortgang v(t.services);
+    v.show();
+    DiplomaBox* box = v.fraDiplomas;
+    QVERIFY(box->chkDiplomaVenster->isChecked());
+
+    v.lstNamen->setCurrentItem(v.lstNamen->findItems(QStringLiteral("Bram"), Qt::MatchExactly).first());
+    QVERIFY(box->lblGeenDiploma->isVisible());
+    QVERIFY(!box->cmdDiplomaAfdrukken->isEnabled());
+
+    v.lstNamen->setCurrentItem(v.lstNamen->findItems(QStringLiteral("Anna"), Qt::MatchExactly).first());
+    QVERIFY(!box->lblGeenDiploma->isVisible());
+    QCOMPARE(box->lstDiplomas->count(), 2);
+    QVERIFY(box->lstDiplomas->item(0)->text().startsWith(QStringLiteral("tafel van 3: ")));
+    QVERIFY(box->lstDiplomas->item(1)->text().startsWith(QStringLiteral("tafel van 7: ")));
+
+    box->lstDiplomas->setCurrentRow(1);
+    const QString pdf = t.path(QStringLiteral("diploma.pdf"));
+    QString suggested;
+    v.askPdfPath = [&](const QString& suggestion) {
+        suggested = suggestion;
+        return pdf;
+    };
+    QTest::mouseClick(box->cmdDiplomaAfdrukken, Qt::LeftButton);
+    QVERIFY(suggested.endsWith(QStringLiteral("/Diploma tafel van 7 Anna.pdf")));
+    QFile file(pdf);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    QVERIFY(bytes.startsWith("%PDF-"));
+    // One A4 page in landscape, with the dog on it.
+    static const QRegularExpression page(QStringLiteral("/Type\\s*/Page(?!s)"));
+    QCOMPARE(QString::fromLatin1(bytes).count(page), 1);
+    QVERIFY(bytes.contains("/MediaBox [0 0 842.000000 595.000000]"));
+    QVERIFY(bytes.contains("/Subtype /Image"));
+    QCOMPARE(t.dialogs.messages.size(), 1);
+    QVERIFY(t.dialogs.messages[0].text.contains(pdf));
+    v.askPdfPath = [&](const QString&) { return t.path(QStringLiteral("geen/map/diploma.pdf")); };
+    QTest::mouseClick(box->cmdDiplomaAfdrukken, Qt::LeftButton);
+    QVERIFY(t.dialogs.messages[1].text.contains(QStringLiteral("kon niet gemaakt worden")));
+
+    // The switch for the child's window.
+    QTest::mouseClick(box->chkDiplomaVenster, Qt::LeftButton);
+    QVERIFY(!DiplomaKeeper::windowOn(t.settings));
+    QTest::mouseClick(box->chkDiplomaVenster, Qt::LeftButton);
+    QVERIFY(DiplomaKeeper::windowOn(t.settings));
 }
 
 QTEST_MAIN(TestDiplomas)
