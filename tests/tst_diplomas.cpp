@@ -3,11 +3,14 @@
 // that a child who earns nothing sees the series as it always was).
 
 #include "FileDamage.h"
+#include "LayoutCheck.h"
 #include "GameDriver.h"
 #include "ShownWindow.h"
 
 #include "base/Algemeen.h"
 #include "base/FileLock.h"
+#include "base/Language.h"
+#include "base/Look.h"
 #include "game/TableChoice.h"
 #include "game/frmDiploma.h"
 #include "game/frmTafix.h"
@@ -20,6 +23,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFontDatabase>
 #include <QCheckBox>
 #include <QLabel>
 #include <QListWidget>
@@ -107,6 +111,8 @@ private slots:
     void childWhoEarnsNothingSeesTheSeriesAsBefore();
     void parentCanSwitchTheWindowOff();
     void parentSeesTheDiplomasAndPrintsOne();
+    void windowWholeOnEveryScreen_data();
+    void windowWholeOnEveryScreen();
 };
 
 void TestDiplomas::tableIsEarnedOnlyWhenKnownAndFluentOnTwoDays_data()
@@ -350,6 +356,49 @@ void TestDiplomas::parentSeesTheDiplomasAndPrintsOne()
     QVERIFY(!DiplomaKeeper::windowOn(t.settings));
     QTest::mouseClick(box->chkDiplomaVenster, Qt::LeftButton);
     QVERIFY(DiplomaKeeper::windowOn(t.settings));
+}
+
+void TestDiplomas::windowWholeOnEveryScreen_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<double>("factor");
+    QTest::addColumn<QSize>("screen");
+    for (const QString& language : Language::known()) {
+        QTest::addRow("%s 1 on 1280x720", qPrintable(language)) << language << 1.0 << QSize(1280, 720);
+        QTest::addRow("%s 1.86 on 1920x1080", qPrintable(language)) << language << 1.86 << QSize(1920, 1080);
+        QTest::addRow("%s 3.8 on 3840x2160", qPrintable(language)) << language << 3.8 << QSize(3840, 2160);
+    }
+}
+
+void TestDiplomas::windowWholeOnEveryScreen()
+{
+    QFETCH(QString, language);
+    QFETCH(double, factor);
+    QFETCH(QSize, screen);
+    if (!QFontDatabase::families().contains(QStringLiteral("Liberation Sans")))
+        QSKIP("Liberation fonts are not installed");
+    QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
+    Language::install(language);
+    Look::useZoom(factor);
+    TestServices t;
+    t.copyShipped(QStringLiteral("Beeld/hond14.jpg"));
+    // Three tables at once, and a long name: the longest title.
+    DiplomaKeeper::Outcome outcome;
+    outcome.earned = {3, 7, 10};
+    outcome.standings.fill(Diplomas::Standing::OnTheWay);
+    frmDiploma diploma(t.services, QStringLiteral("Anne-Sophie Vandenbroucke"), outcome);
+    diploma.show();
+    const QString title = diploma.lblTitel->text();
+    Look::useZoom(1.0);
+    Language::install(QStringLiteral("nl"));
+    QVERIFY(diploma.width() <= screen.width() && diploma.height() + 60 <= screen.height());
+    QCOMPARE(controlsThatDoNotFit(&diploma).join(','), QString());
+    QCOMPARE(controlsOutsideTheWindow(&diploma).join(','), QString());
+    QCOMPARE(overlappingControls(&diploma).join(','), QString());
+    // The title in two lines at most.
+    const QFontMetrics metrics(diploma.lblTitel->font());
+    QVERIFY(metrics.boundingRect(diploma.lblTitel->rect(), Qt::TextWordWrap | Qt::AlignCenter, title).height()
+            <= diploma.lblTitel->height());
 }
 
 QTEST_MAIN(TestDiplomas)

@@ -32,6 +32,90 @@
     </message>
 </context>
 <context>
+    <name>DiplomaBox</name>
+    <message>
+        <source>Tafeldiploma&apos;s</source>
+        <translation>Diplômes des tables</translation>
+    </message>
+    <message>
+        <source>tafeldiploma&apos;s</source>
+        <translation>diplômes des tables</translation>
+    </message>
+    <message>
+        <source>Nog geen diploma.</source>
+        <translation>Pas encore de diplôme.</translation>
+    </message>
+    <message>
+        <source>Diploma afdrukken ...</source>
+        <translation>Imprimer le diplôme ...</translation>
+    </message>
+    <message>
+        <source>diploma afdrukken</source>
+        <translation>imprimer le diplôme</translation>
+    </message>
+    <message>
+        <source>Het kind ziet zijn diploma</source>
+        <translation>L&apos;enfant voit son diplôme</translation>
+    </message>
+    <message>
+        <source>het kind ziet zijn diploma</source>
+        <translation>l&apos;enfant voit son diplôme</translation>
+    </message>
+    <message>
+        <source>Een vrolijk venster aan het einde van de reeks waarin het kind een tafel verdient.</source>
+        <translation>Une fenêtre joyeuse à la fin de la série où l&apos;enfant gagne une table.</translation>
+    </message>
+    <message>
+        <source>tafel van %1: %2</source>
+        <translation>table de %1 : %2</translation>
+    </message>
+    <message>
+        <source>Diploma tafel van %1 %2.pdf</source>
+        <translation>Diplôme table de %1 %2.pdf</translation>
+    </message>
+    <message>
+        <source>Het diploma van %1 is bewaard in<byte value="xd"/>
+%2</source>
+        <translation>Le diplôme de %1 est enregistré dans<byte value="xd"/>
+%2</translation>
+    </message>
+    <message>
+        <source>Voortgang</source>
+        <translation>Progrès</translation>
+    </message>
+    <message>
+        <source>Het bestand<byte value="xd"/>
+%1<byte value="xd"/>
+kon niet gemaakt worden.</source>
+        <translation>Le fichier<byte value="xd"/>
+%1<byte value="xd"/>
+n&apos;a pas pu être créé.</translation>
+    </message>
+</context>
+<context>
+    <name>DiplomaReport</name>
+    <message>
+        <source>Diploma van de tafel van %1</source>
+        <translation>Diplôme de la table de %1</translation>
+    </message>
+    <message>
+        <source>Dit diploma is voor</source>
+        <translation>Ce diplôme est décerné à</translation>
+    </message>
+    <message>
+        <source>kent de tafel van %1 uit het hoofd: juist en vlug, op verschillende dagen.</source>
+        <translation>qui connaît la table de %1 par cœur : juste et vite, plusieurs jours de suite.</translation>
+    </message>
+    <message>
+        <source>Verdiend op %1</source>
+        <translation>Gagné le %1</translation>
+    </message>
+    <message>
+        <source>Proficiat!</source>
+        <translation>Bravo !</translation>
+    </message>
+</context>
+<context>
     <name>Oefening</name>
     <message>
         <source>goed</source>
@@ -313,6 +397,53 @@ pour en savoir plus sur ce programme.</translation>
     <message>
         <source>vriendje</source>
         <translation>copain</translation>
+    </message>
+</context>
+<context>
+    <name>frmDiploma</name>
+    <message>
+        <source>Tafeldiploma</source>
+        <translation>Diplôme des tables</translation>
+    </message>
+    <message>
+        <source>Goed gedaan, %1!</source>
+        <translation>Bien joué, %1 !</translation>
+    </message>
+    <message>
+        <source>een blije hond met een afstudeerhoed</source>
+        <translation>un chien joyeux avec une toque de diplômé</translation>
+    </message>
+    <message>
+        <source>Jouw tafels:</source>
+        <translation>Tes tables :</translation>
+    </message>
+    <message>
+        <source>Verder</source>
+        <translation>Continuer</translation>
+    </message>
+    <message>
+        <source>Je kent de tafel van %1!</source>
+        <translation>Tu connais la table de %1 !</translation>
+    </message>
+    <message>
+        <source> en </source>
+        <translation> et </translation>
+    </message>
+    <message>
+        <source>Je kent de tafels van %1!</source>
+        <translation>Tu connais les tables de %1 !</translation>
+    </message>
+    <message>
+        <source>tafel van %1: verdiend</source>
+        <translation>table de %1 : gagnée</translation>
+    </message>
+    <message>
+        <source>tafel van %1: op weg</source>
+        <translation>table de %1 : en route</translation>
+    </message>
+    <message>
+        <source>tafel van %1: nog niet</source>
+        <translation>table de %1 : pas encore</translation>
     </message>
 </context>
 <context>

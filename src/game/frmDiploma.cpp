@@ -51,15 +51,15 @@ frmDiploma::frmDiploma(const Services& services, const QString& name, const Dipl
                            Look::font(20.25, true));
     lblTitel->setAlignment(Qt::AlignCenter);
     lblTitel->setWordWrap(true);
-    Look::place(lblTitel, 120, 120, 6960, 780);
+    Look::place(lblTitel, 120, 40, 6960, 1020);
 
     lblNaam = Look::label(this, QStringLiteral("lblNaam"), tr("Goed gedaan, %1!").arg(name),
                           QStringLiteral("#000080"), Look::font(15.75, true));
     lblNaam->setAlignment(Qt::AlignCenter);
-    Look::place(lblNaam, 120, 900, 6960, 420);
+    Look::place(lblNaam, 120, 1080, 6960, 420);
 
     imgHond = Look::image(this, QStringLiteral("imgHond"), tr("een blije hond met een afstudeerhoed"), true);
-    Look::place(imgHond, 2460, 1380, 2280, 2640);
+    Look::place(imgHond, 2530, 1540, 2140, 2460);
     Look::showPicture(imgHond, services.folders.inApplication(kDogPicture));
 
     lblTafels = Look::label(this, QStringLiteral("lblTafels"), tr("Jouw tafels:"), QStringLiteral("#000080"),
