@@ -25,6 +25,7 @@
 #include <QFile>
 #include <QFontDatabase>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLabel>
 #include <QListWidget>
 #include <QRegularExpression>
@@ -318,16 +319,17 @@ void TestDiplomas::parentSeesTheDiplomasAndPrintsOne()
     QVERIFY(box->chkDiplomaVenster->isChecked());
 
     v.lstNamen->setCurrentItem(v.lstNamen->findItems(QStringLiteral("Bram"), Qt::MatchExactly).first());
-    QVERIFY(box->lblGeenDiploma->isVisible());
+    QCOMPARE(box->cboDiplomas->count(), 0);
+    QCOMPARE(box->cboDiplomas->placeholderText(), QStringLiteral("Nog geen diploma."));
     QVERIFY(!box->cmdDiplomaAfdrukken->isEnabled());
 
     v.lstNamen->setCurrentItem(v.lstNamen->findItems(QStringLiteral("Anna"), Qt::MatchExactly).first());
-    QVERIFY(!box->lblGeenDiploma->isVisible());
-    QCOMPARE(box->lstDiplomas->count(), 2);
-    QVERIFY(box->lstDiplomas->item(0)->text().startsWith(QStringLiteral("tafel van 3: ")));
-    QVERIFY(box->lstDiplomas->item(1)->text().startsWith(QStringLiteral("tafel van 7: ")));
+    QCOMPARE(box->cboDiplomas->count(), 2);
+    QVERIFY(box->cboDiplomas->itemText(0).startsWith(QStringLiteral("tafel van 3: ")));
+    QVERIFY(box->cboDiplomas->itemText(1).startsWith(QStringLiteral("tafel van 7: ")));
+    QVERIFY(box->cmdDiplomaAfdrukken->isEnabled());
 
-    box->lstDiplomas->setCurrentRow(1);
+    box->cboDiplomas->setCurrentIndex(1);
     const QString pdf = t.path(QStringLiteral("diploma.pdf"));
     QString suggested;
     v.askPdfPath = [&](const QString& suggestion) {

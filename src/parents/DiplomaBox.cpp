@@ -8,11 +8,10 @@
 
 #include <QCheckBox>
 #include <QDir>
-#include <QLabel>
-#include <QListWidget>
+#include <QComboBox>
+#include <QHBoxLayout>
 #include <QLocale>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 namespace {
 const QString kDogPicture = QStringLiteral("Beeld/hond14.jpg");
@@ -23,28 +22,25 @@ DiplomaBox::DiplomaBox(const Services& services, std::function<QString(const QSt
     : QGroupBox(tr("Tafeldiploma's"), parent), m_services(services), m_askPdfPath(std::move(askPdfPath))
 {
     setObjectName(QStringLiteral("fraDiplomas"));
-    auto* layout = new QVBoxLayout(this);
-    lstDiplomas = new QListWidget(this);
-    Look::name(lstDiplomas, QStringLiteral("lstDiplomas"), tr("tafeldiploma's"));
-    // Three rows show; more scroll.
-    lstDiplomas->setFixedHeight(lstDiplomas->fontMetrics().lineSpacing() * 3 + 4 * lstDiplomas->frameWidth() + 4);
-    lstDiplomas->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
-    layout->addWidget(lstDiplomas);
-    lblGeenDiploma = new QLabel(tr("Nog geen diploma."), this);
-    lblGeenDiploma->setObjectName(QStringLiteral("lblGeenDiploma"));
-    layout->addWidget(lblGeenDiploma);
+    // One row under the page: the diplomas, the button that prints the
+    // chosen one, and the switch.
+    auto* row = new QHBoxLayout(this);
+    cboDiplomas = new QComboBox(this);
+    Look::name(cboDiplomas, QStringLiteral("cboDiplomas"), tr("tafeldiploma's"));
+    cboDiplomas->setPlaceholderText(tr("Nog geen diploma."));
+    cboDiplomas->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    row->addWidget(cboDiplomas, 1);
     cmdDiplomaAfdrukken = new QPushButton(tr("Diploma afdrukken ..."), this);
     Look::name(cmdDiplomaAfdrukken, QStringLiteral("cmdDiplomaAfdrukken"), tr("diploma afdrukken"));
-    layout->addWidget(cmdDiplomaAfdrukken);
+    row->addWidget(cmdDiplomaAfdrukken);
     chkDiplomaVenster = new QCheckBox(tr("Het kind ziet zijn diploma"), this);
     Look::name(chkDiplomaVenster, QStringLiteral("chkDiplomaVenster"), tr("het kind ziet zijn diploma"));
     chkDiplomaVenster->setToolTip(tr("Een vrolijk venster aan het einde van de reeks waarin het kind een tafel "
                                      "verdient."));
     chkDiplomaVenster->setChecked(DiplomaKeeper::windowOn(*m_services.settings));
-    layout->addWidget(chkDiplomaVenster);
+    row->addWidget(chkDiplomaVenster);
 
     connect(cmdDiplomaAfdrukken, &QPushButton::clicked, this, &DiplomaBox::cmdDiplomaAfdrukken_Click);
-    connect(lstDiplomas, &QListWidget::doubleClicked, this, &DiplomaBox::cmdDiplomaAfdrukken_Click);
     connect(chkDiplomaVenster, &QCheckBox::clicked, this, &DiplomaBox::chkDiplomaVenster_Click);
     showChild(QString());
 }
@@ -55,21 +51,19 @@ void DiplomaBox::showChild(const QString& name)
                                 : DiplomaFile::read(DiplomaFile::path(m_services.folders), name);
     std::sort(m_diplomas.begin(), m_diplomas.end(),
               [](const Diploma& a, const Diploma& b) { return a.table < b.table; });
-    lstDiplomas->clear();
+    cboDiplomas->clear();
     for (const Diploma& diploma : m_diplomas)
-        lstDiplomas->addItem(tr("tafel van %1: %2")
+        cboDiplomas->addItem(tr("tafel van %1: %2")
                                  .arg(diploma.table)
                                  .arg(QLocale().toString(diploma.date, QLocale::ShortFormat)));
-    if (!m_diplomas.isEmpty())
-        lstDiplomas->setCurrentRow(0);
-    lblGeenDiploma->setVisible(m_diplomas.isEmpty());
-    lstDiplomas->setVisible(!m_diplomas.isEmpty());
+    cboDiplomas->setCurrentIndex(m_diplomas.isEmpty() ? -1 : 0);
+    cboDiplomas->setEnabled(!m_diplomas.isEmpty());
     cmdDiplomaAfdrukken->setEnabled(!m_diplomas.isEmpty());
 }
 
 void DiplomaBox::cmdDiplomaAfdrukken_Click()
 {
-    const int row = lstDiplomas->currentRow();
+    const int row = cboDiplomas->currentIndex();
     if (row < 0 || row >= m_diplomas.size())
         return;
     const Diploma& diploma = m_diplomas[row];

@@ -8,8 +8,7 @@
 #include <functional>
 
 class QCheckBox;
-class QLabel;
-class QListWidget;
+class QComboBox;
 class QPushButton;
 struct Services;
 
@@ -28,8 +27,7 @@ public:
     void cmdDiplomaAfdrukken_Click();
     void chkDiplomaVenster_Click();
 
-    QListWidget* lstDiplomas = nullptr;
-    QLabel* lblGeenDiploma = nullptr;
+    QComboBox* cboDiplomas = nullptr;
     QPushButton* cmdDiplomaAfdrukken = nullptr;
     QCheckBox* chkDiplomaVenster = nullptr;
 
