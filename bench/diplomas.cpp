@@ -6,7 +6,10 @@
 // honest when the simulator counts all ten facts of its table as known at
 // that moment. See bench/README.md.
 //
-//   diplomas [--children N]
+//   diplomas [--children N] [--days N] [--ms MS]
+//
+// --days and --ms change the rules for this run: the days a fact must be
+// right and fluent at its first answer, and the time that counts as fluent.
 
 #include "Choosers.h"
 #include "LearnerFamilies.h"
@@ -44,10 +47,10 @@ std::unique_ptr<Chooser> chooser(Way way, unsigned seed)
     return std::make_unique<SlimChooser>(seed, LearnerParameters{}, PlannerParameters{});
 }
 
-Count run(Child child, Way way, unsigned seed)
+Count run(Child child, Way way, unsigned seed, const DiplomaParameters& parameters)
 {
     const std::unique_ptr<Chooser> choose = chooser(way, seed);
-    Diplomas rules;
+    Diplomas rules(parameters);
     std::array<bool, 11> given{};
     Count count;
     count.children = 1;
@@ -89,10 +92,16 @@ int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
     int children = 200;
+    DiplomaParameters parameters;
     const QStringList arguments = app.arguments();
-    const qsizetype at = arguments.indexOf(QStringLiteral("--children"));
-    if (at > 0 && at + 1 < arguments.size())
-        children = std::max(1, arguments[at + 1].toInt());
+    auto option = [&arguments](const char* name, int fallback) {
+        const qsizetype at = arguments.indexOf(QLatin1String(name));
+        return at > 0 && at + 1 < arguments.size() ? arguments[at + 1].toInt() : fallback;
+    };
+    children = std::max(1, option("--children", children));
+    parameters.daysNeeded = option("--days", parameters.daysNeeded);
+    parameters.fluentMs = option("--ms", parameters.fluentMs);
+    parameters.spanDays = option("--span", parameters.spanDays);
 
     QTextStream out(stdout);
     out << "Children: " << children << " per family, tables 1-10, 3 series of 10 a day, 5 days a week, "
@@ -102,12 +111,12 @@ int main(int argc, char** argv)
     Count all;
     for (Family family : kFamilies) {
         for (int way = 0; way < Ways; ++way) {
-            std::vector<Count> counts(size_t(children));
+            std::vector<Count> counts{size_t(children)};
             std::atomic<int> next{0};
             auto work = [&] {
                 for (int c = next++; c < children; c = next++) {
                     const unsigned seed = 1000u + unsigned(c);
-                    counts[size_t(c)] = run(Child(family, seed), Way(way), seed);
+                    counts[size_t(c)] = run(Child(family, seed), Way(way), seed, parameters);
                 }
             };
             std::vector<std::thread> threads;

@@ -76,15 +76,11 @@ void writeHistory(const TestServices& t, const QList<SeriesRecord>& records)
     file.write(bytes);
 }
 
-// Table 3 all right and fast on three days before today, but 7 x 3 and 8 x 3
-// slow on the last of them: one good series today earns it.
+// Table 3 right and fast at the first try on three days over nine days:
+// one good series today, the fourth such day, earns it.
 QList<SeriesRecord> nearlyTable3(const QString& name)
 {
-    QList<SeriesRecord> records = days(name, {{3, {Way::Fast, Way::Fast}}, {2, {Way::Fast, Way::Fast}},
-                                              {1, {Way::Fast, Way::Fast}}});
-    for (int k : {7, 8})
-        records.last().exercises[k - 1].ms = 8000;
-    return records;
+    return days(name, {{14, {Way::Fast, Way::Fast}}, {10, {Way::Fast}}, {5, {Way::Fast, Way::Fast}}});
 }
 
 // A game on table 3 only, for Anna, with this history.
@@ -121,23 +117,28 @@ void TestDiplomas::tableIsEarnedOnlyWhenKnownAndFluentOnTwoDays_data()
     QTest::addColumn<QList<SeriesRecord>>("history");
     QTest::addColumn<bool>("earned");
     const QString anna = QStringLiteral("Anna");
-    QTest::newRow("right and fast on three days")
-        << days(anna, {{3, {Way::Fast, Way::Fast}}, {2, {Way::Fast, Way::Fast}}, {1, {Way::Fast, Way::Fast}}})
+    QTest::newRow("right and fast on four days over two weeks")
+        << days(anna, {{14, {Way::Fast, Way::Fast}}, {10, {Way::Fast}}, {5, {Way::Fast}}, {1, {Way::Fast}}})
         << true;
     QTest::newRow("right and fast six times, all on one day")
         << days(anna, {{1, {Way::Fast, Way::Fast, Way::Fast, Way::Fast, Way::Fast, Way::Fast}}}) << false;
+    QTest::newRow("right and fast on four days in a row")
+        << days(anna, {{4, {Way::Fast}}, {3, {Way::Fast}}, {2, {Way::Fast}}, {1, {Way::Fast}}}) << false;
     QTest::newRow("right but slow on the later days")
-        << days(anna, {{3, {Way::Fast, Way::Fast}}, {2, {Way::Slow, Way::Slow}}, {1, {Way::Slow, Way::Slow}}})
+        << days(anna, {{14, {Way::Fast}}, {10, {Way::Slow}}, {5, {Way::Slow}}, {1, {Way::Slow}}}) << false;
+    QTest::newRow("right on four days, times not known")
+        << days(anna, {{14, {Way::Untimed}}, {10, {Way::Untimed}}, {5, {Way::Untimed}}, {1, {Way::Untimed}}})
         << false;
-    QTest::newRow("right on three days, times not known")
-        << days(anna, {{3, {Way::Untimed, Way::Untimed}}, {2, {Way::Untimed}}, {1, {Way::Untimed}}}) << false;
+    QTest::newRow("7 x 3 wrong at the first try of the last day, right after")
+        << days(anna, {{14, {Way::Fast}}, {10, {Way::Fast}}, {5, {Way::Fast}}, {1, {Way::SevenWrong, Way::Fast}}})
+        << false;
     QTest::newRow("7 x 3 wrong in the last series")
-        << days(anna, {{3, {Way::Fast, Way::Fast}}, {2, {Way::Fast, Way::Fast}}, {1, {Way::Fast, Way::SevenWrong}}})
+        << days(anna, {{14, {Way::Fast}}, {10, {Way::Fast}}, {5, {Way::Fast}}, {1, {Way::Fast, Way::SevenWrong}}})
         << false;
-    QTest::newRow("two slow facts on the last day") << nearlyTable3(anna) << false;
+    QTest::newRow("three good days") << nearlyTable3(anna) << false;
     QList<SeriesRecord> today = nearlyTable3(anna);
     today << series(anna, QDateTime::currentDateTime(), Way::Fast);
-    QTest::newRow("the same, and one fast series today") << today << true;
+    QTest::newRow("the same, and one good series today") << today << true;
 }
 
 void TestDiplomas::tableIsEarnedOnlyWhenKnownAndFluentOnTwoDays()

@@ -2,24 +2,24 @@
 
 #include "history/SeriesRecord.h"
 
-Diplomas::Diplomas(const LearnerParameters& parameters)
-    : m_model(parameters)
+Diplomas::Diplomas(const DiplomaParameters& rules, const LearnerParameters& parameters)
+    : m_rules(rules), m_model(parameters)
 {
 }
 
 void Diplomas::noteDay(int k, int d, bool right, int ms, const QDate& day)
 {
-    // An answer of unknown time (a history from before the times) shows no speed.
-    if (k < 1 || k > 10 || d < 1 || d > 10 || !right || ms < 0 || ms > SeriesRecord::FluentMs)
+    if (k < 1 || k > 10 || d < 1 || d > 10)
         return;
-    for (QDate& seen : m_fluentDays[index(k, d)]) {
-        if (seen == day)
-            return;
-        if (!seen.isValid()) {
-            seen = day;
-            return;
-        }
-    }
+    Days& days = m_days[index(k, d)];
+    if (days.last == day)
+        return;
+    days.last = day;
+    // An answer of unknown time (a history from before the times) shows no speed.
+    const bool fluent = right && ms >= 0 && ms <= m_rules.fluentMs;
+    days.good = fluent ? days.good + 1 : 0;
+    if (days.good == 1)
+        days.firstGood = day;
 }
 
 void Diplomas::add(double when, const QDate& day, int k, int d, bool right, int ms)
@@ -47,7 +47,9 @@ bool Diplomas::earned(int table) const
     if (table < 1 || table > 10)
         return false;
     for (int k = 1; k <= 10; ++k) {
-        if (!m_model.known(k, table) || !m_fluentDays[index(k, table)].back().isValid())
+        const Days& days = m_days[index(k, table)];
+        if (!m_model.known(k, table) || days.good < m_rules.daysNeeded
+            || days.firstGood.daysTo(days.last) < m_rules.spanDays)
             return false;
     }
     return true;
