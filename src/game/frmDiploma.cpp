@@ -69,10 +69,11 @@ frmDiploma::frmDiploma(const Services& services, const QString& name, const Dipl
     for (int i = 0; i < 10; ++i) {
         const Diplomas::Standing standing = outcome.standings[i];
         const BadgeLook look = badgeLook(standing);
-        QLabel* badge = Look::label(this, QStringLiteral("lblBadge%1").arg(i + 1), QString::number(i + 1),
-                                    QString::fromLatin1(look.text), Look::font(12, true));
+        // A round badge of its own colour: a plain label, which draws its style sheet's background.
+        auto* badge = new QLabel(QString::number(i + 1), this);
+        Look::name(badge, QStringLiteral("lblBadge%1").arg(i + 1));
+        badge->setFont(Look::font(12, true));
         badge->setAlignment(Qt::AlignCenter);
-        badge->setAutoFillBackground(true);
         badge->setStyleSheet(
             QStringLiteral("color: %4; background: %1; border: %2px solid #806000; border-radius: %3px;")
                                  .arg(QString::fromLatin1(look.back))
