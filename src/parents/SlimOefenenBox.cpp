@@ -15,12 +15,14 @@ SlimOefenenBox::SlimOefenenBox(Settings& settings, QWidget* parent)
     setObjectName(QStringLiteral("fraSlimOefenen"));
     auto* layout = new QVBoxLayout(this);
     chkSlimOefenen = new QCheckBox(tr("Slim oefenen"), this);
-    Look::name(chkSlimOefenen, QStringLiteral("chkSlimOefenen"), tr("slim oefenen"));
+    Look::name(chkSlimOefenen, QStringLiteral("chkSlimOefenen"));
     chkSlimOefenen->setToolTip(tr("De dobbelsteen valt op de som die dit kind nu het meest nodig "
                                   "heeft. Geldt vanaf de volgende reeks."));
     layout->addWidget(chkSlimOefenen);
     lblSlimVolgende = new QLabel(this);
-    Look::name(lblSlimVolgende, QStringLiteral("lblSlimVolgende"), tr("wat slim oefenen vraagt"));
+    // Read as it shows, and reached by Tab like the page's texts.
+    Look::name(lblSlimVolgende, QStringLiteral("lblSlimVolgende"));
+    lblSlimVolgende->setFocusPolicy(Qt::TabFocus);
     lblSlimVolgende->setWordWrap(true);
     lblSlimVolgende->setTextFormat(Qt::PlainText);
     // Room for the longest of its texts in the narrow side column, whatever
