@@ -50,16 +50,8 @@
         <translation>Print certificate ...</translation>
     </message>
     <message>
-        <source>diploma afdrukken</source>
-        <translation>print certificate</translation>
-    </message>
-    <message>
         <source>Het kind ziet zijn diploma</source>
         <translation>The child sees its certificate</translation>
-    </message>
-    <message>
-        <source>het kind ziet zijn diploma</source>
-        <translation>the child sees its certificate</translation>
     </message>
     <message>
         <source>Een vrolijk venster aan het einde van de reeks waarin het kind een tafel verdient.</source>
@@ -90,6 +82,10 @@ kon niet gemaakt worden.</source>
         <translation>The file<byte value="xd"/>
 %1<byte value="xd"/>
 could not be made.</translation>
+    </message>
+    <message>
+        <source>Diploma afdrukken</source>
+        <translation>Print certificate</translation>
     </message>
 </context>
 <context>

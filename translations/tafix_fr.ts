@@ -50,16 +50,8 @@
         <translation>Imprimer le diplôme ...</translation>
     </message>
     <message>
-        <source>diploma afdrukken</source>
-        <translation>imprimer le diplôme</translation>
-    </message>
-    <message>
         <source>Het kind ziet zijn diploma</source>
         <translation>L&apos;enfant voit son diplôme</translation>
-    </message>
-    <message>
-        <source>het kind ziet zijn diploma</source>
-        <translation>l&apos;enfant voit son diplôme</translation>
     </message>
     <message>
         <source>Een vrolijk venster aan het einde van de reeks waarin het kind een tafel verdient.</source>
@@ -90,6 +82,10 @@ kon niet gemaakt worden.</source>
         <translation>Le fichier<byte value="xd"/>
 %1<byte value="xd"/>
 n&apos;a pas pu être créé.</translation>
+    </message>
+    <message>
+        <source>Diploma afdrukken</source>
+        <translation>Imprimer le diplôme</translation>
     </message>
 </context>
 <context>

@@ -50,16 +50,8 @@
         <translation>Diploma afdrukken ...</translation>
     </message>
     <message>
-        <source>diploma afdrukken</source>
-        <translation>diploma afdrukken</translation>
-    </message>
-    <message>
         <source>Het kind ziet zijn diploma</source>
         <translation>Het kind ziet zijn diploma</translation>
-    </message>
-    <message>
-        <source>het kind ziet zijn diploma</source>
-        <translation>het kind ziet zijn diploma</translation>
     </message>
     <message>
         <source>Een vrolijk venster aan het einde van de reeks waarin het kind een tafel verdient.</source>
@@ -90,6 +82,10 @@ kon niet gemaakt worden.</source>
         <translation>Het bestand<byte value="xd"/>
 %1<byte value="xd"/>
 kon niet gemaakt worden.</translation>
+    </message>
+    <message>
+        <source>Diploma afdrukken</source>
+        <translation>Diploma afdrukken</translation>
     </message>
 </context>
 <context>

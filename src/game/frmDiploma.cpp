@@ -3,6 +3,7 @@
 #include "base/Accessibility.h"
 #include "base/Algemeen.h"
 #include "base/Look.h"
+#include "base/ModalHint.h"
 #include "base/Services.h"
 #include "base/WindowButtons.h"
 #include "media/AudioOut.h"
@@ -44,6 +45,8 @@ frmDiploma::frmDiploma(const Services& services, const QString& name, const Dipl
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowModality(Qt::ApplicationModal);
     WindowButtons::keepToItsOwn(this);
+    // Centred on the game on mutter's Wayland too, as the message boxes are.
+    ModalHint::markModal(this);
     setFixedSize(twips(7200), twips(5760));
     Look::setBackground(this, kBackground);
 

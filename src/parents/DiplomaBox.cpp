@@ -31,10 +31,10 @@ DiplomaBox::DiplomaBox(const Services& services, std::function<QString(const QSt
     cboDiplomas->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     row->addWidget(cboDiplomas, 1);
     cmdDiplomaAfdrukken = new QPushButton(tr("Diploma afdrukken ..."), this);
-    Look::name(cmdDiplomaAfdrukken, QStringLiteral("cmdDiplomaAfdrukken"), tr("diploma afdrukken"));
+    Look::name(cmdDiplomaAfdrukken, QStringLiteral("cmdDiplomaAfdrukken"), tr("Diploma afdrukken"));
     row->addWidget(cmdDiplomaAfdrukken);
     chkDiplomaVenster = new QCheckBox(tr("Het kind ziet zijn diploma"), this);
-    Look::name(chkDiplomaVenster, QStringLiteral("chkDiplomaVenster"), tr("het kind ziet zijn diploma"));
+    Look::name(chkDiplomaVenster, QStringLiteral("chkDiplomaVenster"));
     chkDiplomaVenster->setToolTip(tr("Een vrolijk venster aan het einde van de reeks waarin het kind een tafel "
                                      "verdient."));
     chkDiplomaVenster->setChecked(DiplomaKeeper::windowOn(*m_services.settings));
