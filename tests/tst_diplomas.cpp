@@ -2,6 +2,7 @@
 // happens to its file, and what the child sees at the end of a series (and
 // that a child who earns nothing sees the series as it always was).
 
+#include "AccessibleTree.h"
 #include "FileDamage.h"
 #include "LayoutCheck.h"
 #include "GameDriver.h"
@@ -259,6 +260,16 @@ void TestDiplomas::childEarnsTable3AndSeesTheWindow()
     QCOMPARE(diploma->lblBadge[2]->accessibleName(), QStringLiteral("tafel van 3: verdiend"));
     QCOMPARE(diploma->lblBadge[6]->accessibleName(), QStringLiteral("tafel van 7: nog niet"));
     QVERIFY(!diploma->imgHond->pixmap().isNull());
+    // A screen reader reads the window as the screen shows it: a dialog under
+    // its title, the texts and the button; a badge, which shows its table's
+    // number in its standing's colour, says both in words.
+    QStringList differs = whatDiffersFromTheScreen(diploma);
+    differs.removeIf([](const QString& line) { return line.startsWith(QStringLiteral("lblBadge")); });
+    QCOMPARE(differs.join('\n'), QString());
+    QCOMPARE(spokenName(diploma), QStringLiteral("Tafeldiploma"));
+    QCOMPARE(spokenName(diploma->lblTitel), QStringLiteral("Je kent de tafel van 3!"));
+    QCOMPARE(spokenName(diploma->lblBadge[2]), QStringLiteral("tafel van 3: verdiend"));
+    QCOMPARE(spokenRole(diploma->cmdVerder), QAccessible::Button);
     QTRY_COMPARE(g.t.audio.played.last(), g.t.readFile(QStringLiteral("Geluid/goed.wav")));
     QCOMPARE(diploma->focusWidget(), diploma->cmdVerder);
 
