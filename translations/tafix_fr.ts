@@ -23,6 +23,10 @@
         <translation>Choisir ...</translation>
     </message>
     <message>
+        <source>Kiezen</source>
+        <translation>Choisir</translation>
+    </message>
+    <message>
         <source>Geen</source>
         <translation>Aucun</translation>
     </message>
@@ -45,10 +49,6 @@
     <message>
         <source>Geldt vanaf de volgende start.</source>
         <translation>Vaut à partir du prochain démarrage.</translation>
-    </message>
-    <message>
-        <source>Kiezen</source>
-        <translation>Choisir</translation>
     </message>
 </context>
 <context>
@@ -130,6 +130,14 @@
         <translation>pas encore demandé</translation>
     </message>
     <message>
+        <source>In elk vakje: hoeveel van de 10 oefeningen van die tafel het kind kent, zoals Slim oefenen telt.</source>
+        <translation>Dans chaque case : combien des 10 calculs de la table l&apos;enfant connaît, comme les compte l&apos;entraînement malin.</translation>
+    </message>
+    <message>
+        <source>Klik op een kind voor zijn voortgang.</source>
+        <translation>Cliquez sur un enfant pour voir ses progrès.</translation>
+    </message>
+    <message>
         <source>%1 fout</source>
         <translation>%1 faux</translation>
     </message>
@@ -181,14 +189,6 @@
         <source>%1 regels waren geen reeks.</source>
         <translation>%1 lignes n&apos;étaient pas des séries.</translation>
     </message>
-    <message>
-        <source>In elk vakje: hoeveel van de 10 oefeningen van die tafel het kind kent, zoals Slim oefenen telt.</source>
-        <translation>Dans chaque case : combien des 10 calculs de la table l&apos;enfant connaît, comme les compte l&apos;entraînement malin.</translation>
-    </message>
-    <message>
-        <source>Klik op een kind voor zijn voortgang.</source>
-        <translation>Cliquez sur un enfant pour voir ses progrès.</translation>
-    </message>
 </context>
 <context>
     <name>ClassReport</name>
@@ -212,8 +212,16 @@
         <translation>Enregistrer en PDF ...</translation>
     </message>
     <message>
+        <source>Bewaren als PDF</source>
+        <translation>Enregistrer en PDF</translation>
+    </message>
+    <message>
         <source>Bewaren als CSV ...</source>
         <translation>Enregistrer en CSV ...</translation>
+    </message>
+    <message>
+        <source>Bewaren als CSV</source>
+        <translation>Enregistrer en CSV</translation>
     </message>
     <message>
         <source>Sluiten</source>
@@ -297,14 +305,6 @@ n&apos;a pas pu être créé.</translation>
         <source>CSV-bestanden (*.csv)</source>
         <translation>Fichiers CSV (*.csv)</translation>
     </message>
-    <message>
-        <source>Bewaren als PDF</source>
-        <translation>Enregistrer en PDF</translation>
-    </message>
-    <message>
-        <source>Bewaren als CSV</source>
-        <translation>Enregistrer en CSV</translation>
-    </message>
 </context>
 <context>
     <name>Dialogs</name>
@@ -323,6 +323,86 @@ n&apos;a pas pu être créé.</translation>
     <message>
         <source>Annuleren</source>
         <translation>Annuler</translation>
+    </message>
+</context>
+<context>
+    <name>DiplomaBox</name>
+    <message>
+        <source>Tafeldiploma&apos;s</source>
+        <translation>Diplômes des tables</translation>
+    </message>
+    <message>
+        <source>tafeldiploma&apos;s</source>
+        <translation>diplômes des tables</translation>
+    </message>
+    <message>
+        <source>Nog geen diploma.</source>
+        <translation>Pas encore de diplôme.</translation>
+    </message>
+    <message>
+        <source>Diploma afdrukken ...</source>
+        <translation>Imprimer le diplôme ...</translation>
+    </message>
+    <message>
+        <source>Het kind ziet zijn diploma</source>
+        <translation>L&apos;enfant voit son diplôme</translation>
+    </message>
+    <message>
+        <source>Een vrolijk venster aan het einde van de reeks waarin het kind een tafel verdient.</source>
+        <translation>Une fenêtre joyeuse à la fin de la série où l&apos;enfant gagne une table.</translation>
+    </message>
+    <message>
+        <source>tafel van %1: %2</source>
+        <translation>table de %1 : %2</translation>
+    </message>
+    <message>
+        <source>Diploma tafel van %1 %2.pdf</source>
+        <translation>Diplôme table de %1 %2.pdf</translation>
+    </message>
+    <message>
+        <source>Het diploma van %1 is bewaard in<byte value="xd"/>
+%2</source>
+        <translation>Le diplôme de %1 est enregistré dans<byte value="xd"/>
+%2</translation>
+    </message>
+    <message>
+        <source>Voortgang</source>
+        <translation>Progrès</translation>
+    </message>
+    <message>
+        <source>Het bestand<byte value="xd"/>
+%1<byte value="xd"/>
+kon niet gemaakt worden.</source>
+        <translation>Le fichier<byte value="xd"/>
+%1<byte value="xd"/>
+n&apos;a pas pu être créé.</translation>
+    </message>
+    <message>
+        <source>Diploma afdrukken</source>
+        <translation>Imprimer le diplôme</translation>
+    </message>
+</context>
+<context>
+    <name>DiplomaReport</name>
+    <message>
+        <source>Diploma van de tafel van %1</source>
+        <translation>Diplôme de la table de %1</translation>
+    </message>
+    <message>
+        <source>Dit diploma is voor</source>
+        <translation>Ce diplôme est décerné à</translation>
+    </message>
+    <message>
+        <source>kent de tafel van %1 uit het hoofd: juist en vlug, op verschillende dagen.</source>
+        <translation>qui connaît la table de %1 par cœur : juste et vite, plusieurs jours de suite.</translation>
+    </message>
+    <message>
+        <source>Verdiend op %1</source>
+        <translation>Gagné le %1</translation>
+    </message>
+    <message>
+        <source>Proficiat!</source>
+        <translation>Bravo !</translation>
     </message>
 </context>
 <context>
@@ -623,6 +703,53 @@ pour en savoir plus sur ce programme.</translation>
     <message>
         <source>vriendje</source>
         <translation>copain</translation>
+    </message>
+</context>
+<context>
+    <name>frmDiploma</name>
+    <message>
+        <source>Tafeldiploma</source>
+        <translation>Diplôme des tables</translation>
+    </message>
+    <message>
+        <source>Goed gedaan, %1!</source>
+        <translation>Bien joué, %1 !</translation>
+    </message>
+    <message>
+        <source>een blije hond met een afstudeerhoed</source>
+        <translation>un chien joyeux avec une toque de diplômé</translation>
+    </message>
+    <message>
+        <source>Jouw tafels:</source>
+        <translation>Tes tables :</translation>
+    </message>
+    <message>
+        <source>Verder</source>
+        <translation>Continuer</translation>
+    </message>
+    <message>
+        <source>Je kent de tafel van %1!</source>
+        <translation>Tu connais la table de %1 !</translation>
+    </message>
+    <message>
+        <source> en </source>
+        <translation> et </translation>
+    </message>
+    <message>
+        <source>Je kent de tafels van %1!</source>
+        <translation>Tu connais les tables de %1 !</translation>
+    </message>
+    <message>
+        <source>tafel van %1: verdiend</source>
+        <translation>table de %1 : gagnée</translation>
+    </message>
+    <message>
+        <source>tafel van %1: op weg</source>
+        <translation>table de %1 : en route</translation>
+    </message>
+    <message>
+        <source>tafel van %1: nog niet</source>
+        <translation>table de %1 : pas encore</translation>
     </message>
 </context>
 <context>

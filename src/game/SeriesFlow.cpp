@@ -26,7 +26,7 @@ SeriesFlow::SeriesFlow(const Services& services, std::function<void()> listScore
       m_listScores(std::move(listScores)), m_scores(std::make_unique<ScoreTable>()),
       m_notices(*services.dialogs),
       m_saver(std::make_unique<ScoreSaver>(m_folders, m_notices)),
-      m_history(std::make_unique<HistoryWriter>(m_folders, m_notices))
+      m_history(std::make_unique<HistoryWriter>(m_folders, m_notices)), m_diplomaKeeper(m_folders)
 {
     // A save that went on in the background lists what is on disk now.
     connect(m_saver.get(), &ScoreSaver::saved, this, [this] { m_listScores(); });
@@ -52,6 +52,7 @@ void SeriesFlow::begin()
     const std::optional<ClassChoice> forClass = m_class ? m_class->snapshot()->choice : std::nullopt;
     m_tables = TableChoice::isChosen(m_settings) || !forClass ? TableChoice::read(m_settings) : forClass->tables;
     m_record = {};
+    m_diplomas = {};
 }
 
 void SeriesFlow::startPractice(const QString& name)
@@ -135,6 +136,8 @@ void SeriesFlow::finish(const QString& name, double score, int level, int sum)
     m_record.level = level;
     m_record.sum = sum;
     m_record.score = int(score);
+    // Judged on the history as it was before this series, and the series.
+    m_diplomas = m_diplomaKeeper.afterSeries(m_record);
     m_history->add(m_record);
     // The history first: it is the truth, the class folder a copy.
     if (m_class) {
@@ -149,6 +152,11 @@ void SeriesFlow::showHeldNotices()
 {
     m_finishing = false;
     m_notices.release();
+}
+
+bool SeriesFlow::showsDiplomas() const
+{
+    return !m_diplomas.earned.isEmpty() && DiplomaKeeper::windowOn(m_settings);
 }
 
 void SeriesFlow::readScores()

@@ -4,6 +4,7 @@
 #include "base/Services.h"
 #include "game/HeldNotices.h"
 #include "history/SeriesRecord.h"
+#include "practice/DiplomaKeeper.h"
 #include "practice/Planner.h"
 
 #include <QElapsedTimer>
@@ -63,6 +64,11 @@ public:
     void finish(const QString& name, double score, int level, int sum);
     // The child has read the end box: what the save had to say comes up now.
     void showHeldNotices();
+    // The tables the last finished series earned, and where the child stands
+    // on each table.
+    const DiplomaKeeper::Outcome& diplomas() const { return m_diplomas; }
+    // Whether the child is to see the window of its new diplomas.
+    bool showsDiplomas() const;
 
     // The series of a child that Slim oefenen reads: this PC's history and the
     // class folder as last read, each series once, oldest first.
@@ -94,6 +100,8 @@ private:
     std::unique_ptr<HistoryWriter> m_history;
     QList<int> m_tables;
     SeriesRecord m_record;
+    DiplomaKeeper m_diplomaKeeper;
+    DiplomaKeeper::Outcome m_diplomas;
     // "Slim oefenen": the planner of this series, none when off.
     std::unique_ptr<PracticeSession> m_practice;
     // The class folder's side, none without a class folder.

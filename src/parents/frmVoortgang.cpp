@@ -13,6 +13,7 @@
 #include "history/HistoryFile.h"
 #include "history/Progress.h"
 #include "parents/ClassFolderBox.h"
+#include "parents/DiplomaBox.h"
 #include "parents/ProgressLook.h"
 #include "parents/ProgressPage.h"
 #include "parents/ProgressReport.h"
@@ -99,6 +100,10 @@ frmVoortgang::frmVoortgang(const Services& services, QWidget* parent)
     scroll->setWidget(page);
     scroll->setWidgetResizable(true);
     right->addWidget(scroll, 1);
+    // The diplomas under the page: the side column has no room left on a small screen.
+    fraDiplomas = new DiplomaBox(m_services, [this](const QString& suggestion) { return askPdfPath(suggestion); },
+                                 this);
+    right->addWidget(fraDiplomas);
     layout->addLayout(right, 1);
     m_scroll = scroll;
 
@@ -126,11 +131,12 @@ QSize frmVoortgang::wantedSize() const
     const int scrollExtras = 2 * m_scroll->frameWidth() + style()->pixelMetric(QStyle::PM_ScrollBarExtent);
     const QMargins margins = layout()->contentsMargins();
     const QSize side = layout()->itemAt(0)->sizeHint();
-    const int aboveThePage = fraClassFolder->sizeHint().height() + layout()->spacing();
-    return QSize(margins.left() + side.width() + layout()->spacing() + pageSize.width() + scrollExtras
-                           + margins.right(),
-                       margins.top() + std::max(side.height(), aboveThePage + pageSize.height() + scrollExtras)
-                           + margins.bottom());
+    const int abovePage = fraClassFolder->sizeHint().height() + layout()->spacing();
+    const int underPage = fraDiplomas->sizeHint().height() + layout()->spacing();
+    return QSize(margins.left() + side.width() + layout()->spacing()
+                     + std::max(pageSize.width() + scrollExtras, fraDiplomas->sizeHint().width()) + margins.right(),
+                 margins.top() + std::max(side.height(), abovePage + pageSize.height() + scrollExtras + underPage)
+                     + margins.bottom());
 }
 
 QMargins frmVoortgang::frameAllowance() const
@@ -260,9 +266,11 @@ void frmVoortgang::showChosenChild()
     if (!item) {
         page->showNobody();
         fraSlimOefenen->showChild(QString(), {}, {});
+        fraDiplomas->showChild(QString());
         return;
     }
     const Progress progress(m_series, item->text());
     page->showProgress(item->text(), progress, ProgressLook::columns(progress, chosenTables()));
     fraSlimOefenen->showChild(item->text(), m_series, chosenTables());
+    fraDiplomas->showChild(item->text());
 }

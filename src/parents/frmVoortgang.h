@@ -8,6 +8,7 @@
 #include <array>
 #include <functional>
 
+class DiplomaBox;
 class ProgressPage;
 class QCheckBox;
 class QLabel;
@@ -57,6 +58,7 @@ public:
     ProgressPage* page = nullptr;
     SlimOefenenBox* fraSlimOefenen = nullptr;
     ClassFolderBox* fraClassFolder = nullptr;
+    DiplomaBox* fraDiplomas = nullptr;
 
 private:
     QList<int> chosenTables() const;
