@@ -1,6 +1,7 @@
 #include "parents/ProgressReport.h"
 
 #include "base/Look.h"
+#include "parents/PdfFile.h"
 #include "parents/ProgressLook.h"
 #include "parents/ScoreChart.h"
 
@@ -8,7 +9,6 @@
 #include <QPageLayout>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSaveFile>
 
 #include <algorithm>
 
@@ -43,32 +43,17 @@ ProgressReport::ProgressReport(const QString& name, const Progress& progress, co
 
 bool ProgressReport::save(const QString& path, QMap<QString, QRectF>* places) const
 {
-    // Whole or not at all: a disk that fills up never leaves half a page that
-    // was said to be saved, nor takes the place of an older one.
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    QPdfWriter writer(&file);
-    writer.setPageSize(QPageSize(QPageSize::A4));
-    writer.setPageMargins(QMarginsF(kMargin, kMargin, kMargin, kMargin), QPageLayout::Millimeter);
-    writer.setTitle(ProgressLook::title(m_name));
-    writer.setCreator(QStringLiteral("Tafix"));
-    writer.setResolution(300);
-    QPainter painter;
-    if (!painter.begin(&writer))
-        return false;
-    const QMap<QString, QRectF> drawn = paint(painter, QRectF(painter.viewport()));
-    if (!painter.end())
-        return false;
-    if (places) {
+    const QPageLayout layout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
+                             QMarginsF(kMargin, kMargin, kMargin, kMargin), QPageLayout::Millimeter);
+    return PdfFile::save(path, layout, ProgressLook::title(m_name), [&](QPainter& painter, const QPdfWriter& writer) {
+        const QMap<QString, QRectF> drawn = paint(painter, QRectF(painter.viewport()));
+        if (!places)
+            return;
         const QPointF corner = writer.pageLayout().paintRectPoints().topLeft();
         const double toPoints = 72.0 / writer.resolution();
         for (auto it = drawn.cbegin(); it != drawn.cend(); ++it)
             places->insert(it.key(), QRectF(corner + it->topLeft() * toPoints, it->size() * toPoints));
-    }
-    // What is still in the buffer may not fit either, and commit() alone
-    // does not tell.
-    return file.flush() && file.commit();
+    });
 }
 
 QMap<QString, QRectF> ProgressReport::paint(QPainter& painter, const QRectF& area) const
