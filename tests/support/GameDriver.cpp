@@ -9,12 +9,14 @@
 #include <QPushButton>
 #include <QTest>
 
-GameDriver::GameDriver(QList<double> dieNumbers)
+GameDriver::GameDriver(QList<double> dieNumbers, const std::function<void(TestServices&)>& prepare)
 {
     t.random.values = std::move(dieNumbers);
     t.writeFile("Geluid/goed.wav", Fixtures::wav(8000, 0.05, 880));
     t.writeFile("Geluid/fout.wav", Fixtures::wav(8000, 0.05, 220));
     t.copyShipped("Beeld/dobbelstenen.gif");
+    if (prepare)
+        prepare(t);
     app = std::make_unique<TafixApp>(t.services);
     w = &app->tafix();
     w->show();

@@ -4,6 +4,7 @@
 
 #include <QString>
 
+#include <functional>
 #include <memory>
 
 class TafixApp;
@@ -12,8 +13,9 @@ class frmTafix;
 // The main window on fake services, played as a child plays it: click
 // "Rollen", let the die turn, click the exercise, type, click "Juist ?".
 struct GameDriver {
-    // Every die step takes the next of these numbers.
-    explicit GameDriver(QList<double> dieNumbers = {0.5});
+    // Every die step takes the next of these numbers. `prepare` runs before
+    // the game is made: it may put other files or real services in place.
+    explicit GameDriver(QList<double> dieNumbers = {0.5}, const std::function<void(TestServices&)>& prepare = {});
     ~GameDriver();
 
     void roll();
