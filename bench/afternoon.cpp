@@ -86,8 +86,8 @@ int main(int argc, char* argv[])
     SdlAudioOut audio;
     SdlMediaPlayer player;
     {
-        // Die steps of 0.5: the die lands on 4 every time.
-        GameDriver game({0.5}, [&](TestServices& t) {
+        // Through the intro, as a child starts it; die steps of 0.5 land on 4 every time.
+        GameDriver game(QStringLiteral("Lotte"), {0.5}, [&](TestServices& t) {
             copyShippedData(t);
             t.services.audio = &audio;
             t.services.player = &player;

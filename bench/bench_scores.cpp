@@ -4,8 +4,8 @@
 // lock: the game may wait for it, but not for more than a second.
 #include "ShippedData.h"
 
-#include "app/TafixApp.h"
-#include "game/frmTafix.h"
+#include "base/Services.h"
+#include "game/SeriesFlow.h"
 #include "scores/ScoreFile.h"
 #include "base/FileLock.h"
 #include "scores/ScoreTable.h"
@@ -48,8 +48,8 @@ BENCHMARK(BM_ScoreTableUpdate)->Unit(benchmark::kMillisecond)->UseRealTime();
 void BM_ScoreTableUpdate_LockHeld(benchmark::State& state)
 {
     ShippedData data;
-    TafixApp app(data.services());
-    frmTafix& form = app.tafix();
+    // The end of a series as the main window runs it, with the list left out.
+    SeriesFlow series(data.services(), [&series] { series.readScores(); });
     const QString path = ScoreFile::path(data.services().folders);
     // A lock of its own is as good as another process's: flock() locks
     // exclude each other per open file, not per process.
@@ -59,7 +59,7 @@ void BM_ScoreTableUpdate_LockHeld(benchmark::State& state)
         return;
     }
     for (auto _ : state)
-        form.ScoretabelBijwerken();
+        series.finish(QStringLiteral("Bench"), 100, 1, -1);
     // Let go, so that the kept scores reach the file when the window goes.
     other.reset();
 }

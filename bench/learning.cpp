@@ -1,262 +1,125 @@
 // Simulated children practise the tables 1 to 10 for up to 60 school days,
-// three series of ten exercises a day, five days a week, and the three ways of
-// choosing exercises are compared: the plain die, Leitner boxes and "Slim
-// oefenen" (the game's own planner and learner model). See bench/README.md.
+// three series of ten exercises a day, five days a week. Four ways of choosing
+// the exercises are compared on children of four families of memory models
+// (LearnerFamilies.h), none of them the planner's: the plain die, Leitner
+// boxes, "Slim oefenen" (the game's own planner and learner model, seeing only
+// the typed answer and its time) and an oracle that sees the true memory.
+// See bench/README.md.
 //
-// The children's memory follows a model of its own, not the planner's: the
-// stability/retrievability model of FSRS (version 4) with its published
-// default weights, a difficulty per child and fact, prior knowledge per child
-// and fact, and children who forget faster. The planner only sees what the
-// game sees: the answer typed and the time it took.
+//   learning [--children N] [--csv FILE] [--family A|B|C|D] [--tune]
+//            [--set name=value ...]
 //
-//   learning [children] [csv-file]
+// --tune runs only the families that parameters may be chosen on: the one
+// kept aside (B) is left out. --set changes a parameter of the learner model
+// or the planner for this run (the names are those of LearnerParameters and
+// PlannerParameters).
 
-#include "practice/PracticeSession.h"
+#include "Choosers.h"
+#include "LearnerFamilies.h"
 
 #include <QCoreApplication>
 #include <QFile>
 #include <QTextStream>
 
 #include <algorithm>
-#include <array>
+#include <atomic>
 #include <cmath>
-#include <cstdio>
-#include <random>
+#include <map>
+#include <thread>
 #include <vector>
+
+using namespace learning;
 
 namespace {
 
-constexpr int kFacts = 100; // k 1..10 x d 1..10
 constexpr int kMaxDays = 60;
 constexpr int kWeeks4 = 20; // school days in four weeks
 constexpr int kSeriesPerDay = 3;
-constexpr double kDay = 86400.0;
-constexpr int kFluentMs = 5000;
+constexpr int kNever = kMaxDays + 1;
 
-int factIndex(int k, int d) { return (k - 1) * 10 + (d - 1); }
-
-// ---- the simulated child -------------------------------------------------------
-
-// FSRS-4 default weights (Ye, Su & Cao 2022; open-spaced-repetition, 2023).
-constexpr double w0 = 0.4, w8 = 1.49, w9 = 0.14, w10 = 0.94, w11 = 2.18, w12 = 0.05, w13 = 0.34, w14 = 1.26;
-
-struct FactTruth {
-    double difficulty = 5; // 1..10
-    double stability = 0;  // days; 0: never learned
-    double last = -1;      // time of the last exposure (seconds), -1 none
-};
-
-struct Child {
-    std::array<FactTruth, kFacts> facts;
-    double forgetting = 1.0; // > 1: forgets faster (stability gains shrink)
-    double motorMs = 1500;   // reading, typing, pressing the button
-    std::mt19937_64 random;
-
-    // Retrievability after `days` with stability s (FSRS-4 power curve).
-    static double retrievability(double days, double s)
-    {
-        return s <= 0 ? 0.0 : 1.0 / (1.0 + days / (9.0 * s));
-    }
-    // The answer time the child would need on average with stability s.
-    double expectedMs(double s) const { return motorMs + 1000.0 + 6000.0 * std::exp(-s / 3.0); }
-
-    bool known(int f) const
-    {
-        const FactTruth& fact = facts[f];
-        return retrievability(1.0, fact.stability) >= 0.9 && expectedMs(fact.stability) <= kFluentMs;
-    }
-
-    // Answers k x d at time t: whether right and how long it took. The right
-    // result is shown afterwards either way (the game does).
-    std::pair<bool, int> answer(int k, int d, double t)
-    {
-        FactTruth& fact = facts[factIndex(k, d)];
-        const double days = fact.last < 0 ? 1e9 : (t - fact.last) / kDay;
-        // Prior knowledge counts as learned long ago, at its stability.
-        const double r = fact.last < 0 ? (fact.stability > 0 ? 0.9 : 0.0) : retrievability(days, fact.stability);
-        std::uniform_real_distribution<double> uniform(0, 1);
-        std::lognormal_distribution<double> spread(0.0, 0.25);
-        const bool right = uniform(random) < r;
-        int ms = 0;
-        const double dd = fact.difficulty;
-        if (right) {
-            ms = int(expectedMs(fact.stability) * spread(random));
-            if (fact.stability <= 0) {
-                fact.stability = w0;
-            } else {
-                const double gain = std::exp(w8) * (11 - dd) * std::pow(fact.stability, -w9)
-                    * (std::exp(w10 * (1 - r)) - 1);
-                fact.stability *= 1 + gain / forgetting;
-            }
-        } else {
-            ms = int((motorMs + 6000.0) * spread(random));
-            if (fact.stability <= 0) {
-                // Seen for the first time: the shown result is a first study.
-                fact.stability = w0 / forgetting;
-            } else {
-                const double lapse = w11 * std::pow(dd, -w12) * (std::pow(fact.stability + 1, w13) - 1)
-                    * std::exp(w14 * (1 - r));
-                fact.stability = std::min(fact.stability, std::max(lapse / forgetting, w0 / forgetting));
-            }
-        }
-        fact.last = t;
-        return {right, ms};
-    }
-};
-
-Child makeChild(unsigned seed)
-{
-    Child child;
-    child.random.seed(seed);
-    std::mt19937_64 draw(seed * 7919u + 17u);
-    std::uniform_real_distribution<double> uniform(0, 1);
-    std::normal_distribution<double> normal(0, 1);
-    // One child in four forgets twice as fast.
-    child.forgetting = uniform(draw) < 0.25 ? 2.0 : 1.0;
-    child.motorMs = 1100 + 700 * uniform(draw);
-    for (int k = 1; k <= 10; ++k) {
-        for (int d = 1; d <= 10; ++d) {
-            FactTruth& fact = child.facts[factIndex(k, d)];
-            const bool easy = k == 1 || k == 2 || k == 5 || k == 10 || d == 1 || d == 2 || d == 5 || d == 10;
-            const bool hard = k >= 6 && k <= 9 && d >= 6 && d <= 9 && k * d > 40;
-            const double base = hard ? 8.0 : easy ? 2.5 : 5.5;
-            fact.difficulty = std::clamp(base + normal(draw), 1.0, 10.0);
-            // Most children know the easy facts already, some of the others.
-            const double knownChance = easy ? 0.8 : hard ? 0.0 : 0.25;
-            if (uniform(draw) < knownChance)
-                fact.stability = (easy ? 5.0 : 2.0) * std::exp(0.5 * normal(draw));
-        }
-    }
-    return child;
-}
-
-// ---- the three ways of choosing ---------------------------------------------------
-
-struct Chooser {
-    virtual ~Chooser() = default;
-    virtual void startSeries() {}
-    virtual std::pair<int, int> next(double now) = 0;
-    virtual void answered(int k, int d, bool right, int ms, double now) = 0;
-};
-
-// The plain die: the multipliers 1..10 in order, the die among the tables.
-struct DieChooser : Chooser {
-    std::mt19937_64 random;
-    int at = 0;
-    explicit DieChooser(unsigned seed) : random(seed) {}
-    void startSeries() override { at = 0; }
-    std::pair<int, int> next(double) override
-    {
-        std::uniform_int_distribution<int> die(1, 10);
-        return {++at, die(random)};
-    }
-    void answered(int, int, bool, int, double) override {}
-};
-
-// Leitner boxes 1..5, box n asked again after 0, 1, 2, 4, 8 school days (box
-// 1: once every series); right moves a fact up a box, wrong back to box 1.
-struct LeitnerChooser : Chooser {
-    std::array<int, kFacts> box{};      // 0: never asked
-    std::array<double, kFacts> last{};
-    std::array<bool, kFacts> thisSeries{};
-    std::array<int, 2> recent{-1, -1};
-    int day = 0;
-    double dayStart = 0;
-    std::array<int, kFacts> lastDay{};
-
-    void startSeries() override { thisSeries.fill(false); }
-    std::pair<int, int> next(double now) override
-    {
-        static constexpr int interval[6] = {0, 0, 1, 2, 4, 8};
-        const int today = int(now / kDay);
-        int best = -1;
-        double bestKey = 1e300;
-        for (int f = 0; f < kFacts; ++f) {
-            if (f == recent[0] || f == recent[1])
-                continue;
-            double key;
-            if (box[f] == 0)
-                key = 3e6 + f; // new facts after the due ones
-            else if (box[f] == 1)
-                key = thisSeries[f] ? 5e6 + last[f] / kDay : 1e6 + last[f] / kDay;
-            else if (today - lastDay[f] >= interval[box[f]])
-                key = 2e6 + box[f] * 1e4 + last[f] / kDay;
-            else
-                key = 4e6 + last[f] / kDay; // nothing due: the one asked longest ago
-            if (key < bestKey) {
-                bestKey = key;
-                best = f;
-            }
-        }
-        return {best / 10 + 1, best % 10 + 1};
-    }
-    void answered(int k, int d, bool right, int, double now) override
-    {
-        const int f = factIndex(k, d);
-        box[f] = right ? std::min(5, box[f] + 1) : 1;
-        last[f] = now;
-        lastDay[f] = int(now / kDay);
-        thisSeries[f] = true;
-        recent = {recent[1], f};
-    }
-};
-
-// The game's planner on the game's learner model.
-struct SlimChooser : Chooser {
-    PracticeSession session;
-    explicit SlimChooser(unsigned seed) : session({1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, seed) {}
-    void startSeries() override { session.startSeries(); }
-    std::pair<int, int> next(double now) override
-    {
-        const Planner::Fact fact = session.next(now);
-        return {fact.k, fact.d};
-    }
-    void answered(int k, int d, bool right, int ms, double now) override { session.answered(now, k, d, right, ms); }
-};
-
-// ---- one run ------------------------------------------------------------------------
+enum Way { Die, Leitner, Slim, Oracle, Ways };
+const char* const kWayNames[Ways] = {"Dobbelsteen", "Leitner-dozen", "Slim oefenen", "Orakel"};
 
 struct Outcome {
-    int days = kMaxDays + 1; // kMaxDays + 1: not all known within the cap
-    double knownAt4Weeks = 0;
+    int days90 = kNever;  // school days until 90 of 100 facts are known
+    int days100 = kNever; // until all 100
+    int knownAt4Weeks = 0;
+    int right = 0;
+    int answers = 0;
+    int onKnown = 0; // exercises of a fact that was truly known already
+    // Slim oefenen: facts the model counts as known, and how many of them
+    // truly are, summed over the ends of all school days.
+    long bekend = 0;
+    long bekendTrue = 0;
 };
 
-Outcome run(Child child, Chooser& chooser)
+struct Settings {
+    LearnerParameters model;
+    PlannerParameters planner;
+};
+
+std::unique_ptr<Chooser> makeChooser(Way way, unsigned seed, const Settings& settings)
 {
+    switch (way) {
+    case Die:
+        return std::make_unique<DieChooser>(seed);
+    case Leitner:
+        return std::make_unique<LeitnerChooser>();
+    case Slim:
+        return std::make_unique<SlimChooser>(seed, settings.model, settings.planner);
+    default:
+        return std::make_unique<OracleChooser>();
+    }
+}
+
+Outcome run(Child child, Way way, unsigned seed, const Settings& settings)
+{
+    const std::unique_ptr<Chooser> chooser = makeChooser(way, seed, settings);
     Outcome outcome;
     // Day 0 is a Monday; practice starts at 16:00, series four minutes apart,
     // exercises twelve seconds apart.
-    const double start = 1798761600.0; // a Monday, 00:00 UTC
-    for (int day = 0; day < kMaxDays; ++day) {
+    const double start = 1798761600.0;
+    int known = child.knownCount();
+    for (int day = 0; day < kMaxDays && known < kFacts; ++day) {
         const double calendar = day + 2 * (day / 5);
+        int previous = -1;
         for (int s = 0; s < kSeriesPerDay; ++s) {
-            chooser.startSeries();
+            chooser->startSeries();
             for (int e = 0; e < 10; ++e) {
                 const double now = start + calendar * kDay + 16 * 3600.0 + s * 240.0 + e * 12.0;
-                const auto [k, d] = chooser.next(now);
-                const auto [right, ms] = child.answer(k, d, now);
-                chooser.answered(k, d, right, ms, now);
+                const int f = chooser->next(now, child);
+                outcome.onKnown += child.known(f) ? 1 : 0;
+                const auto [right, ms] = child.answer(f, now, previous);
+                chooser->answered(f, right, ms, now);
+                previous = f;
+                outcome.right += right ? 1 : 0;
+                ++outcome.answers;
             }
         }
-        int known = 0;
-        for (int f = 0; f < kFacts; ++f)
-            known += child.known(f) ? 1 : 0;
-        if (day + 1 == kWeeks4)
-            outcome.knownAt4Weeks = known / double(kFacts);
-        if (known == kFacts) {
-            outcome.days = day + 1;
-            if (day + 1 < kWeeks4)
-                outcome.knownAt4Weeks = 1.0;
-            break;
+        known = child.knownCount();
+        if (way == Slim) {
+            const std::array<bool, kFacts> said = static_cast<SlimChooser*>(chooser.get())->known();
+            for (int f = 0; f < kFacts; ++f) {
+                outcome.bekend += said[f] ? 1 : 0;
+                outcome.bekendTrue += said[f] && child.known(f) ? 1 : 0;
+            }
         }
+        if (known >= 90 && outcome.days90 == kNever)
+            outcome.days90 = day + 1;
+        if (known == kFacts)
+            outcome.days100 = day + 1;
+        if (day + 1 == kWeeks4)
+            outcome.knownAt4Weeks = known;
     }
+    if (outcome.days100 <= kWeeks4)
+        outcome.knownAt4Weeks = kFacts;
     return outcome;
 }
 
 double percentile(std::vector<int> values, double p)
 {
     std::sort(values.begin(), values.end());
-    const double at = p * (values.size() - 1);
+    const double at = p * double(values.size() - 1);
     const size_t low = size_t(std::floor(at));
     const size_t high = std::min(values.size() - 1, low + 1);
     return values[low] + (at - low) * (values[high] - values[low]);
@@ -269,59 +132,163 @@ QString days(double value)
     return QString::number(value, 'f', value == std::floor(value) ? 0 : 1);
 }
 
+// Every parameter --set may change, by name.
+std::map<QString, double*> parameterNames(Settings& s)
+{
+    std::map<QString, double*> names{
+        {"firstScale", &s.model.firstScale}, {"gain", &s.model.gain}, {"gainDecay", &s.model.gainDecay},
+        {"spacing", &s.model.spacing}, {"slow", &s.model.slow}, {"fast", &s.model.fast}, {"lapse", &s.model.lapse},
+        {"lapseRecall", &s.model.lapseRecall}, {"forgettingStep", &s.model.forgettingStep},
+        {"fastMs", &s.model.fastMs}, {"mirrorShare", &s.model.mirrorShare}, {"shortTermMost", &s.model.shortTermMost},
+        {"targetDays", &s.planner.targetDays}, {"studyValue", &s.planner.studyValue},
+        {"fluencyValue", &s.planner.fluencyValue}, {"confirmValue", &s.planner.confirmValue},
+        {"successAim", &s.planner.successAim}, {"successSlack", &s.planner.successSlack},
+        {"spread", &s.planner.spread}, {"jitter", &s.planner.jitter},
+        {"sureChance", &s.planner.sureChance}, {"sureGain", &s.planner.sureGain}, {"sureJitter", &s.planner.sureJitter}, {"finishValue", &s.planner.finishValue}, {"keepValue", &s.planner.keepValue}};
+    for (int i = 0; i < 4; ++i) {
+        names[QStringLiteral("first%1").arg(i)] = &s.model.first[i];
+        names[QStringLiteral("shortTerm%1").arg(i)] = &s.model.shortTerm[i];
+    }
+    for (int i = 0; i < 3; ++i) {
+        names[QStringLiteral("priorChance%1").arg(i)] = &s.model.priorChance[i];
+        names[QStringLiteral("difficulty%1").arg(i)] = &s.model.difficulty[i];
+    }
+    return names;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
-    const int children = argc > 1 ? std::max(1, atoi(argv[1])) : 200;
-    const QString csvPath = argc > 2 ? QString::fromLocal8Bit(argv[2]) : QString();
-
-    const char* names[3] = {"Dobbelsteen", "Leitner-dozen", "Slim oefenen"};
-    std::vector<int> daysOf[3];
-    double knownSum[3] = {};
-    std::vector<std::array<double, kMaxDays>> curve(3);
-    for (int c = 0; c < children; ++c) {
-        const unsigned seed = 1000u + unsigned(c);
-        const Child child = makeChild(seed);
-        DieChooser die(seed);
-        LeitnerChooser leitner;
-        SlimChooser slim(seed);
-        Chooser* choosers[3] = {&die, &leitner, &slim};
-        for (int m = 0; m < 3; ++m) {
-            const Outcome outcome = run(child, *choosers[m]);
-            daysOf[m].push_back(outcome.days);
-            knownSum[m] += outcome.knownAt4Weeks;
+    int children = 200;
+    QString csvPath;
+    std::vector<Family> families(kFamilies.begin(), kFamilies.end());
+    Settings settings;
+    std::map<QString, double*> names = parameterNames(settings);
+    const QStringList arguments = app.arguments().mid(1);
+    QTextStream err(stderr);
+    for (qsizetype i = 0; i < arguments.size(); ++i) {
+        const QString& a = arguments[i];
+        const QString value = i + 1 < arguments.size() ? arguments[i + 1] : QString();
+        if (a == QLatin1String("--children")) {
+            children = std::max(1, value.toInt());
+            ++i;
+        } else if (a == QLatin1String("--csv")) {
+            csvPath = value;
+            ++i;
+        } else if (a == QLatin1String("--family")) {
+            families.clear();
+            for (Family family : kFamilies) {
+                if (familyName(family).front() == value.toStdString().front())
+                    families.push_back(family);
+            }
+            ++i;
+        } else if (a == QLatin1String("--tune")) {
+            families.erase(std::remove(families.begin(), families.end(), kKeptAside), families.end());
+        } else if (a == QLatin1String("--set")) {
+            const QStringList pair = value.split(QLatin1Char('='));
+            if (pair.size() != 2 || !names.count(pair[0])) {
+                err << "learning: no parameter " << value << '\n';
+                return 2;
+            }
+            *names[pair[0]] = pair[1].toDouble();
+            ++i;
+        } else {
+            err << "learning: unknown argument " << a << '\n';
+            return 2;
         }
     }
 
     QTextStream out(stdout);
-    out << "Children: " << children << ", tables 1-10, 3 series a day, 5 days a week, cap " << kMaxDays
-        << " school days\n\n";
-    out << "| Way of choosing | Median days | Middle half (P25-P75) | P10-P90 | All known by day 60 | Known after 4 weeks |\n";
-    out << "|---|---|---|---|---|---|\n";
+    out << "Children: " << children << " per family, tables 1-10, 3 series of 10 a day, 5 days a week, cap "
+        << kMaxDays << " school days\n";
     QFile csv(csvPath);
     const bool writeCsv = !csvPath.isEmpty() && csv.open(QIODevice::WriteOnly | QIODevice::Truncate);
     QTextStream csvOut(&csv);
     if (writeCsv)
-        csvOut << "way,p10,p25,median,p75,p90,known4weeks\n";
-    for (int m = 0; m < 3; ++m) {
-        const auto& v = daysOf[m];
-        const int within = int(std::count_if(v.begin(), v.end(), [](int d) { return d <= kMaxDays; }));
-        out << "| " << names[m] << " | " << days(percentile(v, 0.5)) << " | " << days(percentile(v, 0.25))
-            << "-" << days(percentile(v, 0.75)) << " | " << days(percentile(v, 0.1)) << "-"
-            << days(percentile(v, 0.9)) << " | " << QString::number(100.0 * within / v.size(), 'f', 0) << " % | "
-            << QString::number(100.0 * knownSum[m] / children, 'f', 0) << " % |\n";
-        if (writeCsv)
-            csvOut << '"' << names[m] << "\"," << percentile(v, 0.1) << ',' << percentile(v, 0.25) << ','
-                   << percentile(v, 0.5) << ',' << percentile(v, 0.75) << ',' << percentile(v, 0.9) << ','
-                   << 100.0 * knownSum[m] / children << '\n';
+        csvOut << "family,way,p25_90,median_90,p75_90,p25_100,median_100,p75_100,known4weeks,right\n";
+    bool allMet = true;
+    for (Family family : families) {
+        std::vector<std::array<Outcome, Ways>> outcomes{size_t(children)};
+        std::atomic<int> nextChild{0};
+        auto work = [&] {
+            for (int c = nextChild++; c < children; c = nextChild++) {
+                const unsigned seed = 1000u + unsigned(c);
+                const Child child(family, seed);
+                for (int way = 0; way < Ways; ++way)
+                    outcomes[size_t(c)][way] = run(child, Way(way), seed, settings);
+            }
+        };
+        std::vector<std::thread> threads;
+        for (int t = 0; t < 4; ++t)
+            threads.emplace_back(work);
+        for (std::thread& thread : threads)
+            thread.join();
+
+        double knownAtStart = 0;
+        for (int c = 0; c < children; ++c)
+            knownAtStart += Child(family, 1000u + unsigned(c)).knownCount();
+        out << "\n### " << QString::fromStdString(familyName(family))
+            << (family == kKeptAside ? " (kept aside: no parameter was chosen on it)" : "") << "\n\n"
+            << "Truly known before the first game: " << QString::number(knownAtStart / children, 'f', 1)
+            << " of 100 facts on average.\n\n";
+        out << "| Way of choosing | Days to 90 known: median (P25-P75) | Days to 100 known: median (P25-P75) "
+               "| Known after 4 weeks | Answers right | Asked while known | Said known and truly known |\n";
+        out << "|---|---|---|---|---|---|---|\n";
+        double median90[Ways] = {};
+        double median100[Ways] = {};
+        double rightShare[Ways] = {};
+        double precision = 0;
+        for (int way = 0; way < Ways; ++way) {
+            std::vector<int> d90, d100;
+            double known = 0, right = 0, answers = 0, bekend = 0, bekendTrue = 0, onKnown = 0;
+            for (const auto& o : outcomes) {
+                d90.push_back(o[way].days90);
+                d100.push_back(o[way].days100);
+                known += o[way].knownAt4Weeks;
+                right += o[way].right;
+                answers += o[way].answers;
+                onKnown += o[way].onKnown;
+                bekend += double(o[way].bekend);
+                bekendTrue += double(o[way].bekendTrue);
+            }
+            median90[way] = percentile(d90, 0.5);
+            median100[way] = percentile(d100, 0.5);
+            rightShare[way] = right / answers;
+            if (way == Slim)
+                precision = bekend > 0 ? bekendTrue / bekend : 1.0;
+            out << "| " << kWayNames[way] << " | " << days(median90[way]) << " (" << days(percentile(d90, 0.25)) << "-"
+                << days(percentile(d90, 0.75)) << ") | " << days(median100[way]) << " ("
+                << days(percentile(d100, 0.25)) << "-" << days(percentile(d100, 0.75)) << ") | "
+                << QString::number(known / children, 'f', 1) << " | "
+                << QString::number(100.0 * rightShare[way], 'f', 0) << " % | "
+                << QString::number(100.0 * onKnown / answers, 'f', 0) << " % | "
+                << (way == Slim ? QString::number(100.0 * precision, 'f', 1) + QStringLiteral(" %") : QStringLiteral("-"))
+                << " |\n";
+            if (writeCsv)
+                csvOut << '"' << QString::fromStdString(familyName(family)) << "\",\"" << kWayNames[way] << "\","
+                       << percentile(d90, 0.25) << ',' << median90[way] << ',' << percentile(d90, 0.75) << ','
+                       << percentile(d100, 0.25) << ',' << median100[way] << ',' << percentile(d100, 0.75) << ','
+                       << known / children << ',' << 100.0 * rightShare[way] << '\n';
+        }
+        const double vsOracle = median90[Slim] / median90[Oracle];
+        const double vsDie = median100[Slim] / median100[Die];
+        const bool met = vsOracle <= 1.25 && median100[Slim] <= kMaxDays && vsDie <= 0.4 && rightShare[Slim] >= 0.7
+            && precision >= 0.9;
+        allMet = allMet && met;
+        out << "\nSlim / oracle, days to 90 known: " << QString::number(vsOracle, 'f', 2) << " (goal <= 1.25)"
+            << "; Slim / die, days to 100 known: "
+            << (median100[Slim] > kMaxDays ? QStringLiteral("not known (Slim is not done by day 60)")
+                    : median100[Die] > kMaxDays ? QStringLiteral("%1 or less (the die is not done by day 60)").arg(vsDie, 0, 'f', 2)
+                                                : QString::number(vsDie, 'f', 2))
+            << " (goal <= 0.4)"
+            << "; answers right " << QString::number(100.0 * rightShare[Slim], 'f', 0) << " % (goal >= 70 %)"
+            << "; said known and truly known " << QString::number(100.0 * precision, 'f', 1) << " % (goal >= 90 %): "
+            << (met ? "met" : "NOT met") << '\n';
+        out.flush();
     }
-    const double die = percentile(daysOf[0], 0.5);
-    const double leitner = percentile(daysOf[1], 0.5);
-    const double slim = percentile(daysOf[2], 0.5);
-    out << "\nGoal: Slim oefenen at most half the days of the die (" << days(slim) << " <= " << die / 2
-        << "), and fewer than Leitner (" << days(slim) << " < " << days(leitner) << "): "
-        << (slim <= die / 2 && slim < leitner ? "met" : "NOT met") << "\n";
+
+    out << "\nEvery goal on every family: " << (allMet ? "met" : "NOT met") << '\n';
     return 0;
 }

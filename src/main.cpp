@@ -1,13 +1,14 @@
+#include "base/CommandLine.h"
 #include "base/Dialogs.h"
 #include "base/Language.h"
 #include "base/LinkOpener.h"
 #include "base/Look.h"
 #include "base/RandomSource.h"
 #include "base/Services.h"
+#include "base/Settings.h"
 #include "app/SingleInstance.h"
 #include "app/TafixApp.h"
 #include "base/Zoom.h"
-#include "game/TableChoice.h"
 #include "media/AudioOut.h"
 #include "media/MediaPlayer.h"
 #include "media/SdlAudio.h"
@@ -32,10 +33,10 @@ int main(int argc, char* argv[])
     QApplication::setQuitOnLastWindowClosed(false);
 
     // The parents' window may be opened beside a running game.
-    const bool voortgangAlleen = QApplication::arguments().contains(QStringLiteral("--voortgang"));
+    const bool progressOnly = CommandLine::isSet(QApplication::arguments(), QStringLiteral("voortgang"));
     // A second start (a double click too many) brings the running game forward.
     SingleInstance instance(SingleInstance::userFolder(), SingleInstance::displayKey());
-    if (!voortgangAlleen && !instance.claim(token))
+    if (!progressOnly && !instance.claim(token))
         return 0;
     // The windows were laid out for these fonts; these have the same metrics.
     QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
@@ -56,7 +57,8 @@ int main(int argc, char* argv[])
                            : 1.0);
 
     // The game's texts and Qt's own words (context menus, standard buttons) in one language.
-    Language::install(Language::forThisRun(QApplication::arguments(), TableChoice::configPath()));
+    Settings settings(Settings::userPath());
+    Language::install(Language::forThisRun(QApplication::arguments(), settings));
 
     QtDialogs dialogs;
     ProcessRandom random;
@@ -70,6 +72,7 @@ int main(int argc, char* argv[])
     services.audio = &audio;
     services.player = &player;
     services.links = &links;
+    services.settings = &settings;
     services.endProgram = [&player] {
         player.release();
         SdlAudio::close();
@@ -77,7 +80,7 @@ int main(int argc, char* argv[])
     };
 
     // The parents' window alone, without the game.
-    if (voortgangAlleen) {
+    if (progressOnly) {
         QApplication::setQuitOnLastWindowClosed(true);
         frmVoortgang voortgang(services);
         voortgang.show();
@@ -85,7 +88,7 @@ int main(int argc, char* argv[])
     }
 
     TafixApp tafix(services);
-    QObject::connect(&instance, &SingleInstance::anotherStart, &tafix, &TafixApp::naarVoren);
+    QObject::connect(&instance, &SingleInstance::anotherStart, &tafix, &TafixApp::bringToFront);
     tafix.start();
     // Set once the intro is on its way to the screen; decoding it can wait.
     QTimer::singleShot(40, [] { QApplication::setWindowIcon(QIcon(QStringLiteral(":/res/intro.png"))); });

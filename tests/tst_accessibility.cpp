@@ -207,7 +207,7 @@ void TestAccessibility::namesFollowTheScreenThroughTwoSeries()
 void TestAccessibility::diceAnimationIsOnePicture()
 {
     Game g;
-    const AnimGifPlayer& animation = g.w->animatie();
+    const AnimGifPlayer& animation = g.w->animation();
     QVERIFY(animation.imgAnimGif.size() > 1);
     int pictures = 0;
     QAccessibleInterface* window = accessibleOf(g.w);
@@ -228,8 +228,8 @@ void TestAccessibility::helpWindowExposesItsWholeText()
 {
     Game g;
     QTest::keyClick(g.w, Qt::Key_F1);
-    QCOMPARE(g.app->helpVensters().size(), 1);
-    frmHelp* help = g.app->helpVensters().first();
+    QCOMPARE(g.app->helpWindows().size(), 1);
+    frmHelp* help = g.app->helpWindows().first();
     QFile file(g.t.path("Data/Help.txt"));
     QVERIFY(file.open(QIODevice::ReadOnly));
     const QString whole = QString::fromLatin1(file.readAll()).replace("\r\n", "\n").trimmed();
@@ -269,7 +269,7 @@ void TestAccessibility::toolbarIconsArePushButtonsThatPress()
     QFETCH(QString, name);
     Game g;
     frmTafix& w = *g.w;
-    g.app->muziek();
+    g.app->music();
     auto* image = w.findChild<ClickableImage*>(icon);
     QVERIFY(image);
     // The music switch reads with its state, as a check box: Qt's bridge has
@@ -300,7 +300,7 @@ void TestAccessibility::toolbarIconsArePushButtonsThatPress()
         QTRY_VERIFY(!w.fraMuziek->isVisible());
         QVERIFY(actionsOf(image).contains(QAccessibleActionInterface::pressAction()));
     } else if (icon == "imgHelp") {
-        QCOMPARE(g.app->helpVensters().size(), 1);
+        QCOMPARE(g.app->helpWindows().size(), 1);
     } else if (icon == "imgInstellen") {
         QVERIFY(w.fraInstellen->isVisible() && w.fraInstellen2->isVisible());
     } else if (icon == "imgSluiten") {
@@ -367,8 +367,8 @@ void TestAccessibility::focusRingIsWideAndStandsOut()
     };
 
     // Every panel open, so each of their controls is in the Tab chain.
-    w.imgInstellen_Click();
-    w.imgMuziek2_Click();
+    w.imgInstellen->activate();
+    w.imgMuziek2->activate();
     g.roll();
     QVERIFY(QTest::qWaitForWindowActive(&w));
     const QList<QWidget*> controls{w.cmdGetal1[0], w.imgInfo,      w.imgMuziek,    w.imgHelp,

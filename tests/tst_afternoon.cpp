@@ -1,8 +1,7 @@
 // A child's afternoon: series after series through the real windows, by mouse
 // and by keyboard, with the toolbar used in between.
 
-#include "Fixtures.h"
-#include "TestServices.h"
+#include "GameDriver.h"
 
 #include "base/Algemeen.h"
 #include "base/ClickableImage.h"
@@ -35,35 +34,11 @@ const QString kScoreWriter = QStringLiteral(TAFIX_HELPER_DIR "/scorewriter");
 
 using Entry = std::tuple<QString, int, int>; // name, score, level
 
-// The game as a child starts it: the intro's three seconds, a name, the main window.
-struct Child {
-    explicit Child(const QString& name)
-    {
-        // Every draw is r = 0.5: the die lands on 4, and each step of the hard
-        // shuffle falls exactly halfway between two places.
-        t.random.values = {0.5};
-        t.writeFile("Geluid/goed.wav", Fixtures::wav(8000, 0.05, 880));
-        t.writeFile("Geluid/fout.wav", Fixtures::wav(8000, 0.05, 220));
-        t.copyShipped("Beeld/dobbelstenen.gif");
-        t.copyShipped("Data/Help.txt");
-        t.dialogs.names.enqueue(name);
-        app = std::make_unique<TafixApp>(t.services);
-        app->start();
-        app->intro()->Timer1_Timer();
-        w = &app->tafix();
-    }
-
-    // "Rollen", then the die turns until the roll ends.
-    void roll()
-    {
-        QTest::mouseClick(w->cmdStarten, Qt::LeftButton);
-        for (int tick = 0; tick < 3; ++tick)
-            w->tmrDobbelsteen1_Timer();
-        w->tmrTijd_Timer();
-    }
-
-    int multiplier(int slot) const { return w->cmdGetal1[slot]->text().section(' ', 0, 0).toInt(); }
-    int die(int slot) const { return w->cmdGetal1[slot]->text().section(' ', 2, 2).toInt(); }
+// The game as a child starts it: the intro's three seconds, a name, the main
+// window. Every draw is r = 0.5: the die lands on 4, and each step of the hard
+// shuffle falls exactly halfway between two places.
+struct Child : GameDriver {
+    explicit Child(const QString& name) : GameDriver(name, {0.5}) {}
 
     // Plays the ten exercises by mouse, wrong in the slots given, and checks
     // after each one what the child sees. Gives the multipliers in order.
@@ -72,7 +47,7 @@ struct Child {
         for (int slot = 0; slot < 10; ++slot) {
             roll();
             const int k = multiplier(slot);
-            const int product = k * die(slot);
+            const int product = k * dieValue(slot);
             order << k;
             QVERIFY2(w->cmdGetal1[slot]->isVisible() && w->cmdGetal1[slot]->isEnabled(),
                      qPrintable(QString("exercise %1 cannot be opened").arg(slot)));
@@ -89,7 +64,7 @@ struct Child {
             QCOMPARE(t.dialogs.messages.at(messages).title, right ? QString("PRIMA !") : QString("OEPS ! FOUT !"));
             QVERIFY(w->cmdGetal1[slot]->styleSheet().contains(right ? "#80FF80" : "#FF8080"));
             QVERIFY(w->lblGetal1[slot]->isVisible());
-            QCOMPARE(w->lblGetal1[slot]->text(), QString("%1 x %2 = %3").arg(k).arg(die(slot)).arg(product));
+            QCOMPARE(w->lblGetal1[slot]->text(), QString("%1 x %2 = %3").arg(k).arg(dieValue(slot)).arg(product));
             QVERIFY(w->imgControle->isVisible());
             QCOMPARE(w->lblScore->text(), QString::number(score));
             // Rows answered earlier keep their colours.
@@ -108,7 +83,7 @@ struct Child {
         QCOMPARE(t.dialogs.messages.last().title, QString("EINDE VAN DE OEFENING !"));
         QVERIFY(w->cmdOpnieuw->isVisible() && w->cmdOpnieuw->isEnabled());
         QVERIFY(!w->cmdStarten->isEnabled());
-        QCOMPARE(w->intScore, score);
+        QCOMPARE(w->lblScore->text().toInt(), score);
     }
 
     // The hard level: ten shuffled exercises, then the sum.
@@ -122,7 +97,7 @@ struct Child {
         QVERIFY(w->cmdControleer2->isEnabled());
         int sum = 0;
         for (int slot = 0; slot < 10; ++slot)
-            sum += multiplier(slot) * die(slot);
+            sum += multiplier(slot) * dieValue(slot);
         QCOMPARE(w->txtTotaal, QString::number(sum));
         QTest::keyClicks(w->txtAntwoord2, QString::number(sumRight ? sum : sum - 1));
         QTest::mouseClick(w->cmdControleer2, Qt::LeftButton);
@@ -156,7 +131,7 @@ struct Child {
             QVERIFY(!w->lblGetal1[slot]->isVisible());
             QVERIFY(w->cmdGetal1[slot]->styleSheet().contains("#00FFFF"));
         }
-        QCOMPARE(w->intScore, 0);
+        QCOMPARE(w->lblScore->text().toInt(), 0);
     }
 
     QList<Entry> storedEntries() const
@@ -170,10 +145,6 @@ struct Child {
         }
         return entries;
     }
-
-    TestServices t;
-    std::unique_ptr<TafixApp> app;
-    frmTafix* w = nullptr;
 };
 
 // The best first; equal scores in the order they were played.
@@ -237,12 +208,12 @@ void TestAfternoon::fiveSeriesInARowWithTheToolbarInBetween()
 
     // A help window opens over the game, and a click on the background closes it.
     QTest::mouseClick(w.imgHelp, Qt::LeftButton);
-    QCOMPARE(c.app->helpVensters().size(), 1);
-    frmHelp* help = c.app->helpVensters().first();
+    QCOMPARE(c.app->helpWindows().size(), 1);
+    frmHelp* help = c.app->helpWindows().first();
     QVERIFY(help->isVisible());
     QCOMPARE(help->windowHandle()->transientParent(), w.windowHandle());
     QTest::mouseClick(&w, Qt::LeftButton, {}, QPoint(twips(120), twips(6000)));
-    QTRY_VERIFY(c.app->helpVensters().isEmpty());
+    QTRY_VERIFY(c.app->helpWindows().isEmpty());
 
     // 3. The hard level through the settings; the sum right.
     //    With r = 0.5 every step j = round(9 x 0.5) = 4, halves to the even place.
@@ -285,7 +256,7 @@ void TestAfternoon::fiveSeriesInARowWithTheToolbarInBetween()
     QCOMPARE(scores.lstScores->count(), 10);
     QVERIFY(scores.lstScores->item(0)->text().contains("Lotte"));
     QTest::mouseClick(scores.cmdSluiten, Qt::LeftButton);
-    QVERIFY(c.app->einde() && c.app->einde()->isVisible());
+    QVERIFY(c.app->endWindow() && c.app->endWindow()->isVisible());
     QTRY_COMPARE_WITH_TIMEOUT(c.t.endProgramCalls, 1, 5000);
     QCOMPARE(c.storedEntries(), ranked(expected));
     // Every message the afternoon brought was one of the game's own.

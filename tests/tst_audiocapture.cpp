@@ -7,13 +7,17 @@
 #include "media/Geluid.h"
 #include "media/MediaPlayer.h"
 #include "media/MidiSynth.h"
-#include "media/RenderedTune.h"
+#include "media/Muziek.h"
+#include "media/ShippedRendering.h"
 #include "media/SdlAudio.h"
 
+#include <QDirIterator>
 #include <QFile>
 #include <QtTest>
 
 #include <cmath>
+
+#include <sys/stat.h>
 
 namespace {
 // The device runs at 44100 Hz, 16-bit stereo.
@@ -77,25 +81,39 @@ QByteArray scaleTune()
     return Fixtures::midi(events.constData());
 }
 
-// Where the rendering of a tune file lives.
-QString renderingOf(const QString& tuneFile)
+constexpr char kMusicFixtures[] = TAFIX_SOURCE_DIR "/tests/fixtures/music/";
+
+// Copies a fixture tune into the folder, with its rendering when asked.
+void copyFixture(const QString& name, const QString& folder, bool withRendering)
 {
-    QFile file(tuneFile);
-    const std::optional<MidiSynth::Settings> settings = MidiSynth::settingsForDevice();
-    if (!settings || !file.open(QIODevice::ReadOnly))
-        return {};
-    return RenderedTune::cachePath(file.readAll(), *settings);
+    QDir().mkpath(folder);
+    const QDir fixtures{QString::fromLatin1(kMusicFixtures)};
+    QStringList files{name + ".mid"};
+    if (withRendering)
+        files += fixtures.entryList({name + "-*.ogg"});
+    for (const QString& file : files)
+        QFile::copy(fixtures.filePath(file), folder + "/" + file);
 }
 
-// Waits until the rendering of a tune file is in the cache, made by a player
-// that has only loaded the tune.
-bool renderAhead(const QString& tuneFile)
+// The length and loudness of the music a player plays `count` times from `start` on.
+Capture playToTheEnd(SdlMediaPlayer& player, int count, const QString& capture, int seconds)
 {
-    SdlMediaPlayer player;
-    player.setFileName(tuneFile);
-    const QString path = renderingOf(tuneFile);
-    return QTest::qWaitFor([&] { return RenderedTune::open(path, *MidiSynth::settingsForDevice()) != nullptr; },
-                           20000);
+    player.setPlayCount(count);
+    const qint64 start = framesSoFar(capture);
+    player.play();
+    QTest::qWaitFor([&] { return player.playState() == MediaPlayer::Stopped; }, seconds * 1000);
+    QTest::qWait(1500); // the last notes ring out
+    return measure(capture, start);
+}
+
+// Every file in a folder and below it.
+QStringList filesUnder(const QString& folder)
+{
+    QStringList found;
+    QDirIterator it(folder, QDir::Files | QDir::System | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext())
+        found << it.next();
+    return found;
 }
 
 } // namespace
@@ -116,9 +134,12 @@ private slots:
     void unplayableTuneStaysSilent_data();
     void unplayableTuneStaysSilent();
     void deviceClosesInSilenceAndOpensForTheNextSound();
+    void renderedTuneSoundsAsTheLiveOne_data();
     void renderedTuneSoundsAsTheLiveOne();
-    void damagedRenderingPlaysLiveAndIsMadeAgain_data();
-    void damagedRenderingPlaysLiveAndIsMadeAgain();
+    void shippedTuneIsAsLoudAsLive();
+    void freshUserKeepsNoFilesForTheShippedTunes();
+    void renderingThatDoesNotFitPlaysLive_data();
+    void renderingThatDoesNotFitPlaysLive();
 
 private:
     QTemporaryDir m_dir;
@@ -130,7 +151,7 @@ void TestAudioCapture::initTestCase()
     m_capture = m_dir.filePath("capture.raw");
     qputenv("SDL_AUDIODRIVER", "disk");
     qputenv("SDL_DISKAUDIOFILE", QFile::encodeName(m_capture));
-    // Renderings are made in a cache folder of the test's own.
+    // A cache folder of the test's own: nothing may be kept there.
     qputenv("XDG_CACHE_HOME", QFile::encodeName(m_dir.filePath("cache")));
     QVERIFY(SdlAudio::open());
 }
@@ -186,6 +207,7 @@ void TestAudioCapture::everyTunePlaysMusicFromItsStart()
     const qint64 start = framesSoFar(m_capture);
     player.play();
     QCOMPARE(player.playState(), int(MediaPlayer::Playing));
+    QVERIFY2(player.playsRendering(), "a shipped tune plays live");
     QTest::qWait(1500);
     player.stop();
     QCOMPARE(player.playState(), int(MediaPlayer::Stopped));
@@ -199,30 +221,30 @@ void TestAudioCapture::everyTunePlaysMusicFromItsStart()
 void TestAudioCapture::tunePlaysItsCountThenStops_data()
 {
     QTest::addColumn<int>("count");
+    QTest::addColumn<bool>("withRendering");
     QTest::addColumn<bool>("rendered");
-    QTest::newRow("once") << 1 << false;
-    QTest::newRow("three times") << 3 << false;
-    QTest::newRow("once, rendered") << 1 << true;
-    QTest::newRow("three times, rendered") << 3 << true;
+    QTest::newRow("once") << 1 << false << false;
+    QTest::newRow("three times") << 3 << false << false;
+    // A single pass is more than the rendering's loop can give: it plays live.
+    QTest::newRow("once, with a rendering") << 1 << true << false;
+    QTest::newRow("twice, rendered") << 2 << true << true;
+    QTest::newRow("three times, rendered") << 3 << true << true;
 }
 
 void TestAudioCapture::tunePlaysItsCountThenStops()
 {
     QFETCH(int, count);
+    QFETCH(bool, withRendering);
     QFETCH(bool, rendered);
     TestServices t;
-    t.writeFile("Geluid/noot.mid", oneNoteTune());
-    if (rendered)
-        QVERIFY(renderAhead(t.path("Geluid/noot.mid")));
-    else
-        QFile::remove(renderingOf(t.path("Geluid/noot.mid")));
+    copyFixture("noot", t.path("Geluid"), withRendering);
     SdlMediaPlayer player;
     player.setFileName(t.path("Geluid/noot.mid"));
     player.setPlayCount(count);
     const qint64 start = framesSoFar(m_capture);
     player.play();
     QCOMPARE(player.playState(), int(MediaPlayer::Playing));
-    QTRY_COMPARE(player.playsRendering(), rendered);
+    QCOMPARE(player.playsRendering(), rendered);
     QVERIFY(QTest::qWaitFor([&] { return player.playState() == MediaPlayer::Stopped; }, 5000));
     QTest::qWait(600); // the last note rings out
     const Capture c = measure(m_capture, start);
@@ -313,81 +335,145 @@ void TestAudioCapture::deviceClosesInSilenceAndOpensForTheNextSound()
     player.stop();
 }
 
+void TestAudioCapture::renderedTuneSoundsAsTheLiveOne_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<double>("pass"); // seconds
+    QTest::newRow("one note") << "noot" << 0.5;
+    // Longer than the ten seconds in which the notes of a pass still ring
+    // into the next: the whole repeat plays, once, and the tune stops.
+    QTest::newRow("twelve seconds") << "twaalf-seconden" << 12.5;
+}
+
 void TestAudioCapture::renderedTuneSoundsAsTheLiveOne()
 {
+    QFETCH(QString, name);
+    QFETCH(double, pass);
     TestServices t;
-    t.writeFile("Geluid/toonladder.mid", scaleTune());
-    const QString tune = t.path("Geluid/toonladder.mid");
-    const auto playOnce = [&](bool rendered) {
+    copyFixture(name, t.path("live"), false);
+    copyFixture(name, t.path("rendered"), true);
+    const auto playTwice = [&](const QString& folder, bool rendered) {
         SdlMediaPlayer player;
-        player.setFileName(tune);
-        player.setPlayCount(1);
-        QTest::qWait(300); // the device settles, and a rendering is checked
+        player.setFileName(t.path(folder + "/" + name + ".mid"));
+        QTest::qWait(300); // the device settles
+        player.setPlayCount(2);
         const qint64 start = framesSoFar(m_capture);
         player.play();
-        [&] { QTRY_COMPARE(player.playsRendering(), rendered); }();
-        [&] { QTRY_COMPARE_WITH_TIMEOUT(player.playState(), int(MediaPlayer::Stopped), 10000); }();
-        QTest::qWait(3500); // the last notes ring out
+        [&] { QCOMPARE(player.playsRendering(), rendered); }();
+        [&] { QTRY_COMPARE_WITH_TIMEOUT(player.playState(), int(MediaPlayer::Stopped), int(2 * pass * 1000) + 5000); }();
+        QTest::qWait(2000); // the last notes ring out
         return measure(m_capture, start);
     };
-    // Live: where the cache folder cannot be made, nothing is rendered.
-    t.writeFile("geen-map", "a file");
-    qputenv("XDG_CACHE_HOME", QFile::encodeName(t.path("geen-map")));
-    const Capture live = playOnce(false);
-    QVERIFY(!QFile::exists(renderingOf(tune)));
-    qputenv("XDG_CACHE_HOME", QFile::encodeName(m_dir.filePath("cache")));
-    QVERIFY(renderAhead(tune));
-    const Capture rendered = playOnce(true);
+    const Capture live = playTwice("live", false);
+    const Capture rendered = playTwice("rendered", true);
 
     QVERIFY2(live.firstLoud >= 0 && rendered.firstLoud >= 0, "silent");
     const double louder = 20 * std::log10(rendered.soundingRms / live.soundingRms);
-    QVERIFY2(std::abs(louder) < 0.5, qPrintable(QString("rendered %1 dB louder").arg(louder)));
+    QVERIFY2(std::abs(louder) < 0.2, qPrintable(QString("rendered %1 dB louder").arg(louder)));
     const double longer = double((rendered.lastLoud - rendered.firstLoud) - (live.lastLoud - live.firstLoud)) / kRate;
     QVERIFY2(std::abs(longer) < 0.1, qPrintable(QString("rendered %1 s longer").arg(longer)));
+    const double heard = double(rendered.lastLoud - rendered.firstLoud) / kRate;
+    QVERIFY2(heard > 2 * pass - 0.5 && heard < 2 * pass + 1,
+             qPrintable(QString("two passes of %1 s sounded for %2 s").arg(pass).arg(heard)));
 }
 
-void TestAudioCapture::damagedRenderingPlaysLiveAndIsMadeAgain_data()
+void TestAudioCapture::shippedTuneIsAsLoudAsLive()
 {
-    QTest::addColumn<qint64>("at");   // where the damage starts; -1: the file is cut short
-    QTest::addColumn<QByteArray>("bytes");
-    QTest::newRow("samples changed") << qint64(128 + 44100) << QByteArray(64, 'x');
-    QTest::newRow("header changed") << qint64(0) << QByteArray("TAFIXPCN");
-    QTest::newRow("cut short") << qint64(-1) << QByteArray();
-    QTest::newRow("empty") << qint64(-2) << QByteArray();
-}
-
-void TestAudioCapture::damagedRenderingPlaysLiveAndIsMadeAgain()
-{
-    QFETCH(qint64, at);
-    QFETCH(QByteArray, bytes);
+    // The default tune, as the rendering plays it and as FluidSynth does
+    // where no rendering sits beside it.
     TestServices t;
-    t.writeFile("Geluid/toonladder.mid", scaleTune());
-    const QString tune = t.path("Geluid/toonladder.mid");
-    QVERIFY(renderAhead(tune));
-    const QString path = renderingOf(tune);
-    {
-        QFile file(path);
-        QVERIFY(file.open(QIODevice::ReadWrite));
-        if (at >= 0) {
-            QVERIFY(file.seek(at));
-            file.write(bytes);
-        } else {
-            QVERIFY(file.resize(at == -1 ? file.size() / 2 : 0));
-        }
+    const QString shipped = QStringLiteral(TAFIX_SOURCE_DIR "/data/Geluid/cooleys.mid");
+    QDir().mkpath(t.path("live"));
+    QVERIFY(QFile::copy(shipped, t.path("live/cooleys.mid")));
+    const auto twentySeconds = [&](const QString& tune, bool rendered) {
+        SdlMediaPlayer player;
+        player.setFileName(tune);
+        player.setPlayCount(20);
+        QTest::qWait(300);
+        const qint64 start = framesSoFar(m_capture);
+        player.play();
+        [&] { QCOMPARE(player.playsRendering(), rendered); }();
+        QTest::qWait(20000);
+        player.stop();
+        return measure(m_capture, start);
+    };
+    const Capture rendered = twentySeconds(shipped, true);
+    const Capture live = twentySeconds(t.path("live/cooleys.mid"), false);
+    const double louder = 20 * std::log10(rendered.rms / live.rms);
+    QVERIFY2(std::abs(louder) < 0.2, qPrintable(QString("rendered %1 dB louder").arg(louder)));
+    QVERIFY2(std::abs(rendered.firstLoud - live.firstLoud) < kRate / 20, "the rendering starts elsewhere");
+}
+
+void TestAudioCapture::freshUserKeepsNoFilesForTheShippedTunes()
+{
+    QTemporaryDir home;
+    qputenv("HOME", QFile::encodeName(home.path()));
+    qputenv("XDG_CACHE_HOME", QFile::encodeName(home.filePath(".cache")));
+    SdlMediaPlayer player;
+    for (int number = 1; number <= 8; ++number) {
+        const QString file = Muziek::tuneFile(number);
+        player.setFileName(QStringLiteral(TAFIX_SOURCE_DIR "/data/Geluid/") + file);
+        player.play();
+        QVERIFY2(player.playsRendering(), qPrintable(file));
+        QTest::qWait(400);
     }
-    QVERIFY(!RenderedTune::open(path, *MidiSynth::settingsForDevice()));
+    player.stop();
+    QCOMPARE(filesUnder(home.path()), QStringList());
+}
+
+void TestAudioCapture::renderingThatDoesNotFitPlaysLive_data()
+{
+    QTest::addColumn<QString>("planted"); // what lies under the rendering's name
+    QTest::newRow("another tune's rendering") << "copy";
+    QTest::newRow("a link to another tune's rendering") << "link";
+    QTest::newRow("cut short") << "cut";
+    QTest::newRow("empty") << "empty";
+    QTest::newRow("a FIFO") << "fifo";
+    QTest::newRow("a folder") << "folder";
+}
+
+void TestAudioCapture::renderingThatDoesNotFitPlaysLive()
+{
+    QFETCH(QString, planted);
+    TestServices t;
+    copyFixture("noot", t.path("Geluid"), false);
+    copyFixture("twaalf-seconden", t.path("Geluid"), true);
+    const QString other = QDir(t.path("Geluid")).entryList({"twaalf-seconden-*.ogg"}).value(0);
+    QVERIFY(!other.isEmpty());
+    QFile tune(t.path("Geluid/noot.mid"));
+    QVERIFY(tune.open(QIODevice::ReadOnly));
+    const QString name = t.path("Geluid/" + ShippedRendering::fileNameFor(tune.fileName(), tune.readAll()));
+    const QString otherPath = t.path("Geluid/" + other);
+    if (planted == "copy")
+        QVERIFY(QFile::copy(otherPath, name));
+    else if (planted == "link")
+        QVERIFY(QFile::link(otherPath, name));
+    else if (planted == "cut") {
+        copyFixture("noot", t.path("heel"), true);
+        QFile whole(t.path("heel/" + QFileInfo(name).fileName()));
+        QVERIFY(whole.open(QIODevice::ReadOnly));
+        // Cut inside the repeat: the loop it declares is not there.
+        t.writeFile("Geluid/" + QFileInfo(name).fileName(), whole.read(whole.size() / 4));
+    } else if (planted == "empty")
+        t.writeFile("Geluid/" + QFileInfo(name).fileName(), QByteArray());
+    else if (planted == "fifo")
+        QCOMPARE(mkfifo(QFile::encodeName(name).constData(), 0600), 0);
+    else
+        QVERIFY(QDir().mkpath(name));
 
     SdlMediaPlayer player;
-    player.setFileName(tune);
-    player.setPlayCount(1);
+    player.setFileName(tune.fileName());
+    player.setPlayCount(2);
     const qint64 start = framesSoFar(m_capture);
     player.play();
     QCOMPARE(player.playState(), int(MediaPlayer::Playing));
-    QTest::qWait(700);
+    QVERIFY(!player.playsRendering());
+    QVERIFY(QTest::qWaitFor([&] { return player.playState() == MediaPlayer::Stopped; }, 5000));
+    QTest::qWait(600);
     const Capture c = measure(m_capture, start);
     QVERIFY2(c.firstLoud >= 0 && c.firstLoud < kRate / 2, "the tune was not heard");
-    // Made again meanwhile, whole.
-    QTRY_VERIFY_WITH_TIMEOUT(RenderedTune::open(path, *MidiSynth::settingsForDevice()) != nullptr, 20000);
+    // The one note, twice: not the twelve seconds of the other tune.
+    QVERIFY2(double(c.lastLoud) / kRate < 1.5, qPrintable(QString("sound until %1 s").arg(double(c.lastLoud) / kRate)));
 }
 
 QTEST_GUILESS_MAIN(TestAudioCapture)

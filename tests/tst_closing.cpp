@@ -63,7 +63,7 @@ void TestClosing::yesShowsTheScoresThenTheEndScreen()
     Session s;
     s.t.dialogs.answers.enqueue(Dialogs::Yes);
     QPointer<frmTafix> main = &s.app->tafix();
-    main->imgSluiten_Click();
+    main->imgSluiten->activate();
     QVERIFY(s.app->isScores1Loaded());
     frmScores1& scores = s.app->scores1();
     QVERIFY(scores.isVisible());
@@ -74,10 +74,10 @@ void TestClosing::yesShowsTheScoresThenTheEndScreen()
     QCOMPARE(scores.lstScores->item(0)->text(), QString("1. Lotte") + QString(22, ' ') + "12    1");
     QCOMPARE(scores.lstScores->item(9)->text(), QString("10.") + QString(27, ' ') + "0    0");
     // The scores window may stay open as long as the player likes.
-    QVERIFY(s.app->einde() == nullptr);
+    QVERIFY(s.app->endWindow() == nullptr);
     QTest::mouseClick(scores.cmdSluiten, Qt::LeftButton);
-    QVERIFY(s.app->einde() != nullptr);
-    QVERIFY(s.app->einde()->isVisible());
+    QVERIFY(s.app->endWindow() != nullptr);
+    QVERIFY(s.app->endWindow()->isVisible());
     QTRY_VERIFY(!s.app->isScores1Loaded() || !s.app->scores1().isVisible());
     QCOMPARE(s.t.endProgramCalls, 0);
 }
@@ -86,19 +86,19 @@ void TestClosing::scoresWindowClosedFromTheDesktopLeadsOn()
 {
     Session s;
     s.t.dialogs.answers.enqueue(Dialogs::Yes);
-    s.app->tafix().imgSluiten_Click();
+    s.app->tafix().imgSluiten->activate();
     QVERIFY(s.app->scores1().close());
-    QVERIFY(s.app->einde() && s.app->einde()->isVisible());
+    QVERIFY(s.app->endWindow() && s.app->endWindow()->isVisible());
 }
 
 void TestClosing::noGoesStraightToTheEndScreen()
 {
     Session s;
     s.t.dialogs.answers.enqueue(Dialogs::No);
-    s.app->tafix().imgSluiten_Click();
-    QVERIFY(s.app->einde() && s.app->einde()->isVisible());
+    s.app->tafix().imgSluiten->activate();
+    QVERIFY(s.app->endWindow() && s.app->endWindow()->isVisible());
     QVERIFY(!s.app->isScores1Loaded());
-    QCOMPARE(s.app->einde()->windowTitle(), QString("  Tafix."));
+    QCOMPARE(s.app->endWindow()->windowTitle(), QString("  Tafix."));
 }
 
 void TestClosing::endScreenThanksThePlayer_data()
@@ -119,8 +119,8 @@ void TestClosing::endScreenThanksThePlayer()
     frmEinde einde(t.services);
     QCOMPARE(einde.Label2->text(), QString("Bedankt,"));
     QCOMPARE(einde.lblNaam->text(), shown);
-    QCOMPARE(frmEinde::slotwoorden().size(), 134);
-    QVERIFY(frmEinde::slotwoorden().startsWith("Vond je het de moeite waard ?" + QString(18, ' ') + "Fijn zo !"));
+    QCOMPARE(frmEinde::closingWords().size(), 134);
+    QVERIFY(frmEinde::closingWords().startsWith("Vond je het de moeite waard ?" + QString(18, ' ') + "Fijn zo !"));
     QCOMPARE(einde.Label1->text().split('\n'),
              QStringList({"Vond je het de moeite waard ?", "Fijn zo !", "Bedankt voor je moeite en ...",
                           "tot een volgende keer !"}));
@@ -145,31 +145,31 @@ void TestClosing::helpWindowsCloseWithTheMainWindow()
     Session s;
     QTest::mouseClick(s.app->tafix().imgHelp, Qt::LeftButton);
     QTest::mouseClick(s.app->tafix().imgHelp, Qt::LeftButton);
-    QCOMPARE(s.app->helpVensters().size(), 2);
-    QPointer<frmHelp> first = s.app->helpVensters().first();
+    QCOMPARE(s.app->helpWindows().size(), 2);
+    QPointer<frmHelp> first = s.app->helpWindows().first();
     QVERIFY(first->isVisible());
     s.t.dialogs.answers.enqueue(Dialogs::No);
-    s.app->tafix().imgSluiten_Click();
+    s.app->tafix().imgSluiten->activate();
     QTRY_VERIFY(first.isNull());
-    QVERIFY(s.app->helpVensters().isEmpty());
+    QVERIFY(s.app->helpWindows().isEmpty());
 }
 
 void TestClosing::backgroundClickClosesEveryHelpWindow()
 {
     Session s;
     frmTafix& w = s.app->tafix();
-    w.imgHelp_Click();
-    w.imgHelp_Click();
-    QCOMPARE(s.app->helpVensters().size(), 2);
+    w.imgHelp->activate();
+    w.imgHelp->activate();
+    QCOMPARE(s.app->helpWindows().size(), 2);
     // A click on a label is not a click on the background.
     QTest::mouseClick(&w, Qt::LeftButton, {}, w.cmdStarten->geometry().center());
-    QCOMPARE(s.app->helpVensters().size(), 2);
+    QCOMPARE(s.app->helpWindows().size(), 2);
     QTest::mouseClick(&w, Qt::LeftButton, {}, QPoint(20, 300));
-    QTRY_VERIFY(s.app->helpVensters().isEmpty());
+    QTRY_VERIFY(s.app->helpWindows().isEmpty());
     // The strip behind the icons counts as background too.
-    w.imgHelp_Click();
+    w.imgHelp->activate();
     QTest::mouseClick(&w, Qt::LeftButton, {}, QPoint(twips(240) + 3, twips(7440) + 3));
-    QTRY_VERIFY(s.app->helpVensters().isEmpty());
+    QTRY_VERIFY(s.app->helpWindows().isEmpty());
     // With none open a click does nothing.
     QTest::mouseClick(&w, Qt::LeftButton, {}, QPoint(20, 300));
 }
@@ -181,7 +181,7 @@ void TestClosing::closingMidSeriesLeavesTheScoresAlone()
     w.cmdStarten_Click();
     w.tmrTijd_Timer();
     s.t.dialogs.answers.enqueue(Dialogs::Yes);
-    w.imgSluiten_Click();
+    w.imgSluiten->activate();
     QFile file(s.t.path("Data/scores1.dat"));
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(), kScores);
@@ -194,7 +194,7 @@ void TestClosing::closingTheMainWindowFromTheDesktopAsksFirst()
     QVERIFY(!s.app->tafix().close());
     QTRY_COMPARE(s.t.dialogs.messages.size(), 1);
     QCOMPARE(s.t.dialogs.messages[0].title, QString("EINDE van Tafix."));
-    QVERIFY(s.app->einde() != nullptr);
+    QVERIFY(s.app->endWindow() != nullptr);
 }
 
 QTEST_MAIN(TestClosing)

@@ -3,7 +3,8 @@
 
 #include "GameDriver.h"
 
-#include "game/Oefening.h"
+#include "game/ExerciseRules.h"
+#include "base/Settings.h"
 #include "game/TableChoice.h"
 #include "game/frmTafix.h"
 
@@ -27,7 +28,7 @@ QList<double> spread(int count)
 
 void writeConfig(const QString& text)
 {
-    const QString path = TableChoice::configPath();
+    const QString path = Settings::userPath();
     QDir().mkpath(QFileInfo(path).path());
     QFile file(path);
     QVERIFY(file.open(QIODevice::WriteOnly));
@@ -75,15 +76,14 @@ void TestDieTables::choiceIsKeptPerUser()
     QFETCH(QList<int>, tables);
     QFETCH(bool, writable);
     TestServices t;
-    QVERIFY(TableChoice::configPath().startsWith(t.path("config/")));
-    QVERIFY(TableChoice::configPath().endsWith(QLatin1String("/tafix/tafix.conf")));
+    QCOMPARE(Settings::userPath(), t.settings.path());
     if (config == QLatin1String("folder is a file"))
         t.writeFile(QStringLiteral("config/tafix"), "not a folder");
     else if (!config.isNull())
         writeConfig(config);
-    QCOMPARE(TableChoice::read(), tables);
-    QCOMPARE(TableChoice::write({9, 3}), writable);
-    QCOMPARE(TableChoice::read(), writable ? QList<int>({3, 9}) : tables);
+    QCOMPARE(TableChoice::read(t.settings), tables);
+    QCOMPARE(TableChoice::write(t.settings, {9, 3}), writable);
+    QCOMPARE(TableChoice::read(t.settings), writable ? QList<int>({3, 9}) : tables);
 }
 
 void TestDieTables::dieLandsOnlyOnTickedTablesEachAsOften_data()
@@ -100,8 +100,8 @@ void TestDieTables::dieLandsOnlyOnTickedTablesEachAsOften()
     QFETCH(QList<int>, tables);
     constexpr int draws = 2520; // shared by 1..10 faces without remainder
     GameDriver g(spread(draws));
-    QVERIFY(TableChoice::write(tables));
-    g.w->cmdInstellen_Click(); // the settings panel's OK starts a new series
+    QVERIFY(TableChoice::write(g.t.settings, tables));
+    g.w->cmdInstellen->click(); // the settings panel's OK starts a new series
     for (int face = 1; face <= 10; ++face)
         g.t.copyShipped(QStringLiteral("Beeld/dobbelsteen%1.jpg").arg(face));
 
@@ -153,9 +153,9 @@ void TestDieTables::dieFaceForADraw()
     QFETCH(double, r);
     QFETCH(QList<int>, tables);
     QFETCH(int, face);
-    QCOMPARE(Oefening::dobbelsteenWaarde(r, tables), face);
+    QCOMPARE(ExerciseRules::dieValue(r, tables), face);
     if (tables == TableChoice::defaults())
-        QCOMPARE(Oefening::dobbelsteenWaarde(r), face);
+        QCOMPARE(ExerciseRules::dieValue(r), face);
 }
 
 void TestDieTables::plainDieIsTheDieItAlwaysWas()
@@ -173,8 +173,8 @@ void TestDieTables::plainDieIsTheDieItAlwaysWas()
 void TestDieTables::seriesAsksOnlyTheTickedTables()
 {
     GameDriver g({0.1, 0.5, 0.9, 0.7, 0.3});
-    QVERIFY(TableChoice::write({7, 8, 9}));
-    g.w->cmdInstellen_Click();
+    QVERIFY(TableChoice::write(g.t.settings, {7, 8, 9}));
+    g.w->cmdInstellen->click();
     QSet<int> dice;
     for (int series = 0; series < 2; ++series) {
         g.playSeries({2});
@@ -184,7 +184,7 @@ void TestDieTables::seriesAsksOnlyTheTickedTables()
             dice << g.dieValue(row);
         }
         // Points and the end of the series as always: one wrong of ten.
-        QCOMPARE(g.w->intScore, 9);
+        QCOMPARE(g.w->lblScore->text().toInt(), 9);
         QVERIFY(g.w->cmdOpnieuw->isVisible());
         QTest::mouseClick(g.w->cmdOpnieuw, Qt::LeftButton);
     }
@@ -202,13 +202,13 @@ void TestDieTables::tableOfTenTakesThreeDigitAnswers()
 {
     QFETCH(bool, hard);
     GameDriver g;
-    QVERIFY(TableChoice::write({10}));
+    QVERIFY(TableChoice::write(g.t.settings, {10}));
     if (hard)
         g.w->opt2->setChecked(true);
-    g.w->cmdInstellen_Click();
+    g.w->cmdInstellen->click();
     QCOMPARE(g.w->txtAntwoord1->maxLength(), 3);
     g.playSeries();
-    QCOMPARE(g.w->intScore, hard ? 30 : 10);
+    QCOMPARE(g.w->lblScore->text().toInt(), hard ? 30 : 10);
     int tenTimesTen = -1;
     for (int row = 0; row < 10; ++row) {
         if (g.multiplier(row) == 10)
@@ -234,8 +234,8 @@ void TestDieTables::threeDigitsOnlyWithTheTableOfTen()
     QFETCH(QList<int>, tables);
     QFETCH(QString, typed);
     GameDriver g;
-    QVERIFY(TableChoice::write(tables));
-    g.w->cmdInstellen_Click();
+    QVERIFY(TableChoice::write(g.t.settings, tables));
+    g.w->cmdInstellen->click();
     // Two exercises in a row: the box takes as many digits each time.
     for (int row = 0; row < 2; ++row) {
         g.roll();

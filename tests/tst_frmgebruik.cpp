@@ -78,7 +78,7 @@ void TestFrmGebruik::agreeingBringsTheMainWindowBackUnchanged()
     w.tmrTijd_Timer();
     const QString exercise = w.cmdGetal1[0]->text();
     for (int round = 0; round < 2; ++round) {
-        w.imgInfo_Click();
+        w.imgInfo->activate();
         QPointer<frmGebruik> info;
         for (QWidget* window : QApplication::topLevelWidgets()) {
             if (auto* g = qobject_cast<frmGebruik*>(window); g && g->isVisible())

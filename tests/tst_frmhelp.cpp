@@ -393,7 +393,7 @@ void TestFrmHelp::helpWindowsOpenedInTurn_doNotCoverEachOther()
         QVERIFY(!places.contains(help->pos()));
         places.append(help->pos());
     }
-    app.sluitHelpVensters();
+    app.closeHelpWindows();
 }
 
 QTEST_MAIN(TestFrmHelp)

@@ -180,7 +180,7 @@ void TestFrmTafix::easySeries()
             QVERIFY(w.lblOpdracht->isVisible());
         }
     }
-    QCOMPARE(w.intScore, points);
+    QCOMPARE(w.lblScore->text().toInt(), points);
     QCOMPARE(w.lblScore->text(), QString::number(points));
     QCOMPARE(g.t.dialogs.titles(), titles);
     QCOMPARE(g.t.dialogs.messages.first().text, answers[0] == "4" ? kPrima : kFout);
@@ -211,7 +211,7 @@ void TestFrmTafix::hardSeriesEndsWithTheSum()
     QFETCH(QString, lastText);
     Game g;
     frmTafix& w = *g.w;
-    w.imgInstellen_Click();
+    w.imgInstellen->activate();
     QTest::mouseClick(w.opt2, Qt::LeftButton);
     QTest::mouseClick(w.cmdInstellen, Qt::LeftButton);
     QCOMPARE(w.intNiveau, 2);
@@ -225,7 +225,7 @@ void TestFrmTafix::hardSeriesEndsWithTheSum()
     QCOMPARE(multipliers.size(), 10);
     QCOMPARE(*std::min_element(multipliers.begin(), multipliers.end()), 1);
     QCOMPARE(*std::max_element(multipliers.begin(), multipliers.end()), 10);
-    QCOMPARE(w.intScore, 20);
+    QCOMPARE(w.lblScore->text().toInt(), 20);
     // The tenth answer opens the sum panel instead of ending the series.
     QCOMPARE(g.t.dialogs.titles(), QStringList(10, "PRIMA !"));
     QVERIFY(!w.fraAntwoord->isVisible());
@@ -233,7 +233,7 @@ void TestFrmTafix::hardSeriesEndsWithTheSum()
     QCOMPARE(w.txtTotaal, QString("220"));
     QTest::keyClicks(w.txtAntwoord2, sum);
     QTest::mouseClick(w.cmdControleer2, Qt::LeftButton);
-    QCOMPARE(w.intScore, points);
+    QCOMPARE(w.lblScore->text().toInt(), points);
     QCOMPARE(w.lblScore->text(), QString::number(points));
     QCOMPARE(g.t.dialogs.messages.last().title, QString("EINDE VAN DE OEFENING !"));
     QCOMPARE(g.t.dialogs.messages.last().style, 64);
@@ -263,7 +263,7 @@ void TestFrmTafix::seriesEndPutsTheScoreInTheTopTen()
     frmTafix& w = *g.w;
     if (hard) {
         w.opt2->setChecked(true);
-        w.cmdInstellen_Click();
+        w.cmdInstellen->click();
     }
     for (int i = 0; i < 10; ++i) {
         g.roll();
@@ -303,7 +303,7 @@ void TestFrmTafix::noEleventhAnswerAfterAnEasySeries()
     w.cmdControleer_Click();
     QTest::keyClick(w.txtAntwoord1, Qt::Key_Return);
     QCOMPARE(w.intGemaakt, 10);
-    QCOMPARE(w.intScore, 10);
+    QCOMPARE(w.lblScore->text().toInt(), 10);
     QCOMPARE(w.intOefNr, 9);
     QCOMPARE(g.t.dialogs.messages.size(), messages);
     QVERIFY(!w.cmdControleer->isEnabled());
@@ -317,10 +317,10 @@ void TestFrmTafix::resetInTheMiddleOfASeriesStartsAgain()
         g.roll();
         g.answer(QString::number(4 * (i + 1)));
     }
-    QCOMPARE(w.intScore, 3);
-    w.imgInstellen_Click();
+    QCOMPARE(w.lblScore->text().toInt(), 3);
+    w.imgInstellen->activate();
     QTest::mouseClick(w.cmdInstellen, Qt::LeftButton);
-    QCOMPARE(w.intScore, 0);
+    QCOMPARE(w.lblScore->text().toInt(), 0);
     QCOMPARE(w.intGemaakt, 0);
     QVERIFY(!w.cmdGetal1[0]->isVisible());
     QVERIFY(!w.fraInstellen->isVisible() && !w.fraInstellen2->isVisible());
@@ -336,7 +336,7 @@ void TestFrmTafix::resetDuringARollKeepsTheDieTurning()
     Game g;
     frmTafix& w = *g.w;
     QTest::mouseClick(w.cmdStarten, Qt::LeftButton);
-    w.cmdInstellen_Click();
+    w.cmdInstellen->click();
     QVERIFY(!w.tmrTijd->isActive());
     QVERIFY(w.tmrDobbelsteen1->isActive());
     QVERIFY(w.cmdStarten->isEnabled());
@@ -353,7 +353,7 @@ void TestFrmTafix::switchingLevelMidSeriesFillsTheOtherList()
     g.roll();
     g.answer("4");
     // The hard level is chosen but the panel is not closed: the series goes on.
-    w.imgInstellen_Click();
+    w.imgInstellen->activate();
     QTest::mouseClick(w.opt2, Qt::LeftButton);
     QVERIFY(w.lstGetallen2.isEmpty());
     g.roll();
@@ -363,7 +363,7 @@ void TestFrmTafix::switchingLevelMidSeriesFillsTheOtherList()
     QCOMPARE(k, w.lstGetallen2.at(1).toInt() + 1);
     QCOMPARE(w.cmdGetal1[1]->text(), QString("%1 x 4 = ?").arg(k));
     g.answer(QString::number(4 * k));
-    QCOMPARE(w.intScore, 3); // 1 for the easy answer, 2 for the hard one
+    QCOMPARE(w.lblScore->text().toInt(), 3); // 1 for the easy answer, 2 for the hard one
     QCOMPARE(w.intNiveau, 1);
 }
 
@@ -409,7 +409,7 @@ void TestFrmTafix::enterPressesJuist()
     QTest::keyClicks(g.w->txtAntwoord1, "4");
     QTest::keyClick(g.w->txtAntwoord1, Qt::Key_Return);
     QCOMPARE(g.w->intGemaakt, 1);
-    QCOMPARE(g.w->intScore, 1);
+    QCOMPARE(g.w->lblScore->text().toInt(), 1);
 }
 
 void TestFrmTafix::answeredRowsStayReadableOnGreenAndRed()
@@ -448,12 +448,12 @@ void TestFrmTafix::soundFollowsTheSoundOption()
     QCOMPARE(g.t.audio.played, QList<QByteArray>({g.w->vGoedWav, g.w->strFoutWav}));
     QCOMPARE(g.t.audio.flags, QList<unsigned>({4u, 4u}));
     // Unticked: the very next check is silent, without closing the panel.
-    g.w->imgInstellen_Click();
+    g.w->imgInstellen->activate();
     QTest::mouseClick(g.w->chkGeluid, Qt::LeftButton);
     g.roll();
     g.answer("12");
     QCOMPARE(g.t.audio.played.size(), 2);
-    QCOMPARE(g.w->intScore, 2);
+    QCOMPARE(g.w->lblScore->text().toInt(), 2);
 }
 
 void TestFrmTafix::dogPictureCountsUpAndJumpsAfterFourteen()
@@ -505,14 +505,14 @@ void TestFrmTafix::musicPanelPlaysTheChosenTuneOnlyAfterOk()
 {
     Game g;
     frmTafix& w = *g.w;
-    g.app->muziek();
+    g.app->music();
     QTest::mouseClick(w.imgMuziek2, Qt::LeftButton);
     QVERIFY(w.fraMuziek->isVisible());
     QVERIFY(!w.imgMuziek2->isEnabled());
     g.t.player.log.clear();
     QTest::mouseClick(w.optMuziek[6], Qt::LeftButton);
     QVERIFY(w.optMuziek[6]->isChecked());
-    QCOMPARE(g.app->muziek().txtMuziek, QString("6"));
+    QCOMPARE(g.app->music().txtMuziek, QString("6"));
     QVERIFY(g.t.player.log.isEmpty());
     QTest::mouseClick(w.cmdMuziekKeuze, Qt::LeftButton);
     QVERIFY(!w.fraMuziek->isVisible());
@@ -527,7 +527,7 @@ void TestFrmTafix::musicPanelPlaysTheChosenTuneOnlyAfterOk()
 void TestFrmTafix::musicIconSwitchesTheMusic()
 {
     Game g;
-    g.app->muziek();
+    g.app->music();
     QCOMPARE(g.t.player.state, 2);
     QTest::mouseClick(g.w->imgMuziek, Qt::LeftButton);
     QCOMPARE(g.t.player.state, 0);

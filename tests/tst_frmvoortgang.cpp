@@ -151,14 +151,14 @@ void TestFrmVoortgang::listsTheNamesAndShowsTheFirst()
     QCOMPARE(v.w->windowTitle(), QStringLiteral("Voortgang"));
     QCOMPARE(names(v.w->lstNamen), (QStringList{"Lotte", "Mo de Vries, jr."}));
     QCOMPARE(v.w->lstNamen->currentItem()->text(), QStringLiteral("Lotte"));
-    QCOMPARE(v.w->pagina->lblTitel->text(), QStringLiteral("Voortgang van Lotte"));
-    QVERIFY(v.w->pagina->lblSamenvatting->text().startsWith(QStringLiteral("6 reeksen gespeeld, de laatste op 6-12-2026")));
+    QCOMPARE(v.w->page->lblTitel->text(), QStringLiteral("Voortgang van Lotte"));
+    QVERIFY(v.w->page->lblSamenvatting->text().startsWith(QStringLiteral("6 reeksen gespeeld, de laatste op 6-12-2026")));
     // The default tables and those Lotte had beyond them.
-    QCOMPARE(columns(v.w->pagina->tblTafels), (QStringList{"1", "2", "3", "4", "5", "6", "8", "9", "10"}));
-    QCOMPARE(v.w->pagina->lblFouten->text(),
+    QCOMPARE(columns(v.w->page->tblTafels), (QStringList{"1", "2", "3", "4", "5", "6", "8", "9", "10"}));
+    QCOMPARE(v.w->page->lblFouten->text(),
              QStringLiteral("7 x 8: 3 van de laatste 5 fout\n6 x 6: de enige keer fout\n"
                             "9 x 9: 1 van de laatste 2 fout\n2 x 5: 1 van de laatste 4 fout"));
-    const ScoreChart& chart = v.w->pagina->chtScores->chart();
+    const ScoreChart& chart = v.w->page->chtScores->chart();
     QCOMPARE(chart.points(1).size(), 6);
     QCOMPARE(chart.points(1).last().score, 8);
     QCOMPARE(chart.points(2).size(), 0);
@@ -168,16 +168,16 @@ void TestFrmVoortgang::choosingAChildShowsItsPage()
 {
     Window v;
     choose(v.w->lstNamen, QStringLiteral("Mo de Vries, jr."));
-    QCOMPARE(v.w->pagina->lblTitel->text(), QStringLiteral("Voortgang van Mo de Vries, jr."));
-    QVERIFY(v.w->pagina->lblSamenvatting->text().startsWith(QStringLiteral("1 reeks gespeeld")));
-    QCOMPARE(columns(v.w->pagina->tblTafels), (QStringList{"1", "2", "3", "4", "5", "6"}));
-    QCOMPARE(v.w->pagina->lblFouten->text(), QStringLiteral("4 x 3: de enige keer fout"));
-    const ScoreChart& chart = v.w->pagina->chtScores->chart();
+    QCOMPARE(v.w->page->lblTitel->text(), QStringLiteral("Voortgang van Mo de Vries, jr."));
+    QVERIFY(v.w->page->lblSamenvatting->text().startsWith(QStringLiteral("1 reeks gespeeld")));
+    QCOMPARE(columns(v.w->page->tblTafels), (QStringList{"1", "2", "3", "4", "5", "6"}));
+    QCOMPARE(v.w->page->lblFouten->text(), QStringLiteral("4 x 3: de enige keer fout"));
+    const ScoreChart& chart = v.w->page->chtScores->chart();
     QCOMPARE(chart.points(1).size(), 0);
     QCOMPARE(chart.points(2).size(), 1);
     QCOMPARE(chart.points(2).first().score, 28);
     choose(v.w->lstNamen, QStringLiteral("Lotte"));
-    QCOMPARE(v.w->pagina->lblTitel->text(), QStringLiteral("Voortgang van Lotte"));
+    QCOMPARE(v.w->page->lblTitel->text(), QStringLiteral("Voortgang van Lotte"));
 }
 
 void TestFrmVoortgang::gridColoursFollowTheLatestAnswers_data()
@@ -202,7 +202,7 @@ void TestFrmVoortgang::gridColoursFollowTheLatestAnswers()
     QFETCH(QString, text);
     QFETCH(Progress::Colour, colour);
     Window v;
-    const QTableWidgetItem* item = cell(v.w->pagina->tblTafels, k, d);
+    const QTableWidgetItem* item = cell(v.w->page->tblTafels, k, d);
     QVERIFY(item);
     QCOMPARE(item->text(), text);
     QCOMPARE(item->background().color(), ProgressLook::colourOf(colour));
@@ -221,9 +221,9 @@ void TestFrmVoortgang::tickingTablesKeepsTheChoice()
         QCOMPARE(v.w->chkTafel[table - 1]->isChecked(), table <= 6);
     for (int table : {7, 8, 9, 1, 2, 3, 4, 5, 6})
         QTest::mouseClick(v.w->chkTafel[table - 1], Qt::LeftButton);
-    QCOMPARE(TableChoice::read(), (QList<int>{7, 8, 9}));
+    QCOMPARE(TableChoice::read(v.t.settings), (QList<int>{7, 8, 9}));
     // The grid shows the new tables and those the child already had.
-    QCOMPARE(columns(v.w->pagina->tblTafels), (QStringList{"1", "2", "3", "4", "5", "6", "7", "8", "9", "10"}));
+    QCOMPARE(columns(v.w->page->tblTafels), (QStringList{"1", "2", "3", "4", "5", "6", "7", "8", "9", "10"}));
     // A window opened later shows the same ticks.
     frmVoortgang again(v.t.services);
     for (int table = 1; table <= 10; ++table)
@@ -235,11 +235,11 @@ void TestFrmVoortgang::theLastTableCannotBeUnticked()
     Window v;
     for (int table : {1, 2, 3, 4, 5})
         QTest::mouseClick(v.w->chkTafel[table - 1], Qt::LeftButton);
-    QCOMPARE(TableChoice::read(), (QList<int>{6}));
+    QCOMPARE(TableChoice::read(v.t.settings), (QList<int>{6}));
     QTest::mouseClick(v.w->chkTafel[5], Qt::LeftButton);
     QVERIFY(v.w->chkTafel[5]->isChecked());
     QCOMPARE(v.w->lblTafelsUitleg->text(), QStringLiteral("Kies minstens één tafel."));
-    QCOMPARE(TableChoice::read(), (QList<int>{6}));
+    QCOMPARE(TableChoice::read(v.t.settings), (QList<int>{6}));
 }
 
 void TestFrmVoortgang::savesThePageAsAPdf()
@@ -248,7 +248,7 @@ void TestFrmVoortgang::savesThePageAsAPdf()
     choose(v.w->lstNamen, QStringLiteral("Mo de Vries, jr."));
     const QString pdf = v.t.path(QStringLiteral("voortgang.pdf"));
     QString suggested;
-    v.w->vraagPdfPad = [&](const QString& suggestion) {
+    v.w->askPdfPath = [&](const QString& suggestion) {
         suggested = suggestion;
         return pdf;
     };
@@ -265,12 +265,12 @@ void TestFrmVoortgang::savesThePageAsAPdf()
     QVERIFY(v.t.dialogs.messages[0].text.contains(pdf));
 
     // A place that cannot be written says so.
-    v.w->vraagPdfPad = [&](const QString&) { return v.t.path(QStringLiteral("geen/map/voortgang.pdf")); };
+    v.w->askPdfPath = [&](const QString&) { return v.t.path(QStringLiteral("geen/map/voortgang.pdf")); };
     QTest::mouseClick(v.w->cmdPdf, Qt::LeftButton);
     QCOMPARE(v.t.dialogs.messages.size(), 2);
     QVERIFY(v.t.dialogs.messages[1].text.contains(QStringLiteral("kon niet gemaakt worden")));
     // Cancelled: nothing happens.
-    v.w->vraagPdfPad = [](const QString&) { return QString(); };
+    v.w->askPdfPath = [](const QString&) { return QString(); };
     QTest::mouseClick(v.w->cmdPdf, Qt::LeftButton);
     QCOMPARE(v.t.dialogs.messages.size(), 2);
 }
@@ -280,9 +280,9 @@ void TestFrmVoortgang::withoutHistoryItOpensEmpty()
     Window v(false);
     QCOMPARE(v.w->lstNamen->count(), 0);
     QVERIFY(!v.w->cmdPdf->isEnabled());
-    QCOMPARE(v.w->pagina->lblSamenvatting->text(), QStringLiteral("Er is nog geen reeks gespeeld op deze computer."));
-    QCOMPARE(v.w->pagina->tblTafels->columnCount(), 0);
-    QVERIFY(!QFileInfo::exists(TableChoice::configPath()));
+    QCOMPARE(v.w->page->lblSamenvatting->text(), QStringLiteral("Er is nog geen reeks gespeeld op deze computer."));
+    QCOMPARE(v.w->page->tblTafels->columnCount(), 0);
+    QVERIFY(!QFileInfo::exists(v.t.settings.path()));
 }
 
 void TestFrmVoortgang::wholeAtEveryZoom_data()
@@ -313,7 +313,7 @@ void TestFrmVoortgang::wholeAtEveryZoom()
         if (!v.w->chkTafel[table - 1]->isChecked())
             QTest::mouseClick(v.w->chkTafel[table - 1], Qt::LeftButton);
     }
-    const QTableWidget* grid = v.w->pagina->tblTafels;
+    const QTableWidget* grid = v.w->page->tblTafels;
     QCOMPARE(columns(grid), (QStringList{"1", "2", "3", "4", "5", "6", "7", "8", "9", "10"}));
     // The window as it opens on that screen.
     const QMargins frame = v.w->frameAllowance();
@@ -337,15 +337,15 @@ void TestFrmVoortgang::wholeAtEveryZoom()
     QVERIFY(scroll->viewport()->rect().contains(gridInView));
 
     // Nothing cut off or on top of something else, on the page and beside it.
-    QCOMPARE(controlsThatDoNotFit(v.w->pagina).join(','), QString());
-    QCOMPARE(overlappingControls(v.w->pagina).join(','), QString());
+    QCOMPARE(controlsThatDoNotFit(v.w->page).join(','), QString());
+    QCOMPARE(overlappingControls(v.w->page).join(','), QString());
     // The page itself may be taller than the window: it scrolls.
     QStringList besidePage = controlsThatDoNotFit(v.w.get());
-    besidePage.removeAll(QStringLiteral("pagina (outside its frame)"));
+    besidePage.removeAll(QStringLiteral("page (outside its frame)"));
     QCOMPARE(besidePage.join(','), QString());
     QCOMPARE(overlappingControls(v.w.get()).join(','), QString());
     // The chart: every label whole, both levels in the legend.
-    const ScoreChartView* chart = v.w->pagina->chtScores;
+    const ScoreChartView* chart = v.w->page->chtScores;
     QCOMPARE(chartFaults(chart->chartLayout(), QRectF(chart->rect())).join(','), QString());
 }
 

@@ -2,16 +2,20 @@
 // and a history that cannot be written, or an odd file where it or the
 // settings belong, never stops the game.
 
+#include "Fixtures.h"
 #include "FileDamage.h"
 #include "GameDriver.h"
 #include "UserHome.h"
 
 #include "base/Algemeen.h"
+#include "base/ClickableImage.h"
 #include "app/TafixApp.h"
 #include "game/frmTafix.h"
 #include "game/TableChoice.h"
 #include "history/HistoryFile.h"
 #include "parents/frmVoortgang.h"
+#include "scores/ScoreFile.h"
+#include "scores/ScoreTable.h"
 #include "scores/frmScores1.h"
 
 #include <QCheckBox>
@@ -31,19 +35,13 @@
 #include <thread>
 #include <unistd.h>
 
-namespace {
-QByteArray fileBytes(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-} // namespace
-
 class TestGameHistory : public QObject {
     Q_OBJECT
 private slots:
     void everySeriesIsRecorded();
     void resetSeriesIsNotRecorded();
+    void seriesIsOnDiskBeforeTheEndBox_data();
+    void seriesIsOnDiskBeforeTheEndBox();
     void damagedHistoryPlace_data();
     void damagedHistoryPlace();
     void onlyDataWritable_theHistoryGoesWhereItCanBeKept();
@@ -58,12 +56,12 @@ void TestGameHistory::everySeriesIsRecorded()
     Algemeen::strNaam = QStringLiteral("Lotte");
     const QDateTime start = QDateTime::currentDateTime().addSecs(-1);
     g.playSeries({1, 4});
-    const int easyScore = g.w->intScore;
+    const int easyScore = g.w->lblScore->text().toInt();
     QTest::mouseClick(g.w->cmdOpnieuw, Qt::LeftButton);
     g.w->opt2->setChecked(true);
-    g.w->cmdInstellen_Click();
+    g.w->cmdInstellen->click();
     g.playSeries({0}, false);
-    const int hardScore = g.w->intScore;
+    const int hardScore = g.w->lblScore->text().toInt();
     QCOMPARE(easyScore, 8);
     QCOMPARE(hardScore, 18);
 
@@ -108,6 +106,50 @@ void TestGameHistory::everySeriesIsRecorded()
     QVERIFY(!hard.sumRight);
 }
 
+void TestGameHistory::seriesIsOnDiskBeforeTheEndBox_data()
+{
+    QTest::addColumn<bool>("hard");
+    QTest::addColumn<bool>("sumRight");
+    QTest::newRow("easy") << false << false;
+    QTest::newRow("hard, sum right") << true << true;
+    QTest::newRow("hard, sum wrong") << true << false;
+}
+
+// The game may be cut off while the end box is open (a logout, a power cut):
+// by then the series is in the top 10 and in the history, two series in a row.
+void TestGameHistory::seriesIsOnDiskBeforeTheEndBox()
+{
+    QFETCH(bool, hard);
+    QFETCH(bool, sumRight);
+    GameDriver g({0.5, 0.2, 0.9});
+    Algemeen::strNaam = QStringLiteral("Sanne");
+    if (hard) {
+        QTest::mouseClick(g.w->imgInstellen, Qt::LeftButton);
+        QTest::mouseClick(g.w->opt2, Qt::LeftButton);
+        QTest::mouseClick(g.w->cmdInstellen, Qt::LeftButton);
+    }
+    const QString historyPath = HistoryFile::path(g.t.services.folders);
+    const QString scorePath = ScoreFile::path(g.t.services.folders);
+    QList<int> historyAtEndBox;
+    QStringList scoresAtEndBox;
+    g.t.dialogs.whileOpen = [&] {
+        if (g.t.dialogs.messages.last().title != QStringLiteral("EINDE VAN DE OEFENING !"))
+            return;
+        historyAtEndBox << int(HistoryFile::read(historyPath).records.size());
+        ScoreTable onDisk;
+        ScoreFile::read(scorePath, onDisk);
+        scoresAtEndBox << onDisk.listing().filter(QStringLiteral("Sanne")).join('|');
+    };
+
+    for (int series = 1; series <= 2; ++series) {
+        g.playSeries({2}, sumRight);
+        QCOMPARE(historyAtEndBox.size(), series);
+        QCOMPARE(historyAtEndBox.last(), series);
+        QCOMPARE(scoresAtEndBox.last().count(QStringLiteral("Sanne")), series);
+        QTest::mouseClick(g.w->cmdOpnieuw, Qt::LeftButton);
+    }
+}
+
 void TestGameHistory::resetSeriesIsNotRecorded()
 {
     GameDriver g;
@@ -116,7 +158,7 @@ void TestGameHistory::resetSeriesIsNotRecorded()
         g.roll();
         g.answer(QString::number(4 * g.multiplier(row)));
     }
-    g.w->cmdInstellen_Click();
+    g.w->cmdInstellen->click();
     QVERIFY(!QFileInfo::exists(g.t.path(QStringLiteral("geschiedenis.csv"))));
     g.playSeries();
     const HistoryFile::Contents history = HistoryFile::read(g.t.path(QStringLiteral("geschiedenis.csv")));
@@ -164,7 +206,7 @@ void TestGameHistory::damagedHistoryPlace()
     QTest::mouseClick(g.w->cmdOpnieuw, Qt::LeftButton);
     g.playSeries();
 
-    QCOMPARE(g.w->intScore, 10);
+    QCOMPARE(g.w->lblScore->text().toInt(), 10);
     QCOMPARE(g.t.dialogs.titles().filter(QStringLiteral("FOUT")), QStringList());
     const QString saved = inUserFolder ? home.dataHome() + QStringLiteral("/tafix/geschiedenis.csv") : beside;
     QCOMPARE(HistoryFile::path(g.t.services.folders), saved);
@@ -172,11 +214,11 @@ void TestGameHistory::damagedHistoryPlace()
     QCOMPARE(history.records.size(), 2);
     QCOMPARE(history.records.last().name, QStringLiteral("Lotte"));
     // Nothing outside the game's own files changed; links stay links.
-    QCOMPARE(fileBytes(victim), old);
+    QCOMPARE(Fixtures::fileBytes(victim), old);
     if (damage == QLatin1String("link at file"))
         QCOMPARE(QFileInfo(beside).symLinkTarget(), victim);
     if (!inUserFolder)
-        QVERIFY(fileBytes(beside).startsWith(old));
+        QVERIFY(Fixtures::fileBytes(beside).startsWith(old));
     const QStringList left = QDir(QFileInfo(saved).path()).entryList(QDir::Files | QDir::System | QDir::Hidden);
     QCOMPARE(left.filter(QRegularExpression(QStringLiteral("^geschiedenis\\.csv\\.(lock|[A-Za-z0-9]{6})"))),
              QStringList());
@@ -203,7 +245,7 @@ void TestGameHistory::onlyDataWritable_theHistoryGoesWhereItCanBeKept()
     readOnly.release();
 
     QCOMPARE(g.t.dialogs.titles().filter(QStringLiteral("FOUT")), QStringList());
-    QVERIFY(fileBytes(g.t.path(QStringLiteral("Data/scores1.dat"))).startsWith("\"Lotte\",10,1\r\n"));
+    QVERIFY(Fixtures::fileBytes(g.t.path(QStringLiteral("Data/scores1.dat"))).startsWith("\"Lotte\",10,1\r\n"));
     QVERIFY(!QFileInfo::exists(g.t.path(QStringLiteral("geschiedenis.csv"))));
     const HistoryFile::Contents history = HistoryFile::read(home.dataHome() + QStringLiteral("/tafix/geschiedenis.csv"));
     QCOMPARE(history.records.size(), 1);
@@ -260,7 +302,7 @@ void TestGameHistory::pastItsSizeTheHistoryIsTrimmedAfterTheSeriesWentIn()
     g.playSeries();
 
     QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(path).size() <= HistoryFile::TrimmedBytes, 20000);
-    const QByteArray after = fileBytes(path);
+    const QByteArray after = Fixtures::fileBytes(path);
     QVERIFY(after.startsWith(HistoryFile::header() + note));
     const HistoryFile::Contents history = HistoryFile::read(path);
     QCOMPARE(history.records.last().name, QStringLiteral("Lotte"));
@@ -274,7 +316,7 @@ void TestGameHistory::fifosHangNeitherTheParentsWindowNorTheGame()
     UserHome home;
     GameDriver g;
     const QStringList fifos{g.t.path(QStringLiteral("geschiedenis.csv")),
-                            home.dataHome() + QStringLiteral("/tafix/geschiedenis.csv"), TableChoice::configPath()};
+                            home.dataHome() + QStringLiteral("/tafix/geschiedenis.csv"), g.t.settings.path()};
     for (const QString& fifo : fifos) {
         QVERIFY(QDir().mkpath(QFileInfo(fifo).path()));
         QVERIFY(::mkfifo(QFile::encodeName(fifo).constData(), 0644) == 0);
@@ -312,7 +354,7 @@ void TestGameHistory::fifosHangNeitherTheParentsWindowNorTheGame()
     }
     Algemeen::strNaam = QStringLiteral("Lotte");
     g.playSeries();
-    QCOMPARE(g.w->intScore, 10);
+    QCOMPARE(g.w->lblScore->text().toInt(), 10);
     QVERIFY(!unblocked);
     for (const QString& fifo : fifos)
         QVERIFY(!QFileInfo(fifo).isFile());

@@ -1,11 +1,12 @@
 // The history of play: the record format, damaged files, failing writes, the
 // size bound and two games writing at once.
 
+#include "Fixtures.h"
 #include "FileDamage.h"
 
 #include "base/Folders.h"
 #include "history/HistoryFile.h"
-#include "scores/ScoreFile.h"
+#include "base/PlayerName.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -24,18 +25,6 @@ namespace {
 const QString kFixtures = QStringLiteral(TAFIX_SOURCE_DIR "/tests/fixtures/history/");
 const QString kHistoryWriter = QStringLiteral(TAFIX_HELPER_DIR "/historywriter");
 const QString kScoreWriter = QStringLiteral(TAFIX_HELPER_DIR "/scorewriter");
-
-QByteArray fileBytes(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-bool putFile(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
 
 SeriesRecord easySeries(const QString& name, int score)
 {
@@ -143,7 +132,7 @@ void TestHistoryFile::filesWithoutAnswerTimesStillRead()
 {
     // A file from before the times: its header and lines, then the lines this
     // version appends to it, and lines with bad times.
-    const QByteArray old = fileBytes(kFixtures + QStringLiteral("two_series.csv"));
+    const QByteArray old = Fixtures::fileBytes(kFixtures + QStringLiteral("two_series.csv"));
     QVERIFY(old.startsWith("datum,naam,niveau,"));
     QVERIFY(!old.contains("tijd1"));
     SeriesRecord timed = easySeries(QStringLiteral("Lotte"), 9);
@@ -192,7 +181,7 @@ void TestHistoryFile::damagedLinesAreSkippedAndDoNotSpread()
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("geschiedenis.csv"));
     if (fixture == QLatin1String("empty"))
-        QVERIFY(putFile(path, QByteArray()));
+        QVERIFY(Fixtures::putFile(path, QByteArray()));
     else if (!fixture.isEmpty())
         QVERIFY(QFile::copy(kFixtures + fixture, path));
 
@@ -215,7 +204,7 @@ void TestHistoryFile::damagedLinesAreSkippedAndDoNotSpread()
     QVERIFY(after.records[before.records.size()] == next);
     QVERIFY(after.records.last() == hardSeries(true));
     if (fixture.isEmpty() || fixture == QLatin1String("empty"))
-        QVERIFY(fileBytes(path).startsWith(HistoryFile::header()));
+        QVERIFY(Fixtures::fileBytes(path).startsWith(HistoryFile::header()));
 }
 
 void TestHistoryFile::failedAppendLeavesTheHistoryAsItWas_data()
@@ -241,10 +230,10 @@ void TestHistoryFile::failedAppendLeavesTheHistoryAsItWas()
     const QString folder = dir.filePath(QStringLiteral("Data"));
     const QString path = folder + QStringLiteral("/geschiedenis.csv");
     const QString victim = dir.filePath(QStringLiteral("elders.csv"));
-    const QByteArray old = fileBytes(kFixtures + QStringLiteral("two_series.csv"));
+    const QByteArray old = Fixtures::fileBytes(kFixtures + QStringLiteral("two_series.csv"));
     QVERIFY(QDir().mkpath(folder));
-    QVERIFY(putFile(victim, old));
-    QVERIFY(fresh || putFile(path, old));
+    QVERIFY(Fixtures::putFile(victim, old));
+    QVERIFY(fresh || Fixtures::putFile(path, old));
     FileDamage damaged(path, victim);
     QVERIFY(damaged.apply(damage));
 
@@ -257,7 +246,7 @@ void TestHistoryFile::failedAppendLeavesTheHistoryAsItWas()
     QVERIFY(appending.elapsed() < 3000);
     damaged.release();
     QVERIFY(!written);
-    QCOMPARE(fileBytes(victim), old);
+    QCOMPARE(Fixtures::fileBytes(victim), old);
     if (damage == QLatin1String("link at file"))
         QCOMPARE(QFileInfo(path).symLinkTarget(), victim);
     else if (damage == QLatin1String("FIFO"))
@@ -265,7 +254,7 @@ void TestHistoryFile::failedAppendLeavesTheHistoryAsItWas()
     else if (fresh)
         QVERIFY(!QFileInfo(path).isFile());
     else
-        QCOMPARE(fileBytes(path), old);
+        QCOMPARE(Fixtures::fileBytes(path), old);
 }
 
 void TestHistoryFile::tornFragmentNeverBecomesARecord_data()
@@ -289,7 +278,7 @@ void TestHistoryFile::tornFragmentNeverBecomesARecord()
     const QByteArray whole = HistoryFile::toLine(easySeries(QStringLiteral("Mo"), 7));
     QByteArray torn = HistoryFile::toLine(easySeries(QStringLiteral("Lotte"), 10));
     torn.chop(cutFromEnd);
-    QVERIFY(putFile(path, HistoryFile::header() + whole + torn));
+    QVERIFY(Fixtures::putFile(path, HistoryFile::header() + whole + torn));
 
     QVERIFY(HistoryFile::append(path, hardSeries(true)));
     QVERIFY(HistoryFile::append(path, easySeries(QStringLiteral("Nieuw"), 4)));
@@ -327,8 +316,8 @@ void TestHistoryFile::namesAreNeverSpreadsheetFormulas()
     QCOMPARE(line.sliced(20, field.size() + 2), '"' + field + '"');
     const HistoryFile::Contents contents = HistoryFile::readBytes(HistoryFile::header() + line);
     QCOMPARE(contents.records.size(), 1);
-    // A double quote has no place in a name (see ScoreFile::storedName).
-    QCOMPARE(contents.records.first().name, ScoreFile::storedName(name));
+    // A double quote has no place in a name (see PlayerName::stored).
+    QCOMPARE(contents.records.first().name, PlayerName::stored(name));
 }
 
 void TestHistoryFile::laterColumnsAreReadPast()
@@ -363,7 +352,7 @@ void TestHistoryFile::oddFilesAreNotRead()
     else if (what == QLatin1String("zero"))
         QVERIFY(QFile::link(QStringLiteral("/dev/zero"), path));
     else
-        QVERIFY(putFile(path, series + QByteArray(HistoryFile::MaxBytes, ',') + "\r\n" + series));
+        QVERIFY(Fixtures::putFile(path, series + QByteArray(HistoryFile::MaxBytes, ',') + "\r\n" + series));
     // Nothing blocks, and a line far past a record's size is not split.
     const HistoryFile::Contents contents = HistoryFile::read(path);
     if (what == QLatin1String("commas")) {
@@ -416,7 +405,7 @@ void TestHistoryFile::trimmingDropsOnlyWholeOldSeries()
     const qint64 trimmed = HistoryFile::header().size() + 3 * lineSize + 100;
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("geschiedenis.csv"));
-    QVERIFY(putFile(path, before));
+    QVERIFY(Fixtures::putFile(path, before));
     const SeriesRecord next = easySeries(QStringLiteral("Nieuw"), 9);
 
     QVERIFY(HistoryFile::append(path, next, limit, trimmed));
@@ -428,7 +417,7 @@ void TestHistoryFile::trimmingDropsOnlyWholeOldSeries()
             expected += lines[i] + '\n';
     }
     expected += HistoryFile::toLine(next);
-    QCOMPARE(fileBytes(path), expected);
+    QCOMPARE(Fixtures::fileBytes(path), expected);
     QVERIFY(HistoryFile::read(path).records.last() == next);
 }
 
@@ -445,7 +434,7 @@ void TestHistoryFile::pastTheLimitTheOldestRecordsGo()
     }
     // 10 records fill the file; the 11th leaves the newest 5 and itself, and
     // so on: series 10, 15 and 20 rewrite it, and 15..24 are left.
-    const QByteArray bytes = fileBytes(path);
+    const QByteArray bytes = Fixtures::fileBytes(path);
     QVERIFY(bytes.startsWith(HistoryFile::header()));
     const HistoryFile::Contents contents = HistoryFile::readBytes(bytes);
     QCOMPARE(contents.skipped, 0);

@@ -94,7 +94,7 @@ void TestKeyboard::aSeriesAndEveryToolbarFunctionWithoutAMouse()
     t.copyShipped("Beeld/dobbelstenen.gif");
     t.writeFile("Data/Help.txt", "Tafix\r\nRol, reken, klik.\r\n");
     TafixApp app(t.services);
-    frmMuziek& muziek = app.muziek();
+    frmMuziek& muziek = app.music();
     frmTafix& w = app.tafix();
     w.show();
     QVERIFY(QTest::qWaitForWindowActive(&w));
@@ -154,12 +154,12 @@ void TestKeyboard::aSeriesAndEveryToolbarFunctionWithoutAMouse()
     // its "Sluiten" closes it.
     QVERIFY(tabTo(w.imgHelp));
     pressKey(&w, Qt::Key_Space);
-    QCOMPARE(app.helpVensters().size(), 1);
+    QCOMPARE(app.helpWindows().size(), 1);
     w.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&w));
     pressKey(&w, Qt::Key_F1);
-    QCOMPARE(app.helpVensters().size(), 1);
-    QPointer<frmHelp> help = app.helpVensters().first();
+    QCOMPARE(app.helpWindows().size(), 1);
+    QPointer<frmHelp> help = app.helpWindows().first();
     for (int step = 0; step < 5000 && !help->cmdEinde->isVisible(); ++step)
         help->tmrVeld_Timer();
     QVERIFY(help->cmdEinde->isVisible());
@@ -168,7 +168,7 @@ void TestKeyboard::aSeriesAndEveryToolbarFunctionWithoutAMouse()
     QVERIFY(tabTo(help->cmdEinde));
     pressKey(help, Qt::Key_Space);
     QTRY_VERIFY(!help);
-    QVERIFY(app.helpVensters().isEmpty());
+    QVERIFY(app.helpWindows().isEmpty());
 
     // Settings: the hard level with the arrow keys, sound off, "Sluiten".
     w.activateWindow();
@@ -209,10 +209,10 @@ void TestKeyboard::aSeriesAndEveryToolbarFunctionWithoutAMouse()
     QCOMPARE(t.dialogs.titles().last(), QString("EINDE van Tafix."));
     frmScores1& scores = app.scores1();
     QVERIFY(scores.isVisible());
-    QVERIFY(app.helpVensters().isEmpty());
+    QVERIFY(app.helpWindows().isEmpty());
     QVERIFY(QTest::qWaitForWindowActive(&scores));
     pressKey(&scores, Qt::Key_Return);
-    QVERIFY(app.einde() && app.einde()->isVisible());
+    QVERIFY(app.endWindow() && app.endWindow()->isVisible());
 }
 
 QTEST_MAIN(TestKeyboard)
@@ -276,7 +276,7 @@ void TestKeyboard::okInTheMusicPanelGivesTheOpenExerciseTheKeys()
     t.random.values = {0.5};
     t.copyShipped("Beeld/dobbelstenen.gif");
     TafixApp app(t.services);
-    app.muziek();
+    app.music();
     frmTafix& w = app.tafix();
     w.show();
     QVERIFY(QTest::qWaitForWindowActive(&w));
@@ -308,8 +308,8 @@ void TestKeyboard::okInTheMusicPanelGivesTheOpenExerciseTheKeys()
     QCOMPARE(w.focusWidget(), box);
     typeText(&w, answer.mid(1));
     QCOMPARE(box->text(), answer);
-    const int score = w.intScore;
+    const int score = w.lblScore->text().toInt();
     pressKey(&w, Qt::Key_Return);
-    QCOMPARE(w.intScore, score + (sum ? 10 : 1));
+    QCOMPARE(w.lblScore->text().toInt(), score + (sum ? 10 : 1));
     QVERIFY(!w.fraMuziek->isVisible());
 }

@@ -4,6 +4,7 @@
 
 #include "base/Dialogs.h"
 #include "base/Language.h"
+#include "base/Settings.h"
 
 #include <QApplication>
 #include <QDialogButtonBox>
@@ -81,6 +82,10 @@ void TestLanguage::askedLanguageOverridesTheLocale_data()
     QTest::newRow("--taal=en") << QStringList{"tafix", "--zoom", "2", "--taal=en"} << "" << "" << "en";
     QTest::newRow("--taal upper case") << QStringList{"tafix", "--taal", "FR"} << "" << "" << "fr";
     QTest::newRow("--taal unknown: variable") << QStringList{"tafix", "--taal", "de"} << "en" << "" << "en";
+    QTest::newRow("other arguments passed over")
+        << QStringList{"tafix", "--onbekend", "-x", "woord", "--taal", "en", "meer"} << "" << "" << "en";
+    QTest::newRow("first known --taal") << QStringList{"tafix", "--taal=de", "--taal", "fr", "--taal=en"}
+                                        << "" << "" << "fr";
     QTest::newRow("--taal without a value") << QStringList{"tafix", "--taal"} << "" << "fr" << "fr";
     QTest::newRow("TAFIX_TAAL before the parents") << QStringList{"tafix"} << "nl" << "fr" << "nl";
     QTest::newRow("the parents' choice") << QStringList{"tafix"} << "" << "en" << "en";
@@ -106,17 +111,18 @@ void TestLanguage::parentsChoiceIsKeptBesideTheOtherSettings()
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write("[dobbelsteen]\ntafels=2 5 10\n");
     }
-    QCOMPARE(Language::saved(conf), QString());
-    QVERIFY(Language::save(conf, "fr"));
-    QCOMPARE(Language::saved(conf), QString("fr"));
-    QVERIFY(!Language::save(conf, "de"));
-    QCOMPARE(Language::saved(conf), QString("fr"));
+    Settings settings(conf);
+    QCOMPARE(Language::saved(settings), QString());
+    QVERIFY(Language::save(settings, "fr"));
+    QCOMPARE(Language::saved(settings), QString("fr"));
+    QVERIFY(!Language::save(settings, "de"));
+    QCOMPARE(Language::saved(settings), QString("fr"));
     // The other settings stay as they were.
     QFile file(conf);
     QVERIFY(file.open(QIODevice::ReadOnly));
     QVERIFY(file.readAll().contains("tafels=2 5 10"));
     // The choice counts for the next start, after the command line and the variable.
-    QCOMPARE(Language::forThisRun({"tafix", "--taal", "en"}, conf), QString("en"));
+    QCOMPARE(Language::forThisRun({"tafix", "--taal", "en"}, settings), QString("en"));
 }
 
 void TestLanguage::otherLanguagesPutTheirCodeBeforeTheExtension_data()

@@ -2,14 +2,18 @@
 
 #include "PracticeHistory.h"
 
+#include "history/HistoryFile.h"
 #include "practice/OefenplanCommand.h"
 
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextStream>
+
+#include <sys/stat.h>
 
 namespace {
 struct Result {
@@ -27,6 +31,31 @@ Result run(const QStringList& arguments)
     return result;
 }
 
+// A series of ten as the command chooses it, every answer right in 2.5 s:
+// the facts asked, as "k d".
+QStringList playSeries(const QStringList& arguments)
+{
+    QStringList facts;
+    QStringList answers;
+    for (int i = 0; i < 10; ++i) {
+        const Result result = run(arguments + answers);
+        if (result.code != 0 || !result.err.isEmpty())
+            return {result.err};
+        const QStringList fact = result.out.trimmed().split(QLatin1Char(' '));
+        if (fact.size() != 2)
+            return {result.out};
+        facts << result.out.trimmed();
+        answers << QStringLiteral("%1,%2,%3,2500").arg(fact[0], fact[1]).arg(fact[0].toInt() * fact[1].toInt());
+    }
+    return facts;
+}
+
+bool write(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
 } // namespace
 
 class TestOefenplan : public QObject {
@@ -40,19 +69,33 @@ private slots:
     void printsTheNextExerciseOfTheChild();
     void wrongAnswerOfTheSeriesComesBack();
     void programPrintsOneLineAndExitsWithZero();
+    void neverTheSameFactThriceOrTwiceInARow();
+    void knownFactsArePrintedWithBekend();
 
 private:
     QTemporaryDir m_dir;
     QString m_history;
+    // Stand-ins in the arguments (BINARY, NOTES...) and their paths.
+    QHash<QString, QString> m_files;
 };
 
 void TestOefenplan::initTestCase()
 {
     QVERIFY(m_dir.isValid());
     m_history = m_dir.filePath(QStringLiteral("geschiedenis.csv"));
-    QFile file(m_history);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(historyWith7x8And6x9Wrong(QStringLiteral("Anna"), QDateTime(QDate(2026, 12, 28), QTime(16, 0))));
+    QVERIFY(write(m_history, historyWith7x8And6x9Wrong(QStringLiteral("Anna"), QDateTime(QDate(2026, 12, 28), QTime(16, 0)))));
+    // Files that are no history, and things that are no file.
+    const char binary[] = "\x00\x01\x02garbage\nmore garbage\n";
+    m_files.insert(QStringLiteral("BINARY"), m_dir.filePath(QStringLiteral("binary.dat")));
+    QVERIFY(write(m_files.value(QStringLiteral("BINARY")), QByteArray(binary, sizeof binary - 1)));
+    m_files.insert(QStringLiteral("NOTES"), m_dir.filePath(QStringLiteral("notes.txt")));
+    QVERIFY(write(m_files.value(QStringLiteral("NOTES")), "Dit is mijn boodschappenlijst\r\nmelk, brood\r\n"));
+    m_files.insert(QStringLiteral("EMPTY LINES"), m_dir.filePath(QStringLiteral("lines.csv")));
+    QVERIFY(write(m_files.value(QStringLiteral("EMPTY LINES")), QByteArray(50 * 1024 * 1024, '\n')));
+    m_files.insert(QStringLiteral("FIFO"), m_dir.filePath(QStringLiteral("fifo.csv")));
+    QCOMPARE(::mkfifo(QFile::encodeName(m_files.value(QStringLiteral("FIFO"))).constData(), 0600), 0);
+    m_files.insert(QStringLiteral("LINK"), m_dir.filePath(QStringLiteral("link.csv")));
+    QVERIFY(QFile::link(m_history, m_files.value(QStringLiteral("LINK"))));
 }
 
 void TestOefenplan::badArgumentsSayWhyAndExitWithTwo_data()
@@ -96,16 +139,18 @@ void TestOefenplan::badArgumentsSayWhyAndExitWithTwo_data()
     QTest::newRow("no such file") << with("--history", "MISSING") << "kan de geschiedenis";
     QTest::newRow("a folder") << with("--history", "FOLDER") << "kan de geschiedenis";
     QTest::newRow("not a history") << with("--history", "BINARY") << "is geen geschiedenis van Tafix";
+    QTest::newRow("a shopping list") << with("--history", "NOTES") << "is geen geschiedenis van Tafix";
+    QTest::newRow("50 MB of empty lines") << with("--history", "EMPTY LINES") << "is geen geschiedenis van Tafix";
+    QTest::newRow("endless zeros") << with("--history", "/dev/zero") << "geen gewoon bestand";
+    QTest::newRow("endless noise") << with("--history", "/dev/urandom") << "geen gewoon bestand";
+    QTest::newRow("a FIFO nobody writes") << with("--history", "FIFO") << "geen gewoon bestand";
+    QTest::newRow("a link to a history") << with("--history", "LINK") << "is een link";
 }
 
 void TestOefenplan::badArgumentsSayWhyAndExitWithTwo()
 {
     QFETCH(QStringList, arguments);
     QFETCH(QString, message);
-    QFile binary(m_dir.filePath(QStringLiteral("binary.dat")));
-    QVERIFY(binary.open(QIODevice::WriteOnly));
-    binary.write(QByteArray("\x00\x01\x02garbage\nmore garbage\n", 26));
-    binary.close();
     for (QString& argument : arguments) {
         if (argument == QLatin1String("HISTORY"))
             argument = m_history;
@@ -113,8 +158,8 @@ void TestOefenplan::badArgumentsSayWhyAndExitWithTwo()
             argument = m_dir.filePath(QStringLiteral("missing.csv"));
         else if (argument == QLatin1String("FOLDER"))
             argument = m_dir.path();
-        else if (argument == QLatin1String("BINARY"))
-            argument = binary.fileName();
+        else if (m_files.contains(argument))
+            argument = m_files.value(argument);
     }
     const Result result = run(arguments);
     QCOMPARE(result.code, 2);
@@ -146,20 +191,24 @@ void TestOefenplan::printsTheNextExerciseOfTheChild()
 {
     const QStringList base{"--history", m_history, "--tables", "1-10", "--now", "2027-01-04 16:00:00",
                            "--niveau", "moeilijk"};
-    // Anna got 7 x 8 wrong most often: the planner begins with it.
-    const Result anna = run(base + QStringList{"--name", "Anna"});
-    QCOMPARE(anna.code, 0);
-    QCOMPARE(anna.out, QStringLiteral("7 8\n"));
-    QVERIFY(anna.err.isEmpty());
+    // Anna got 7 x 8 and 6 x 9 wrong every time: both come back in this
+    // series, answered as the program asks them.
+    const QStringList anna = playSeries(base + QStringList{"--name", "Anna"});
+    QVERIFY2(anna.contains(QStringLiteral("7 8")) && anna.contains(QStringLiteral("6 9")), qPrintable(anna.join(',')));
     // Bram has no history: something of the tables, and the same answer twice.
     const Result bram = run(base + QStringList{"--name", "Bram"});
     QCOMPARE(bram.code, 0);
     QVERIFY(QRegularExpression(QStringLiteral("^([1-9]|10) ([1-9]|10)\n$")).match(bram.out).hasMatch());
     QCOMPARE(run(base + QStringList{"--name", "Bram"}).out, bram.out);
-    // Only the ticked tables: without the table of 8, 6 x 9 comes first.
-    const Result nine = run({"--history", m_history, "--name", "Anna", "--tables", "1-7,9", "--now",
-                             "2027-01-04 16:00:00"});
-    QCOMPARE(nine.out, QStringLiteral("6 9\n"));
+    // Only the ticked tables: without the table of 8, 6 x 9 comes back and 7 x 8 never.
+    const QStringList nine = playSeries({"--history", m_history, "--name", "Anna", "--tables", "1-7,9", "--now",
+                                         "2027-01-04 16:00:00"});
+    QVERIFY2(nine.contains(QStringLiteral("6 9")) && !nine.contains(QStringLiteral("7 8")), qPrintable(nine.join(',')));
+    QVERIFY(nine.filter(QRegularExpression(QStringLiteral(" 8$"))).isEmpty());
+    // One table: only its facts, whatever went wrong elsewhere.
+    const Result three = run({"--history", m_history, "--name", "Anna", "--tables", "3", "--now",
+                              "2027-01-04 16:00:00"});
+    QVERIFY2(three.out.endsWith(QLatin1String(" 3\n")), qPrintable(three.out));
 }
 
 void TestOefenplan::wrongAnswerOfTheSeriesComesBack()
@@ -184,13 +233,62 @@ void TestOefenplan::programPrintsOneLineAndExitsWithZero()
     QVERIFY(process.waitForFinished(20000));
     QCOMPARE(process.exitStatus(), QProcess::NormalExit);
     QCOMPARE(process.exitCode(), 0);
-    QCOMPARE(process.readAllStandardOutput(), QByteArray("7 8\n"));
+    const QString printed = QString::fromLatin1(process.readAllStandardOutput());
+    QVERIFY2(QRegularExpression(QStringLiteral("^([1-9]|10) ([1-9]|10)\n$")).match(printed).hasMatch(), qPrintable(printed));
+    // What the command prints is what the planner chooses.
+    QCOMPARE(printed, run({"--history", m_history, "--name", "Anna", "--tables", "1-10", "--now", "2027-01-04 16:00:00",
+                           "3,4,12,2000"}).out);
 
     process.start(program, {"--history", m_dir.filePath(QStringLiteral("none.csv")), "--name", "Anna"});
     QVERIFY(process.waitForFinished(20000));
     QCOMPARE(process.exitCode(), 2);
     QVERIFY(process.readAllStandardOutput().isEmpty());
     QVERIFY(process.readAllStandardError().startsWith("tafix-oefenplan: "));
+}
+
+void TestOefenplan::neverTheSameFactThriceOrTwiceInARow()
+{
+    // A history of only the header; 8 x 7 was asked twice, the second time last.
+    const QString header = m_dir.filePath(QStringLiteral("hdr.csv"));
+    QVERIFY(write(header, HistoryFile::header()));
+    const Result result = run({"--history", header, "--name", "Edge", "--tables", "7,8,9", "--now",
+                               "2027-01-05 16:05:00", "3,9,27,2500", "6,7,42,2500", "5,8,40,2500", "7,9,63,2500",
+                               "4,8,32,2500", "8,7,57,6000", "10,9,90,2500", "2,8,16,2500", "8,7,57,6000"});
+    QCOMPARE(result.code, 0);
+    QVERIFY2(result.out != QLatin1String("8 7\n"), qPrintable(result.out));
+    QVERIFY2(QRegularExpression(QStringLiteral("^([1-9]|10) [789]\n$")).match(result.out).hasMatch(), qPrintable(result.out));
+}
+
+void TestOefenplan::knownFactsArePrintedWithBekend()
+{
+    // The table of 3 right and fast over three weeks, every other day.
+    QByteArray bytes = HistoryFile::header();
+    for (int day = 21; day >= 1; day -= 2) {
+        SeriesRecord record;
+        record.name = QStringLiteral("Cas");
+        record.time = QDateTime(QDate(2027, 1, 4), QTime(16, 0)).addDays(-day);
+        for (int i = 0; i < 10; ++i)
+            record.exercises[i] = {i + 1, 3, QString::number(3 * (i + 1)), true, 2200};
+        record.score = 10;
+        bytes += HistoryFile::toLine(record);
+    }
+    const QString history = m_dir.filePath(QStringLiteral("cas.csv"));
+    QVERIFY(write(history, bytes));
+    const QStringList base{"--history", history, "--now", "2027-01-04 16:00:00", "--bekend"};
+    QString ten;
+    for (int k = 1; k <= 10; ++k)
+        ten += QStringLiteral("%1 3\n").arg(k);
+    const Result cas = run(base + QStringList{"--name", "Cas", "--tables", "3,7"});
+    QCOMPARE(cas.code, 0);
+    QCOMPARE(cas.out, ten);
+    // Only the ticked tables; nothing for a child without history.
+    QCOMPARE(run(base + QStringList{"--name", "Cas", "--tables", "7"}).out, QString());
+    const Result none = run(base + QStringList{"--name", "Bram", "--tables", "3"});
+    QCOMPARE(none.code, 0);
+    QCOMPARE(none.out, QString());
+    // A wrong answer now: that fact is no longer known.
+    QCOMPARE(run(base + QStringList{"--name", "Cas", "--tables", "3", "4,3,11,6000"}).out,
+             QString(ten).remove(QStringLiteral("4 3\n")));
 }
 
 QTEST_GUILESS_MAIN(TestOefenplan)

@@ -2,9 +2,11 @@
 // round trip, failing writes, a writer killed half-way, and two processes
 // updating one file at the same time.
 
+#include "Fixtures.h"
 #include "FileDamage.h"
 
 #include "base/Folders.h"
+#include "base/PlayerName.h"
 #include "scores/ScoreFile.h"
 #include "base/FileLock.h"
 #include "scores/ScoreTable.h"
@@ -32,18 +34,6 @@ using Scores = QList<double>;
 const QString kFixtures = QStringLiteral(TAFIX_SOURCE_DIR "/tests/fixtures/scores/");
 const QString kScoreWriter = QStringLiteral(TAFIX_HELPER_DIR "/scorewriter");
 const QRegularExpression kNoSaveWarning(QStringLiteral("^Tafix: cannot save the scores to "));
-
-QByteArray fileBytes(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-bool putFile(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
 
 ScoreTable tableOf(const QStringList& names, const Scores& scores = {})
 {
@@ -91,6 +81,8 @@ private slots:
     void storedName();
     void encoding_data();
     void encoding();
+    void everyWindows1252HighByte_data();
+    void everyWindows1252HighByte();
     void roundTrip_data();
     void roundTrip();
 
@@ -200,7 +192,7 @@ void TestScoreFile::read()
         QVERIFY2(QFile::exists(path), qPrintable(path));
     } else if (!bytes.isNull()) {
         path = m_dir.filePath(QStringLiteral("read.dat"));
-        QVERIFY(putFile(path, bytes));
+        QVERIFY(Fixtures::putFile(path, bytes));
     }
 
     ScoreTable table;
@@ -244,7 +236,7 @@ void TestScoreFile::recordFormat()
 
     const QString path = m_dir.filePath(QStringLiteral("format.dat"));
     QVERIFY(ScoreFile::write(path, table));
-    QCOMPARE(fileBytes(path), expected);
+    QCOMPARE(Fixtures::fileBytes(path), expected);
 }
 
 void TestScoreFile::storedName_data()
@@ -270,7 +262,7 @@ void TestScoreFile::storedName()
 {
     QFETCH(QString, name);
     QFETCH(QString, stored);
-    QCOMPARE(ScoreFile::storedName(name), stored);
+    QCOMPARE(PlayerName::stored(name), stored);
 }
 
 void TestScoreFile::encoding_data()
@@ -292,6 +284,39 @@ void TestScoreFile::encoding()
     QFETCH(QByteArray, record);
     // The other entries are plain ASCII, so the first name decides.
     QVERIFY(ScoreFile::toBytes(tableOf({name})).startsWith(record));
+}
+
+void TestScoreFile::everyWindows1252HighByte_data()
+{
+    QTest::addColumn<QByteArray>("record");
+    QTest::addColumn<QString>("name");
+
+    // 0x80..0x9F, where Windows-1252 and Latin-1 differ. The five bytes the
+    // code page leaves undefined read as the control characters of the same
+    // value, which a stored name holds as spaces.
+    const char16_t high[32] = {
+        0x20AC, ' ',    0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, //
+        0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, ' ',    0x017D, ' ',    //
+        ' ',    0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014, //
+        0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, ' ',    0x017E, 0x0178,
+    };
+    for (int b = 0x80; b < 0xA0; ++b) {
+        QTest::addRow("0x%X", b) << (QByteArray("\"A") + char(b) + "\",19,2\r\n")
+                                 << QStringLiteral("A") + QChar(high[b - 0x80]);
+    }
+}
+
+void TestScoreFile::everyWindows1252HighByte()
+{
+    QFETCH(QByteArray, record);
+    QFETCH(QString, name);
+    ScoreTable table;
+    QCOMPARE(ScoreFile::readBytes(record, table), 1);
+    QCOMPARE(table.strNamen[1], name);
+    // What was read is written back as the same byte, but for the undefined
+    // ones, which are spaces by now.
+    const QByteArray expected = name.endsWith(QLatin1Char(' ')) ? QByteArray("\"A \",19,2\r\n") : record;
+    QVERIFY(ScoreFile::toBytes(table).startsWith(expected));
 }
 
 void TestScoreFile::roundTrip_data()
@@ -330,7 +355,7 @@ void TestScoreFile::roundTrip()
     const ScoreTable written = tableOf(names, scores);
     const QString path = m_dir.filePath(QStringLiteral("roundtrip.dat"));
     QVERIFY(ScoreFile::write(path, written));
-    const QByteArray first = fileBytes(path);
+    const QByteArray first = Fixtures::fileBytes(path);
     QCOMPARE(records(first).size(), 10);
 
     ScoreTable read;
@@ -342,7 +367,7 @@ void TestScoreFile::roundTrip()
     QCOMPARE(read.dblNiveaus, written.dblNiveaus);
 
     QVERIFY(ScoreFile::write(path, read));
-    QCOMPARE(fileBytes(path), first);
+    QCOMPARE(Fixtures::fileBytes(path), first);
 }
 
 void TestScoreFile::failedWrite_data()
@@ -368,8 +393,8 @@ void TestScoreFile::failedWrite()
     const QString victim = dir.filePath(QStringLiteral("elders.dat"));
     const QByteArray old = "\"oud\",5,1\r\n";
     QVERIFY(QDir().mkpath(QFileInfo(path).path()));
-    QVERIFY(putFile(path, old));
-    QVERIFY(putFile(victim, old));
+    QVERIFY(Fixtures::putFile(path, old));
+    QVERIFY(Fixtures::putFile(victim, old));
     FileDamage damaged(path, victim);
     QVERIFY(damaged.apply(damage));
     const QStringList before = QDir(QFileInfo(path).path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
@@ -379,9 +404,9 @@ void TestScoreFile::failedWrite()
     damaged.release();
 
     QVERIFY(!written);
-    QCOMPARE(fileBytes(victim), old);
+    QCOMPARE(Fixtures::fileBytes(victim), old);
     if (QFileInfo(path).isFile() && !QFileInfo(path).isSymLink())
-        QCOMPARE(fileBytes(path), old);
+        QCOMPARE(Fixtures::fileBytes(path), old);
     // No half-written file left beside it either.
     QCOMPARE(QDir(QFileInfo(path).path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), before);
     if (damage == QLatin1String("folder"))
@@ -422,7 +447,7 @@ void TestScoreFile::killedWriterLeavesAValidFile()
         writer.kill();
         QVERIFY(writer.waitForFinished(10000));
 
-        const QList<QByteArray> lines = records(fileBytes(path));
+        const QList<QByteArray> lines = records(Fixtures::fileBytes(path));
         QCOMPARE(lines.size(), 10);
         QString version;
         for (int i = 1; i <= 10; ++i) {
@@ -523,7 +548,7 @@ void TestScoreFile::lockInUnwritableFolder()
 {
     QTemporaryDir dir;
     const QString notAFolder = dir.filePath(QStringLiteral("Data"));
-    QVERIFY(putFile(notAFolder, "x"));
+    QVERIFY(Fixtures::putFile(notAFolder, "x"));
 
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Tafix: cannot lock ")));
     FileLock lock(notAFolder + QStringLiteral("/scores1.dat"), 1000);
@@ -547,7 +572,7 @@ void TestScoreFile::lockLeftByAKill()
     QFETCH(QByteArray, contents);
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("scores1.dat"));
-    QVERIFY(putFile(path + QStringLiteral(".lock"), contents));
+    QVERIFY(Fixtures::putFile(path + QStringLiteral(".lock"), contents));
 
     // Taken over at once: no waiting at all.
     {
@@ -572,7 +597,7 @@ void TestScoreFile::lockNeverFollowsALink()
     const QString target = dir.filePath(QStringLiteral("other/file.txt"));
     QVERIFY(QDir().mkpath(QFileInfo(target).path()));
     if (targetExists)
-        QVERIFY(putFile(target, "mine"));
+        QVERIFY(Fixtures::putFile(target, "mine"));
     QVERIFY(QFile::link(target, path + QStringLiteral(".lock")));
 
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Tafix: cannot lock ")));
@@ -583,7 +608,7 @@ void TestScoreFile::lockNeverFollowsALink()
     QCOMPARE(QFileInfo(path + QStringLiteral(".lock")).symLinkTarget(), target);
     QCOMPARE(QFileInfo::exists(target), targetExists);
     if (targetExists)
-        QCOMPARE(fileBytes(target), QByteArray("mine"));
+        QCOMPARE(Fixtures::fileBytes(target), QByteArray("mine"));
 }
 
 void TestScoreFile::lockRemovesWhatKilledWritersLeft()
@@ -593,11 +618,11 @@ void TestScoreFile::lockRemovesWhatKilledWritersLeft()
     QVERIFY(ScoreFile::write(path, tableOf({"Ann"})));
     const QStringList leftovers{"scores1.dat.Ab12Cd", "scores1.dat.lock.rmlock", "scores1.dat.lock.rmlock.rmlock"};
     for (const QString& name : leftovers)
-        QVERIFY(putFile(dir.filePath(name), ""));
+        QVERIFY(Fixtures::putFile(dir.filePath(name), ""));
     // Not ours, or not files: left alone.
     const QStringList kept{"notes.txt", "scores1.dat.bak", "scores1.dat.XyZ789", "scores1.dat.Qq11Qq"};
-    QVERIFY(putFile(dir.filePath(QStringLiteral("notes.txt")), "x"));
-    QVERIFY(putFile(dir.filePath(QStringLiteral("scores1.dat.bak")), "x"));
+    QVERIFY(Fixtures::putFile(dir.filePath(QStringLiteral("notes.txt")), "x"));
+    QVERIFY(Fixtures::putFile(dir.filePath(QStringLiteral("scores1.dat.bak")), "x"));
     QVERIFY(QFile::link(dir.filePath(QStringLiteral("notes.txt")), dir.filePath(QStringLiteral("scores1.dat.XyZ789"))));
     QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("scores1.dat.Qq11Qq")));
 
@@ -611,7 +636,7 @@ void TestScoreFile::lockRemovesWhatKilledWritersLeft()
     QStringList actual = QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
     actual.sort();
     QCOMPARE(actual, expected);
-    QCOMPARE(fileBytes(dir.filePath(QStringLiteral("notes.txt"))), QByteArray("x"));
+    QCOMPARE(Fixtures::fileBytes(dir.filePath(QStringLiteral("notes.txt"))), QByteArray("x"));
 }
 
 QTEST_GUILESS_MAIN(TestScoreFile)

@@ -3,6 +3,7 @@
 // from the shipped first score file, which never overwrites a player's file.
 // HOME and XDG_DATA_HOME point into a fresh temporary folder for each test.
 
+#include "Fixtures.h"
 #include "FileDamage.h"
 #include "TestServices.h"
 #include "UserHome.h"
@@ -28,12 +29,6 @@ namespace {
 QByteArray fixture(const char* name)
 {
     QFile file(QStringLiteral(TAFIX_SOURCE_DIR "/tests/fixtures/scores/") + QLatin1String(name));
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-QByteArray fileBytes(const QString& path)
-{
-    QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
@@ -150,7 +145,6 @@ void TestScoreLocation::userFolderFollowsTheEnvironment()
     const QString expected = expectedUserFile();
     QVERIFY(expected.startsWith(m_home->path() + (xdgDataHomeSet ? "/xdg-data/" : "/.local/share/")));
     QCOMPARE(ScoreFile::path(folders), expected);
-    QCOMPARE(folders.inWritable(QStringLiteral("Data/scores1.dat")), expected);
 }
 
 void TestScoreLocation::seededWithTheShippedBytes()
@@ -162,9 +156,9 @@ void TestScoreLocation::seededWithTheShippedBytes()
     const Folders folders(ts.dir.path(), ts.dir.path(), Folders::Writable::No);
 
     const QString path = ScoreFile::path(folders);
-    QCOMPARE(fileBytes(path), shipped);
+    QCOMPARE(Fixtures::fileBytes(path), shipped);
     QVERIFY(QFileInfo(path).isWritable());
-    QCOMPARE(fileBytes(ts.path(QStringLiteral("Data/scores1.dat"))), shipped);
+    QCOMPARE(Fixtures::fileBytes(ts.path(QStringLiteral("Data/scores1.dat"))), shipped);
 }
 
 void TestScoreLocation::playersFileIsNeverReplaced_data()
@@ -190,7 +184,7 @@ void TestScoreLocation::playersFileIsNeverReplaced()
     // Asked for again and again, as every window and every series does.
     for (int i = 0; i < 3; ++i)
         QCOMPARE(ScoreFile::path(folders), expectedUserFile());
-    QCOMPARE(fileBytes(expectedUserFile()), playersFile);
+    QCOMPARE(Fixtures::fileBytes(expectedUserFile()), playersFile);
 }
 
 void TestScoreLocation::noShippedFile()
@@ -324,7 +318,7 @@ void TestScoreLocation::damagedPlaceBesideTheProgram()
     const QString path = ScoreFile::path(ts.services.folders);
     QCOMPARE(path, inUserFolder ? expectedUserFile() : beside);
     if (inUserFolder)
-        QCOMPARE(fileBytes(path), seeded ? fixture("three_records.dat") : QByteArray());
+        QCOMPARE(Fixtures::fileBytes(path), seeded ? fixture("three_records.dat") : QByteArray());
     if (damage == QLatin1String("no folder"))
         QVERIFY(QFileInfo(ts.path(QStringLiteral("Data"))).isDir());
     // Links are left as they are, and so is what they point at.
@@ -342,7 +336,7 @@ void TestScoreLocation::failedWriteSendsTheRestOfTheRunToTheUserFolder()
 
     StoragePlace::markUnwritable(beside);
     QCOMPARE(ScoreFile::path(ts.services.folders), expectedUserFile());
-    QCOMPARE(fileBytes(expectedUserFile()), fixture("three_records.dat"));
+    QCOMPARE(Fixtures::fileBytes(expectedUserFile()), fixture("three_records.dat"));
 }
 
 QTEST_MAIN(TestScoreLocation)

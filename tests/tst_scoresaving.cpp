@@ -4,6 +4,7 @@
 // way are left alone, and the game never saves without the lock.
 // HOME and XDG_DATA_HOME point into a fresh temporary folder for each test.
 
+#include "Fixtures.h"
 #include "GameDriver.h"
 #include "FileDamage.h"
 #include "TestServices.h"
@@ -38,16 +39,10 @@ const QString kNotSaved = QStringLiteral("Je score kon niet bewaard worden.");
 constexpr int kRetriesForMs = 10000;
 const QByteArray kOldScores("\"Anna\",12,1\r\n\"Bo\",3,1\r\n");
 
-QByteArray fileBytes(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 // The records of a valid top 10: ten lines, each ending in CR LF.
 QList<QByteArray> topTen(const QString& path)
 {
-    QList<QByteArray> lines = fileBytes(path).split('\n');
+    QList<QByteArray> lines = Fixtures::fileBytes(path).split('\n');
     if (lines.size() != 11 || !lines.takeLast().isEmpty())
         return {};
     for (const QByteArray& line : lines) {
@@ -158,10 +153,10 @@ void TestScoreSaving::damagedFolder()
     const QString saved = inUserFolder ? userFile() : beside;
     const QList<QByteArray> records = topTen(saved);
     QCOMPARE(records.size(), 10);
-    QVERIFY2(fileBytes(saved).startsWith(firstRecords), fileBytes(saved).constData());
+    QVERIFY2(Fixtures::fileBytes(saved).startsWith(firstRecords), Fixtures::fileBytes(saved).constData());
     QCOMPARE(listed(g).filter(QStringLiteral("Lotte")).size(), 2);
     // Nothing outside the game's own files changed; links stay links.
-    QCOMPARE(fileBytes(victim), QByteArray("van iemand anders\n"));
+    QCOMPARE(Fixtures::fileBytes(victim), QByteArray("van iemand anders\n"));
     if (damage == QLatin1String("link at file"))
         QCOMPARE(QFileInfo(beside).symLinkTarget(), victim);
     if (damage == QLatin1String("link at lock"))
@@ -193,7 +188,7 @@ void TestScoreSaving::nowhereToSave_playerIsToldAndListShowsTheDisk()
     // Only what is on disk: ten empty lines, not the score that was not saved.
     QCOMPARE(listed(g).size(), 10);
     QCOMPARE(listed(g).filter(QStringLiteral("Lotte")), QStringList());
-    QCOMPARE(g.w->scoreTabel(), ScoreTable());
+    QCOMPARE(g.w->scoreTable(), ScoreTable());
 
     // The next series tries again, and says so again.
     playSeries(g);
@@ -232,9 +227,9 @@ void TestScoreSaving::diskFullAfterTheChecks_theUsersFileTakesTheScore()
     damaged.release();
 
     QCOMPARE(messages(g).filter(kNotSaved), QStringList());
-    QCOMPARE(fileBytes(beside), longNames);
-    QVERIFY2(fileBytes(userFile()).startsWith("\"Anna\",12,1\r\n\"Lotte\",10,1\r\n\"Bo\",3,1\r\n"),
-             fileBytes(userFile()).constData());
+    QCOMPARE(Fixtures::fileBytes(beside), longNames);
+    QVERIFY2(Fixtures::fileBytes(userFile()).startsWith("\"Anna\",12,1\r\n\"Lotte\",10,1\r\n\"Bo\",3,1\r\n"),
+             Fixtures::fileBytes(userFile()).constData());
     QCOMPARE(listed(g).filter(QStringLiteral("Lotte")).size(), 1);
 }
 
@@ -253,7 +248,7 @@ void TestScoreSaving::lockHeldByAnotherCopy()
     sinceTheSeries.start();
 
     // Never written without the lock; the game goes on meanwhile.
-    QCOMPARE(fileBytes(path), kOldScores);
+    QCOMPARE(Fixtures::fileBytes(path), kOldScores);
     QCOMPARE(listed(g).filter(QStringLiteral("Lotte")), QStringList());
     QVERIFY(g.w->cmdOpnieuw->isEnabled());
     QCOMPARE(messages(g).filter(kNotSaved), QStringList());
@@ -261,18 +256,18 @@ void TestScoreSaving::lockHeldByAnotherCopy()
         QTRY_COMPARE_WITH_TIMEOUT(messages(g).filter(kNotSaved).size(), 1, kRetriesForMs + 5000);
         // The retries went on for the whole of their time before the player was told.
         QVERIFY2(sinceTheSeries.elapsed() >= kRetriesForMs - 500, qPrintable(QString::number(sinceTheSeries.elapsed())));
-        QCOMPARE(fileBytes(path), kOldScores);
+        QCOMPARE(Fixtures::fileBytes(path), kOldScores);
     }
 
     damaged.release();
     if (!tooLong) {
-        QTRY_VERIFY(fileBytes(path).startsWith("\"Anna\",12,1\r\n\"Lotte\",10,1\r\n\"Bo\",3,1\r\n"));
+        QTRY_VERIFY(Fixtures::fileBytes(path).startsWith("\"Anna\",12,1\r\n\"Lotte\",10,1\r\n\"Bo\",3,1\r\n"));
         QTRY_COMPARE(listed(g).filter(QStringLiteral("Lotte")).size(), 1);
     }
 
     // The next series brings along what was kept.
     playSeries(g);
-    QVERIFY(fileBytes(path).startsWith("\"Anna\",12,1\r\n\"Lotte\",10,1\r\n\"Lotte\",10,1\r\n\"Bo\",3,1\r\n"));
+    QVERIFY(Fixtures::fileBytes(path).startsWith("\"Anna\",12,1\r\n\"Lotte\",10,1\r\n\"Lotte\",10,1\r\n\"Bo\",3,1\r\n"));
     QCOMPARE(topTen(path).size(), 10);
     QCOMPARE(listed(g).filter(QStringLiteral("Lotte")).size(), 2);
     QCOMPARE(messages(g).filter(kNotSaved).size(), tooLong ? 1 : 0);
@@ -296,12 +291,12 @@ void TestScoreSaving::closingTheGameSavesWhatWaitsForTheLock()
     playSeries(g);
     scoresHeld.release();
     historyHeld.release();
-    QCOMPARE(fileBytes(scores), kOldScores);
+    QCOMPARE(Fixtures::fileBytes(scores), kOldScores);
     QVERIFY(!QFileInfo::exists(history));
 
     g.app.reset();
 
-    QVERIFY(fileBytes(scores).startsWith("\"Anna\",12,1\r\n\"Lotte\",10,1\r\n\"Bo\",3,1\r\n"));
+    QVERIFY(Fixtures::fileBytes(scores).startsWith("\"Anna\",12,1\r\n\"Lotte\",10,1\r\n\"Bo\",3,1\r\n"));
     QCOMPARE(HistoryFile::read(history).records.size(), 1);
     QCOMPARE(messages(g).filter(kNotSaved), QStringList());
 }

@@ -146,7 +146,7 @@ void TestScreenReader::duringARollTheKeysRestOnTheDie()
         QCOMPARE(spokenName(w.imgDobbelsteen), kRolt);
         QVERIFY(w.isVisible());
         QVERIFY(!shownWindow<frmGebruik>());
-        QVERIFY(g.app->helpVensters().isEmpty());
+        QVERIFY(g.app->helpWindows().isEmpty());
         QVERIFY(!w.fraMuziek->isVisible() && !w.fraInstellen->isVisible());
         QVERIFY(!w.fraAntwoord->isVisible());
         QCOMPARE(w.intOefNr, row == 0 ? 0 : row - 1);
@@ -254,22 +254,22 @@ void TestScreenReader::f1OpensOneHelpWindowThatReadsLineByLineAndEscapeCloses()
     QVERIFY(QTest::qWaitForWindowActive(&w));
 
     pressKey(&w, Qt::Key_F1);
-    QCOMPARE(app.helpVensters().size(), 1);
-    QPointer<frmHelp> help = app.helpVensters().first();
+    QCOMPARE(app.helpWindows().size(), 1);
+    QPointer<frmHelp> help = app.helpWindows().first();
     QVERIFY(QTest::qWaitForWindowActive(help));
     QCOMPARE(help->focusWidget(), help->picEinde);
     // Again from the game: the same window comes forward.
     w.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&w));
     pressKey(&w, Qt::Key_F1);
-    QCOMPARE(app.helpVensters().size(), 1);
+    QCOMPARE(app.helpWindows().size(), 1);
     QVERIFY(QTest::qWaitForWindowActive(help));
     // The help icon, from the keyboard, does the same.
     w.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&w));
     QVERIFY(tabTo(w.imgHelp));
     pressKey(&w, Qt::Key_Return);
-    QCOMPARE(app.helpVensters().size(), 1);
+    QCOMPARE(app.helpWindows().size(), 1);
     QVERIFY(QTest::qWaitForWindowActive(help));
 
     // Down and Up move the reading point a line at a time.
@@ -304,7 +304,7 @@ void TestScreenReader::f1OpensOneHelpWindowThatReadsLineByLineAndEscapeCloses()
     // Clicks on the icon open one more window each, as they always have.
     QTest::mouseClick(w.imgHelp, Qt::LeftButton);
     QTest::mouseClick(w.imgHelp, Qt::LeftButton);
-    QCOMPARE(app.helpVensters().size(), 2);
+    QCOMPARE(app.helpWindows().size(), 2);
 }
 
 void TestScreenReader::panelsTakeTheKeyboardAndGiveItBackToTheirIcon()
@@ -374,8 +374,8 @@ void TestScreenReader::theEndScreenSaysItsThanksAsItOpens()
     TestServices t;
     Algemeen::strNaam = "Sam";
     TafixApp app(t.services);
-    app.toonEinde();
-    frmEinde* einde = app.einde();
+    app.showEnd();
+    frmEinde* einde = app.endWindow();
     QVERIFY(einde);
     QCOMPARE(spokenRole(einde), QAccessible::AlertMessage);
     // Everything it shows is on the bus: the thanks, the name and the closing words.
@@ -395,7 +395,7 @@ void TestScreenReader::enterPressesTheAgreeButton()
     frmTafix& w = app.tafix();
     w.show();
     QVERIFY(QTest::qWaitForWindowActive(&w));
-    w.imgInfo_Click();
+    w.imgInfo->activate();
     frmGebruik* info = shownWindow<frmGebruik>();
     QVERIFY(info);
     QVERIFY(QTest::qWaitForWindowActive(info));

@@ -118,7 +118,7 @@ void TestSingleInstance::knockBringsTheGameToTheFront()
     QTemporaryDir folder;
     SingleInstance running(folder.path(), "_0");
     QVERIFY(running.claim());
-    connect(&running, &SingleInstance::anotherStart, &app, &TafixApp::naarVoren);
+    connect(&running, &SingleInstance::anotherStart, &app, &TafixApp::bringToFront);
     SingleInstance again(folder.path(), "_0");
     QVERIFY(!again.claim());
     QTRY_COMPARE(QApplication::activeWindow(), &main);

@@ -152,7 +152,7 @@ void TestStartup::nameBoxTakesWhatThePromptSays()
         typed = true;
     });
     const QString name = dialogs.InputBox(QStringLiteral("Vul even je naam in."), QStringLiteral("JE NAAM IS ..."),
-                                          Algemeen::NaamLengte);
+                                          Algemeen::MaxNameLength);
     QVERIFY(typed);
     QCOMPARE(name, QStringLiteral("Anne-Sophie Ver"));
 }

@@ -7,7 +7,6 @@
 #include "base/Accessibility.h"
 #include "base/Algemeen.h"
 #include "base/ClickableImage.h"
-#include "base/Cp1252.h"
 #include "base/Language.h"
 #include "app/TafixApp.h"
 #include "app/frmEinde.h"
@@ -23,6 +22,7 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QFile>
+#include <QStringDecoder>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -37,7 +37,7 @@ QStringList shippedLines(const QString& relative)
     QFile file(QStringLiteral(TAFIX_SOURCE_DIR "/data/") + relative);
     if (!file.open(QIODevice::ReadOnly))
         return {};
-    QStringList lines = fromCp1252(file.readAll()).split(kCRLF);
+    QStringList lines = QString(QStringDecoder("windows-1252").decode(file.readAll())).split(kCRLF);
     lines.removeLast(); // after the last line's CR LF
     return lines;
 }
@@ -181,7 +181,7 @@ void TestTranslatedGame::wholeGameInTheLanguage()
     QCOMPARE(scores.windowTitle(), scoresTitle);
     QCOMPARE(scores.cmdSluiten->text(), close);
     QTest::mouseClick(scores.cmdSluiten, Qt::LeftButton);
-    frmEinde* einde = g.app->einde();
+    frmEinde* einde = g.app->endWindow();
     QVERIFY(einde);
     QCOMPARE(einde->Label2->text(), thanks);
     QCOMPARE(einde->lblNaam->text(), buddy);
@@ -203,11 +203,11 @@ void TestTranslatedGame::parentsChooseTheLanguageInVoortgang()
     voortgang.cboTaal->setFocus();
     QTest::keyClick(voortgang.cboTaal, Qt::Key_Down);
     QCOMPARE(voortgang.cboTaal->currentText(), QString("English"));
-    QCOMPARE(Language::saved(TableChoice::configPath()), QString("en"));
-    QCOMPARE(Language::forThisRun({"tafix"}, TableChoice::configPath()), QString("en"));
+    QCOMPARE(Language::saved(t.settings), QString("en"));
+    QCOMPARE(Language::forThisRun({"tafix"}, t.settings), QString("en"));
     QCOMPARE(voortgang.lblTaalUitleg->text(), QString("Vaut à partir du prochain démarrage."));
     // The tables chosen in the same file stay as they were.
-    QCOMPARE(TableChoice::read(), TableChoice::defaults());
+    QCOMPARE(TableChoice::read(t.settings), TableChoice::defaults());
 
     frmVoortgang again(t.services);
     QCOMPARE(again.cboTaal->currentText(), QString("English"));

@@ -116,6 +116,9 @@ void TestZoom::askedOnTheCommandLineOrInTheEnvironment_data()
     QTest::newRow("not a number") << QStringList{program, "--zoom", "groot"} << QString() << 0.0;
     QTest::newRow("too small") << QStringList{program, "--zoom", "0.1"} << QString() << 0.0;
     QTest::newRow("too large") << QStringList{program} << QString("40") << 0.0;
+    QTest::newRow("other arguments passed over")
+        << QStringList{program, "--onbekend", "woord", "-x", "--voortgang", "--zoom", "1.25"} << QString() << 1.25;
+    QTest::newRow("first option decides") << QStringList{program, "--zoom=9", "--zoom=2"} << QString("3") << 0.0;
     QTest::newRow("program name is no option") << QStringList{"--zoom=2"} << QString() << 0.0;
 }
 

@@ -69,24 +69,44 @@
 <context>
     <name>PracticeSession</name>
     <message>
+        <source>%1 en %2</source>
+        <translation>%1 and %2</translation>
+    </message>
+    <message>
         <source>Slim oefenen begint met een mengeling van alle gekozen tafels.</source>
         <translation>Smart practice starts with a mix of all the chosen tables.</translation>
     </message>
     <message>
-        <source>Slim oefenen herhaalt wat nog niet vlot gaat, en vraagt nieuwe sommen.</source>
-        <translation>Smart practice repeats what is not yet fluent, and asks new sums.</translation>
+        <source>Alle sommen van de gekozen tafels zijn gekend: ze komen af en toe terug.</source>
+        <translation>Every sum of the chosen tables is known: they come back now and then.</translation>
     </message>
     <message>
-        <source>Alles wat gevraagd werd, zit goed: Slim oefenen vraagt nieuwe sommen en af en toe een gekende.</source>
-        <translation>Everything asked so far is known: smart practice asks new sums and now and then a known one.</translation>
+        <source>De tafel van %1 is gekend.</source>
+        <translation>The table of %1 is known.</translation>
+    </message>
+    <message>
+        <source>De tafels van %1 zijn gekend.</source>
+        <translation>The tables of %1 are known.</translation>
+    </message>
+    <message>
+        <source>Gekend: %1 van de %2 sommen.</source>
+        <translation>Known: %1 of the %2 sums.</translation>
     </message>
     <message>
         <source>%1 komt vaak terug.</source>
         <translation>%1 comes back often.</translation>
     </message>
     <message>
-        <source>%1 en %2 komen vaak terug.</source>
-        <translation>%1 and %2 come back often.</translation>
+        <source>%1 komen vaak terug.</source>
+        <translation>%1 come back often.</translation>
+    </message>
+    <message>
+        <source>Nog traag: %1.</source>
+        <translation>Still slow: %1.</translation>
+    </message>
+    <message>
+        <source>Alles wat gevraagd werd, zit goed: Slim oefenen vraagt nieuwe sommen en af en toe een gekende.</source>
+        <translation>Everything asked so far is known: smart practice asks new sums and now and then a known one.</translation>
     </message>
 </context>
 <context>

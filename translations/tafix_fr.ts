@@ -69,24 +69,44 @@
 <context>
     <name>PracticeSession</name>
     <message>
+        <source>%1 en %2</source>
+        <translation>%1 et %2</translation>
+    </message>
+    <message>
         <source>Slim oefenen begint met een mengeling van alle gekozen tafels.</source>
         <translation>L&apos;entraînement malin commence par un mélange de toutes les tables choisies.</translation>
     </message>
     <message>
-        <source>Slim oefenen herhaalt wat nog niet vlot gaat, en vraagt nieuwe sommen.</source>
-        <translation>L&apos;entraînement malin répète ce qui ne va pas encore bien et pose de nouveaux calculs.</translation>
+        <source>Alle sommen van de gekozen tafels zijn gekend: ze komen af en toe terug.</source>
+        <translation>Tous les calculs des tables choisies sont connus : ils reviennent de temps en temps.</translation>
     </message>
     <message>
-        <source>Alles wat gevraagd werd, zit goed: Slim oefenen vraagt nieuwe sommen en af en toe een gekende.</source>
-        <translation>Tout ce qui a été demandé est acquis : l&apos;entraînement malin pose de nouveaux calculs et, de temps en temps, un calcul connu.</translation>
+        <source>De tafel van %1 is gekend.</source>
+        <translation>La table de %1 est connue.</translation>
+    </message>
+    <message>
+        <source>De tafels van %1 zijn gekend.</source>
+        <translation>Les tables de %1 sont connues.</translation>
+    </message>
+    <message>
+        <source>Gekend: %1 van de %2 sommen.</source>
+        <translation>Connus : %1 des %2 calculs.</translation>
     </message>
     <message>
         <source>%1 komt vaak terug.</source>
         <translation>%1 revient souvent.</translation>
     </message>
     <message>
-        <source>%1 en %2 komen vaak terug.</source>
-        <translation>%1 et %2 reviennent souvent.</translation>
+        <source>%1 komen vaak terug.</source>
+        <translation>%1 reviennent souvent.</translation>
+    </message>
+    <message>
+        <source>Nog traag: %1.</source>
+        <translation>Encore lent : %1.</translation>
+    </message>
+    <message>
+        <source>Alles wat gevraagd werd, zit goed: Slim oefenen vraagt nieuwe sommen en af en toe een gekende.</source>
+        <translation>Tout ce qui a été demandé est acquis : l&apos;entraînement malin pose de nouveaux calculs et, de temps en temps, un calcul connu.</translation>
     </message>
 </context>
 <context>

@@ -69,24 +69,44 @@
 <context>
     <name>PracticeSession</name>
     <message>
+        <source>%1 en %2</source>
+        <translation>%1 en %2</translation>
+    </message>
+    <message>
         <source>Slim oefenen begint met een mengeling van alle gekozen tafels.</source>
         <translation>Slim oefenen begint met een mengeling van alle gekozen tafels.</translation>
     </message>
     <message>
-        <source>Slim oefenen herhaalt wat nog niet vlot gaat, en vraagt nieuwe sommen.</source>
-        <translation>Slim oefenen herhaalt wat nog niet vlot gaat, en vraagt nieuwe sommen.</translation>
+        <source>Alle sommen van de gekozen tafels zijn gekend: ze komen af en toe terug.</source>
+        <translation>Alle sommen van de gekozen tafels zijn gekend: ze komen af en toe terug.</translation>
     </message>
     <message>
-        <source>Alles wat gevraagd werd, zit goed: Slim oefenen vraagt nieuwe sommen en af en toe een gekende.</source>
-        <translation>Alles wat gevraagd werd, zit goed: Slim oefenen vraagt nieuwe sommen en af en toe een gekende.</translation>
+        <source>De tafel van %1 is gekend.</source>
+        <translation>De tafel van %1 is gekend.</translation>
+    </message>
+    <message>
+        <source>De tafels van %1 zijn gekend.</source>
+        <translation>De tafels van %1 zijn gekend.</translation>
+    </message>
+    <message>
+        <source>Gekend: %1 van de %2 sommen.</source>
+        <translation>Gekend: %1 van de %2 sommen.</translation>
     </message>
     <message>
         <source>%1 komt vaak terug.</source>
         <translation>%1 komt vaak terug.</translation>
     </message>
     <message>
-        <source>%1 en %2 komen vaak terug.</source>
-        <translation>%1 en %2 komen vaak terug.</translation>
+        <source>%1 komen vaak terug.</source>
+        <translation>%1 komen vaak terug.</translation>
+    </message>
+    <message>
+        <source>Nog traag: %1.</source>
+        <translation>Nog traag: %1.</translation>
+    </message>
+    <message>
+        <source>Alles wat gevraagd werd, zit goed: Slim oefenen vraagt nieuwe sommen en af en toe een gekende.</source>
+        <translation>Alles wat gevraagd werd, zit goed: Slim oefenen vraagt nieuwe sommen en af en toe een gekende.</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,7 @@
 
 #include <QBuffer>
 #include <QImageReader>
+#include <QtEndian>
 
 #include <array>
 
@@ -14,9 +15,11 @@ const QByteArray kMarker("\x00\x21\xF9", 3);
 constexpr qsizetype kFirstChunkMin = 5;
 constexpr qsizetype kOtherChunkMin = 12;
 
-int byteAt(QByteArrayView bytes, qsizetype position)
+// The little-endian 16-bit number at position and the byte after it;
+// positions count from 1.
+int wordAt(QByteArrayView bytes, qsizetype position)
 {
-    return static_cast<unsigned char>(bytes.at(position - 1)); // positions count from 1
+    return qFromLittleEndian<quint16>(bytes.data() + position - 1);
 }
 
 // Position (from 1) of the first marker at or after position from; 0 if none.
@@ -36,10 +39,10 @@ bool GifSplitter::readChunk(int frameNumber, const QByteArray& header, QByteArra
         return false;
     frame.bytes = header;
     frame.bytes.append(chunk);
-    frame.delayMs = (byteAt(chunk, 5) * 256 + byteAt(chunk, 4)) * 10;
+    frame.delayMs = wordAt(chunk, 4) * 10;
     if (frameNumber > 1) {
-        frame.left = byteAt(chunk, 9) + 256 * byteAt(chunk, 10);
-        frame.top = byteAt(chunk, 11) + 256 * byteAt(chunk, 12);
+        frame.left = wordAt(chunk, 9);
+        frame.top = wordAt(chunk, 11);
     }
     return true;
 }
@@ -128,8 +131,7 @@ bool GifSplitter::frameWithinLimits(const QByteArray& frameBytes, const Limits& 
     // The logical screen, which Qt allocates and clears for the frame.
     constexpr qsizetype kScreenEnd = 10;
     if (frameBytes.size() >= kScreenEnd) {
-        const QSize screen(byteAt(frameBytes, 7) | byteAt(frameBytes, 8) << 8,
-                           byteAt(frameBytes, 9) | byteAt(frameBytes, 10) << 8);
+        const QSize screen(wordAt(frameBytes, 7), wordAt(frameBytes, 9));
         if (screen.width() > limits.screen.width() || screen.height() > limits.screen.height())
             return false;
     }
@@ -326,9 +328,10 @@ GifSplitter::ImageInfo GifSplitter::firstImage(QByteArrayView gif)
         if (introducer == 0x2C) {
             if (pos + 9 > size)
                 return {};
-            const auto word = [&](qsizetype index) { return at(index) | (at(index + 1) << 8); };
+            // wordAt counts from 1, pos from 0.
             ImageInfo image;
-            image.rect = QRect(word(pos + 1), word(pos + 3), word(pos + 5), word(pos + 7));
+            image.rect = QRect(wordAt(gif, pos + 2), wordAt(gif, pos + 4), wordAt(gif, pos + 6),
+                               wordAt(gif, pos + 8));
             const qsizetype data = pos + kImageDescriptorSize
                                    + (pos + 9 < size ? colourTableSize(at(pos + 9)) : 0);
             image.pixels = lzwPixels(gif, data);

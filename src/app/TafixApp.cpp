@@ -35,9 +35,9 @@ TafixApp::~TafixApp()
         delete help.data();
     delete m_tafix.data();
     delete m_scores1.data();
-    delete m_einde.data();
+    delete m_endWindow.data();
     delete m_intro.data();
-    delete m_muziek.data();
+    delete m_music.data();
 }
 
 void TafixApp::start()
@@ -51,29 +51,29 @@ void TafixApp::start()
 
 void TafixApp::startUp()
 {
-    if (m_gestart)
+    if (m_started)
         return;
-    m_gestart = true;
+    m_started = true;
 
-    frmMuziek& host = muziek();
+    frmMuziek& host = music();
     Muziek::StartMuziek(host);
     Muziek::WisselMuziek(host);
     Muziek::WisselMuziek(host);
 
     tafix().showMaximized();
 
-    const QString naam = m_services.dialogs->InputBox(
+    const QString name = m_services.dialogs->InputBox(
         tr("Vul even je naam in. (maximum 15 tekens a.u.b.)\r\n\r\n"
            "Gebruik in dit scherm even de knop 'HELP'\r\n"
            "voor iets meer uitleg bij dit programma."),
-        tr("JE NAAM IS ..."), Algemeen::NaamLengte);
-    Algemeen::strNaam = naam.isEmpty() ? tr("vriendje") : naam;
+        tr("JE NAAM IS ..."), Algemeen::MaxNameLength);
+    Algemeen::strNaam = name.isEmpty() ? tr("vriendje") : name;
     // The prompt belonged to whichever window was active; the keyboard goes
     // back to the game, on "Rollen", whatever that was.
-    tafix().neemToetsenbord();
+    tafix().takeKeyboard();
 
     if (m_intro) {
-        m_intro->sluit();
+        m_intro->closeWhenDone();
         m_intro->deleteLater();
     }
 }
@@ -83,28 +83,28 @@ frmIntro* TafixApp::intro() const
     return m_intro;
 }
 
-frmEinde* TafixApp::einde() const
+frmEinde* TafixApp::endWindow() const
 {
-    return m_einde;
+    return m_endWindow;
 }
 
-frmMuziek& TafixApp::muziek()
+frmMuziek& TafixApp::music()
 {
-    if (!m_muziek)
-        m_muziek = new frmMuziek(m_services);
-    return *m_muziek;
+    if (!m_music)
+        m_music = new frmMuziek(m_services);
+    return *m_music;
 }
 
 frmTafix& TafixApp::tafix()
 {
     if (!m_tafix) {
-        m_tafix = new frmTafix(m_services, muziek(), [this]() -> frmScores1& { return scores1(); });
+        m_tafix = new frmTafix(m_services, music(), [this]() -> frmScores1& { return scores1(); });
         connect(m_tafix, &frmTafix::helpRequested, this, &TafixApp::openHelp);
-        connect(m_tafix, &frmTafix::helpKeyboardRequested, this, &TafixApp::toonHelp);
-        connect(m_tafix, &frmTafix::closeHelpRequested, this, &TafixApp::sluitHelpVensters);
-        connect(m_tafix, &frmTafix::scoresRequested, this, &TafixApp::toonScores);
-        connect(m_tafix, &frmTafix::endRequested, this, &TafixApp::toonEinde);
-        connect(m_tafix, &frmTafix::closeRequested, this, &TafixApp::sluitTafix);
+        connect(m_tafix, &frmTafix::helpKeyboardRequested, this, &TafixApp::showHelp);
+        connect(m_tafix, &frmTafix::closeHelpRequested, this, &TafixApp::closeHelpWindows);
+        connect(m_tafix, &frmTafix::scoresRequested, this, &TafixApp::showScores);
+        connect(m_tafix, &frmTafix::endRequested, this, &TafixApp::showEnd);
+        connect(m_tafix, &frmTafix::closeRequested, this, &TafixApp::closeTafix);
         m_tafix->installEventFilter(this);
     }
     return *m_tafix;
@@ -114,12 +114,12 @@ frmScores1& TafixApp::scores1()
 {
     if (!m_scores1) {
         m_scores1 = new frmScores1(m_services);
-        connect(m_scores1, &frmScores1::endRequested, this, &TafixApp::toonEinde);
+        connect(m_scores1, &frmScores1::endRequested, this, &TafixApp::showEnd);
     }
     return *m_scores1;
 }
 
-void TafixApp::toonScores()
+void TafixApp::showScores()
 {
     frmScores1& scores = scores1();
     scores.show();
@@ -133,27 +133,27 @@ frmHelp* TafixApp::openHelp()
     // Belonging to the main window, a help window stays above it while the
     // child plays on, instead of vanishing behind it.
     auto* help = new frmHelp(m_services, m_tafix.data());
-    plaatsHelp(help);
+    placeHelp(help);
     m_help.append(help);
     help->show();
     return help;
 }
 
-void TafixApp::toonHelp()
+void TafixApp::showHelp()
 {
-    const QList<frmHelp*> open = helpVensters();
+    const QList<frmHelp*> open = helpWindows();
     frmHelp* help = open.isEmpty() ? openHelp() : open.constLast();
     help->raise();
     help->activateWindow();
 }
 
-void TafixApp::plaatsHelp(frmHelp* help) const
+void TafixApp::placeHelp(frmHelp* help) const
 {
     // Where the window system lets the game choose, a window that opens right
     // on top of the last one looks as if nothing opened: each goes a step
     // down and right, and where the screen ends the steps start again a little
     // further right.
-    const qsizetype open = helpVensters().size();
+    const qsizetype open = helpWindows().size();
     if (open == 0)
         return;
     const int step = Zoom::pixels(24);
@@ -170,16 +170,16 @@ void TafixApp::plaatsHelp(frmHelp* help) const
 bool TafixApp::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == m_tafix && event->type() == QEvent::Show)
-        QTimer::singleShot(0, this, &TafixApp::helpBovenHoofdvenster);
+        QTimer::singleShot(0, this, &TafixApp::raiseHelpAboveMain);
     return QObject::eventFilter(watched, event);
 }
 
-void TafixApp::helpBovenHoofdvenster()
+void TafixApp::raiseHelpAboveMain()
 {
     if (!m_tafix || !m_tafix->isVisible())
         return;
     const bool wayland = QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
-    for (frmHelp* help : helpVensters()) {
+    for (frmHelp* help : helpWindows()) {
         if (!help->isVisible())
             continue;
         if (wayland) {
@@ -193,7 +193,7 @@ void TafixApp::helpBovenHoofdvenster()
     }
 }
 
-QList<frmHelp*> TafixApp::helpVensters() const
+QList<frmHelp*> TafixApp::helpWindows() const
 {
     QList<frmHelp*> open;
     for (const QPointer<frmHelp>& help : m_help) {
@@ -203,22 +203,22 @@ QList<frmHelp*> TafixApp::helpVensters() const
     return open;
 }
 
-void TafixApp::sluitHelpVensters()
+void TafixApp::closeHelpWindows()
 {
-    for (frmHelp* help : helpVensters())
+    for (frmHelp* help : helpWindows())
         help->cmdEinde_Click();
     m_help.clear();
 }
 
-void TafixApp::toonEinde()
+void TafixApp::showEnd()
 {
-    if (!m_einde)
-        m_einde = new frmEinde(m_services);
-    m_einde->showMaximized();
-    m_einde->activateWindow();
+    if (!m_endWindow)
+        m_endWindow = new frmEinde(m_services);
+    m_endWindow->showMaximized();
+    m_endWindow->activateWindow();
 }
 
-void TafixApp::naarVoren(const StartupToken& token)
+void TafixApp::bringToFront(const StartupToken& token)
 {
     QWidget* target = QApplication::activeModalWidget();
     if (!target && m_tafix && m_tafix->isVisible())
@@ -240,7 +240,7 @@ void TafixApp::naarVoren(const StartupToken& token)
     token.completeActivation(target);
 }
 
-void TafixApp::sluitTafix()
+void TafixApp::closeTafix()
 {
     if (m_tafix) {
         m_tafix->hide();

@@ -31,32 +31,32 @@ public:
     void startUp();
 
     frmIntro* intro() const;
-    frmMuziek& muziek();
+    frmMuziek& music();
     frmTafix& tafix();
     bool isTafixLoaded() const { return !m_tafix.isNull(); }
-    frmEinde* einde() const;
+    frmEinde* endWindow() const;
 
     // The scores window, loaded hidden on first use.
     frmScores1& scores1();
     bool isScores1Loaded() const { return !m_scores1.isNull(); }
-    void toonScores();
+    void showScores();
 
     // Opens one more help window; any number may be open at once.
     frmHelp* openHelp();
     // The keyboard's help: activates the open help window, or opens one.
-    void toonHelp();
-    QList<frmHelp*> helpVensters() const;
-    void sluitHelpVensters();
+    void showHelp();
+    QList<frmHelp*> helpWindows() const;
+    void closeHelpWindows();
 
     // Shows the end screen, which ends the program 3.5 s after it is loaded.
-    void toonEinde();
+    void showEnd();
     // Closes (unloads) the main window at the end of the closing flow.
-    void sluitTafix();
+    void closeTafix();
     // Brings the window the player should look at to the front: an open
     // message or prompt first, then the main window or whatever is showing;
     // a minimised window comes back. The token is the later start's, which
     // the window system wants before it lets the window take the focus.
-    void naarVoren(const StartupToken& token = {});
+    void bringToFront(const StartupToken& token = {});
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -64,16 +64,16 @@ protected:
 private:
     // Open help windows back above the main window, which may have come back
     // as a new window of the window system.
-    void helpBovenHoofdvenster();
+    void raiseHelpAboveMain();
     // Where the next help window goes: a step down and right of the last one.
-    void plaatsHelp(frmHelp* help) const;
+    void placeHelp(frmHelp* help) const;
 
     Services m_services;
     QPointer<frmIntro> m_intro;
-    QPointer<frmMuziek> m_muziek;
+    QPointer<frmMuziek> m_music;
     QPointer<frmTafix> m_tafix;
-    QPointer<frmEinde> m_einde;
+    QPointer<frmEinde> m_endWindow;
     QPointer<frmScores1> m_scores1;
     QList<QPointer<frmHelp>> m_help;
-    bool m_gestart = false;
+    bool m_started = false;
 };

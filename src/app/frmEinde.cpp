@@ -34,9 +34,9 @@ frmEinde::frmEinde(const Services& services, QWidget* parent)
     Look::autoSize(lblNaam);
     // The runs of spaces are there to put each sentence on a line of its own;
     // line breaks do that whatever the font's exact widths.
-    QString zinnen = slotwoorden();
-    zinnen.replace(QRegularExpression(QStringLiteral(" {2,}")), QStringLiteral("\n"));
-    Label1 = Look::label(this, QStringLiteral("Label1"), zinnen, QStringLiteral("#0000C0"),
+    QString sentences = closingWords();
+    sentences.replace(QRegularExpression(QStringLiteral(" {2,}")), QStringLiteral("\n"));
+    Label1 = Look::label(this, QStringLiteral("Label1"), sentences, QStringLiteral("#0000C0"),
                          Look::font(15.75, true));
     Label1->setWordWrap(true);
     Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -54,7 +54,7 @@ frmEinde::frmEinde(const Services& services, QWidget* parent)
     Form_Load();
 }
 
-QString frmEinde::slotwoorden()
+QString frmEinde::closingWords()
 {
     return tr("Vond je het de moeite waard ?") + QString(18, QLatin1Char(' '))
         + tr("Fijn zo !") + QString(16, QLatin1Char(' '))

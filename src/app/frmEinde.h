@@ -16,7 +16,7 @@ public:
     void Timer1_Timer();
 
     // The closing words: four sentences that the wrapping puts on four lines.
-    static QString slotwoorden();
+    static QString closingWords();
 
     QLabel* imgEinde = nullptr;
     QLabel* Label2 = nullptr;

@@ -83,7 +83,7 @@ void frmIntro::Timer1_Timer()
     emit timeUp();
 }
 
-void frmIntro::sluit()
+void frmIntro::closeWhenDone()
 {
     m_mayClose = true;
     close();

@@ -18,7 +18,7 @@ public:
 
     void Timer1_Timer();
     // Once the start-up sequence is done, the intro may close.
-    void sluit();
+    void closeWhenDone();
 
     QFrame* FrameIntro = nullptr;
     QLabel* imgKlempo = nullptr;

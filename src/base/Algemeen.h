@@ -12,7 +12,7 @@ inline const QString AppTitle = QStringLiteral("Tafix");
 // The player's name, set once at start-up; "vriendje" when nothing was typed.
 extern QString strNaam;
 // The most characters the name box takes, as its prompt says.
-constexpr int NaamLengte = 15;
+constexpr int MaxNameLength = 15;
 
 // Places and sizes are given in twips: this many to a pixel at a zoom of 1.
 inline constexpr int TwipsPerPixel = 15;

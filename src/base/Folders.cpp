@@ -42,11 +42,6 @@ QString Folders::userFolder()
     return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/tafix");
 }
 
-QString Folders::writableFolder() const
-{
-    return isApplicationFolderWritable() ? applicationFolder() : userFolder();
-}
-
 QString Folders::inApplication(const QString& relative) const
 {
     return applicationFolder() + QLatin1Char('/') + relative;
@@ -55,9 +50,4 @@ QString Folders::inApplication(const QString& relative) const
 QString Folders::inCurrent(const QString& relative) const
 {
     return currentFolder() + QLatin1Char('/') + relative;
-}
-
-QString Folders::inWritable(const QString& relative) const
-{
-    return writableFolder() + QLatin1Char('/') + relative;
 }

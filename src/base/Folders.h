@@ -7,11 +7,10 @@
 // current folder, as the game has always done. An empty folder means the real
 // one: the program's own folder, or the process's working directory.
 //
-// The players' own files (the score file) go to the writable folder: the
-// application folder when the program may write there, as in a build folder;
-// otherwise the user's data folder, $XDG_DATA_HOME/tafix (usually
-// ~/.local/share/tafix), so that an installed copy in /usr is never written
-// and each account keeps its own files.
+// Whether the application folder may be written to is asked here; where the
+// players' own files (the score file, the history) then go, beside the program
+// or in userFolder(), StoragePlace decides, so that an installed copy in /usr
+// is never written and each account keeps its own files.
 class Folders {
 public:
     // Whether the application folder may be written to. Detect asks the file
@@ -28,16 +27,14 @@ public:
 
     QString applicationFolder() const;
     QString currentFolder() const;
-    // The application folder, or the user's data folder for Tafix.
-    QString writableFolder() const;
     bool isApplicationFolderWritable() const;
-    // $XDG_DATA_HOME/tafix, read from the environment on every call.
+    // $XDG_DATA_HOME/tafix (usually ~/.local/share/tafix), read from the
+    // environment on every call.
     static QString userFolder();
 
     // A path inside the application folder, e.g. inApplication("Beeld/hond1.jpg").
     QString inApplication(const QString& relative) const;
     QString inCurrent(const QString& relative) const;
-    QString inWritable(const QString& relative) const;
 
 private:
     QString m_application;

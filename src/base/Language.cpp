@@ -1,13 +1,13 @@
 #include "base/Language.h"
 
-#include "base/SettingsFile.h"
+#include "base/CommandLine.h"
+#include "base/Settings.h"
 
 #include <QApplication>
 #include <QFileInfo>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QProcessEnvironment>
-#include <QSettings>
 #include <QTranslator>
 
 #include <memory>
@@ -58,6 +58,7 @@ QString ofLocale(const QString& locale)
     return name.section(QLatin1Char('_'), 0, 0).toLower();
 }
 
+// By hand because QLocale::system() reads neither LANGUAGE's list nor gettext's rule that C turns it off.
 QString fromLocale(const QString& language, const QString& lcAll, const QString& lcMessages, const QString& lang)
 {
     QString locale;
@@ -83,14 +84,8 @@ QString fromLocale(const QString& language, const QString& lcAll, const QString&
 
 QString asked(const QStringList& arguments, const QString& environment, const QString& saved)
 {
-    const QString option = QStringLiteral("--taal");
-    for (qsizetype i = 1; i < arguments.size(); ++i) {
-        const QString& argument = arguments.at(i);
-        QString code;
-        if (argument == option && i + 1 < arguments.size())
-            code = knownOrEmpty(arguments.at(i + 1));
-        else if (argument.startsWith(option + QLatin1Char('=')))
-            code = knownOrEmpty(argument.mid(option.size() + 1));
+    for (const QString& given : CommandLine::values(arguments, QStringLiteral("taal"))) {
+        const QString code = knownOrEmpty(given);
         if (!code.isEmpty())
             return code;
     }
@@ -102,32 +97,24 @@ QString asked(const QStringList& arguments, const QString& environment, const QS
     return {};
 }
 
-QString forThisRun(const QStringList& arguments, const QString& configPath)
+QString forThisRun(const QStringList& arguments, const Settings& settings)
 {
     const QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    const QString chosen = asked(arguments, env.value(QStringLiteral("TAFIX_TAAL")), saved(configPath));
+    const QString chosen = asked(arguments, env.value(QStringLiteral("TAFIX_TAAL")), saved(settings));
     if (!chosen.isEmpty())
         return chosen;
     return fromLocale(env.value(QStringLiteral("LANGUAGE")), env.value(QStringLiteral("LC_ALL")),
                       env.value(QStringLiteral("LC_MESSAGES")), env.value(QStringLiteral("LANG")));
 }
 
-QString saved(const QString& configPath)
+QString saved(const Settings& settings)
 {
-    if (!SettingsFile::isUsable(configPath))
-        return {};
-    const QSettings settings(configPath, QSettings::IniFormat);
-    return knownOrEmpty(settings.value(kKey).toString());
+    return knownOrEmpty(settings.value(kKey));
 }
 
-bool save(const QString& configPath, const QString& code)
+bool save(Settings& settings, const QString& code)
 {
-    if (!known().contains(code) || !SettingsFile::isUsable(configPath))
-        return false;
-    QSettings settings(configPath, QSettings::IniFormat);
-    settings.setValue(kKey, code);
-    settings.sync();
-    return settings.status() != QSettings::AccessError;
+    return known().contains(code) && settings.setValue(kKey, code);
 }
 
 void install(const QString& code)

@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringList>
 
+class Settings;
+
 // The language the windows speak: Dutch (the texts as written in the code),
 // French or English. Words the game stores in files stay Dutch whatever the
 // language; only what is shown changes.
@@ -24,12 +26,13 @@ QString fromLocale(const QString& language, const QString& lcAll, const QString&
 // known language.
 QString asked(const QStringList& arguments, const QString& environment, const QString& saved);
 
-// The language for this run, from the real command line, environment and settings file.
-QString forThisRun(const QStringList& arguments, const QString& configPath);
+// The language for this run, from the real command line, environment and settings.
+QString forThisRun(const QStringList& arguments, const Settings& settings);
 
-// The parents' choice kept in the settings file, "" when there is none.
-QString saved(const QString& configPath);
-bool save(const QString& configPath, const QString& code);
+// The parents' choice kept in the settings, "" when there is none.
+QString saved(const Settings& settings);
+// False for a language there is no translation for, or when it could not be kept.
+bool save(Settings& settings, const QString& code);
 
 // Loads the game's translation and Qt's own for the language, replacing any
 // loaded before. Dutch needs none of the game's, but Qt's is loaded for it too.

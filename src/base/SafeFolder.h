@@ -8,6 +8,7 @@
 
 #include <sys/types.h>
 
+// By hand over openat() and friends: QFile and QSaveFile always follow a link and cannot start from a folder handle.
 // The folder that holds a data file (scores, history), opened once without following a link at
 // its own name; every file in it is then reached through that handle and never
 // through a symbolic link. A link, a folder or a device where a file should be

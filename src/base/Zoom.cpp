@@ -1,5 +1,7 @@
 #include "base/Zoom.h"
 
+#include "base/CommandLine.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -38,14 +40,10 @@ double forScreen(const QSize& available, bool panelsKnown)
 
 std::optional<double> asked(const QStringList& arguments, const QString& environment)
 {
-    const QString option = QStringLiteral("--zoom");
-    for (qsizetype i = 1; i < arguments.size(); ++i) {
-        const QString& argument = arguments.at(i);
-        if (argument == option && i + 1 < arguments.size())
-            return inRange(arguments.at(i + 1));
-        if (argument.startsWith(option + QLatin1Char('=')))
-            return inRange(argument.mid(option.size() + 1));
-    }
+    // The first factor given decides, even one out of range.
+    const QStringList given = CommandLine::values(arguments, QStringLiteral("zoom"));
+    if (!given.isEmpty())
+        return inRange(given.first());
     if (!environment.isEmpty())
         return inRange(environment);
     return std::nullopt;

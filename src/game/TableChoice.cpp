@@ -1,9 +1,8 @@
 #include "game/TableChoice.h"
 
-#include "base/SettingsFile.h"
+#include "base/Settings.h"
 
-#include <QSettings>
-#include <QStandardPaths>
+#include <QStringList>
 #include <QUrl>
 
 #include <algorithm>
@@ -30,21 +29,12 @@ QList<int> cleaned(const QList<int>& tables)
 }
 } // namespace
 
-QString TableChoice::configPath()
+QList<int> TableChoice::parse(const QString& text)
 {
-    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)
-        + QStringLiteral("/tafix/tafix.conf");
-}
-
-QList<int> TableChoice::read()
-{
-    if (!SettingsFile::isUsable(configPath()))
-        return defaults();
-    const QSettings settings(configPath(), QSettings::IniFormat);
     QList<int> tables;
-    for (const QString& text : settings.value(kKey).toString().split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+    for (const QString& word : text.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
         bool ok = false;
-        const int table = text.toInt(&ok);
+        const int table = word.toInt(&ok);
         if (ok)
             tables << table;
     }
@@ -52,38 +42,25 @@ QList<int> TableChoice::read()
     return tables.isEmpty() ? defaults() : tables;
 }
 
-bool TableChoice::write(const QList<int>& tables)
+QList<int> TableChoice::read(const Settings& settings)
+{
+    return parse(settings.value(kKey));
+}
+
+bool TableChoice::write(Settings& settings, const QList<int>& tables)
 {
     QStringList texts;
     for (int table : cleaned(tables))
         texts << QString::number(table);
-    if (!SettingsFile::isUsable(configPath()))
-        return false;
-    QSettings settings(configPath(), QSettings::IniFormat);
-    settings.setValue(kKey, texts.join(QLatin1Char(' ')));
-    settings.sync();
-    // A file that was not a settings file reads as a format error, but is
-    // replaced all the same.
-    return settings.status() != QSettings::AccessError;
+    return settings.setValue(kKey, texts.join(QLatin1Char(' ')));
 }
 
-bool TableChoice::slimOefenen(const QString& name)
+bool TableChoice::slimOefenen(const Settings& settings, const QString& name)
 {
-    if (!SettingsFile::isUsable(configPath()))
-        return false;
-    const QSettings settings(configPath(), QSettings::IniFormat);
-    return settings.value(slimKey(name)).toString() == QLatin1String("aan");
+    return settings.value(slimKey(name)) == QLatin1String("aan");
 }
 
-bool TableChoice::writeSlimOefenen(const QString& name, bool on)
+bool TableChoice::writeSlimOefenen(Settings& settings, const QString& name, bool on)
 {
-    if (!SettingsFile::isUsable(configPath()))
-        return false;
-    QSettings settings(configPath(), QSettings::IniFormat);
-    if (on)
-        settings.setValue(slimKey(name), QStringLiteral("aan"));
-    else
-        settings.remove(slimKey(name));
-    settings.sync();
-    return settings.status() != QSettings::AccessError;
+    return settings.setValue(slimKey(name), on ? QStringLiteral("aan") : QString());
 }

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "history/SeriesRecord.h"
+#include "game/CheckMessages.h"
+#include "game/MainWindowControls.h"
 
 #include <QByteArray>
 #include <QElapsedTimer>
@@ -15,31 +16,26 @@
 #include <utility>
 
 class AnimGifPlayer;
-class PracticeSession;
-class ClickableImage;
-class QCheckBox;
-class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class QRadioButton;
-class QTimer;
-class HistoryWriter;
-class ScoreSaver;
 class ScoreTable;
+class MainToolbar;
+class MainWindowKeys;
+class SeriesFlow;
 class frmMuziek;
 class frmScores1;
 struct Services;
 
-// The main window: the exercise area with its game state, the toolbar and the
-// option panels. It is handed the music host and the way to the scores window
-// it fills (loaded on first use); what only the shell can do (other windows,
-// the end) it asks for by signal.
-class frmTafix : public QWidget {
+// The main window: the exercise area with its game state, and the toolbar and
+// option panels that MainToolbar works. It is handed the music host and the way
+// to the scores window it fills (loaded on first use); what only the shell can
+// do (other windows, the end) it asks for by signal, its toolbar's among them.
+class frmTafix : public QWidget, public MainWindowControls {
     Q_OBJECT
 public:
     using ScoresWindow = std::function<frmScores1&()>;
-    frmTafix(const Services& services, frmMuziek& muziek, ScoresWindow scores1, QWidget* parent = nullptr);
+    frmTafix(const Services& services, frmMuziek& music, ScoresWindow scores1, QWidget* parent = nullptr);
     ~frmTafix() override;
 
     // ---- load/reset step and the exercise area ----
@@ -67,108 +63,34 @@ public:
     void cmdControleer2_Click();
 
     // ---- top 10 ----
+    // Lists the top 10 in the scores window, as the file holds it now.
     void LeesScores();
-    void VoegScoreToe();
-    void SchrijfScores();
-    // Runs once at the end of every series.
-    void ScoretabelBijwerken();
 
-    // ---- toolbar and panels ----
-    void imgInfo_Click();
-    void imgMuziek_Click();
-    void imgMuziek2_Click();
-    void optMuziek_Click(int Index);
-    void cmdMuziekKeuze_Click();
-    void imgHelp_Click();
-    // F1, or Space or Enter on the help icon.
-    void helpMetToetsenbord();
-    void imgInstellen_Click();
-    void cmdInstellen_Click();
-    void imgSluiten_Click();
+    // ---- toolbar, panels and the shell ----
+    MainToolbar& toolbar() const { return *m_toolbar; }
+    // A click on the window's background.
     void Form_Click();
     // Activates the window with the keyboard on "Rollen".
-    void neemToetsenbord();
+    void takeKeyboard();
 
     // Splits the dice animation of txtAnimGif into its frames and plays it.
     void LaadAnimGif();
-    AnimGifPlayer& animatie() const { return *m_animatie; }
+    AnimGifPlayer& animation() const { return *m_animation; }
 
     // The top-10 table as last read or changed.
-    const ScoreTable& scoreTabel() const { return *m_scores; }
+    const ScoreTable& scoreTable() const;
 
-    // Game state of the current series.
-    QString strTitel;
+    // Game state of the current series that tests set up or look into.
     int intPrentNr = 1;
     QByteArray vGoedWav;
     QByteArray strFoutWav;
     int intNiveau = 1;
     int intGemaakt = 0;
-    int vAntwoord = 0;
-    int intScore = 0;
     float vDobbelsteen = 0;
     int intOefNr = 0;
-
-    // Values the game keeps as text.
-    QString txtStarten = QStringLiteral("0");
-    QString txtOefening = QStringLiteral("0");
-    std::array<QString, 10> txtGetal2;
     std::array<QString, 10> txtOplossing;
     QString txtTotaal = QStringLiteral("0");
-    QString txtAantalOef = QStringLiteral("10");
-    QStringList lstGetallen;
     QStringList lstGetallen2;
-    QString txtAnimGif;
-
-    // Exercise area.
-    QLabel* imgDobbelsteen = nullptr;
-    QPushButton* cmdStarten = nullptr;
-    QLabel* lblOpdracht = nullptr;
-    QLabel* lblOpdracht3 = nullptr;
-    QLabel* lblOpdracht2 = nullptr;
-    std::array<QPushButton*, 10> cmdGetal1{};
-    std::array<QLabel*, 10> lblGetal1{};
-    QLabel* img01 = nullptr;
-    QLabel* img02 = nullptr;
-    QGroupBox* fraAntwoord = nullptr;
-    QLabel* Label6 = nullptr;
-    QLabel* lblVraag = nullptr;
-    QLineEdit* txtAntwoord1 = nullptr;
-    QPushButton* cmdControleer = nullptr;
-    QGroupBox* fraAntwoord2 = nullptr;
-    QLabel* Label4 = nullptr;
-    QLabel* Label5 = nullptr;
-    QLineEdit* txtAntwoord2 = nullptr;
-    QPushButton* cmdControleer2 = nullptr;
-    QPushButton* cmdOpnieuw = nullptr;
-    QLabel* lbl1 = nullptr;
-    QLabel* lblScore = nullptr;
-    QLabel* imgControle = nullptr;
-    QLabel* imgAnimGif0 = nullptr;
-
-    // Toolbar.
-    QWidget* shp1 = nullptr;
-    ClickableImage* imgInfo = nullptr;
-    ClickableImage* imgMuziek = nullptr;
-    ClickableImage* imgMuziek2 = nullptr;
-    ClickableImage* imgHelp = nullptr;
-    ClickableImage* imgInstellen = nullptr;
-    ClickableImage* imgSluiten = nullptr;
-
-    // Panels.
-    QGroupBox* fraMuziek = nullptr;
-    std::array<QRadioButton*, 7> optMuziek{};
-    QPushButton* cmdMuziekKeuze = nullptr;
-    QGroupBox* fraInstellen = nullptr;
-    QCheckBox* chkGeluid = nullptr;
-    QPushButton* cmdInstellen = nullptr;
-    QGroupBox* fraInstellen2 = nullptr;
-    QRadioButton* opt1 = nullptr;
-    QRadioButton* opt2 = nullptr;
-
-    // Timers.
-    QTimer* tmrTitel = nullptr;
-    QTimer* tmrTijd = nullptr;
-    QTimer* tmrDobbelsteen1 = nullptr;
 
 signals:
     // A click on the help icon: one more help window.
@@ -188,67 +110,44 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void bouwOefenzone();
-    // Tells assistive technology whether the music plays.
-    void toonMuziekStand();
     // Brings the controls inside the answer frames back to their start state.
-    void zetBedieningTerug();
-    void bouwWerkbalk();
-    // The two answer frames: "reken even uit :", the frame's words, the
-    // yellow box and its "Juist ?", at design places in twips.
-    struct AntwoordOntwerp {
-        QString kader, vak, omschrijving, knop;
-        QRect plaats, vakPlaats;
-        int knopTop = 0;
-        int maxLengte = 2;
-    };
-    struct AntwoordKader {
-        QGroupBox* kader = nullptr;
-        QLineEdit* vak = nullptr;
-        QPushButton* knop = nullptr;
-    };
-    AntwoordKader maakAntwoordKader(const AntwoordOntwerp& ontwerp, const std::function<void(QGroupBox*)>& uitleg);
-    void filterCijfers(QLineEdit* vak, int& KeyAscii);
+    void resetAnswerControls();
+    void filterDigits(QLineEdit* box, int& KeyAscii);
     // The sound, the points, the score and the face of a checked answer.
-    void markeer(bool juist, int punten);
-    void bouwPanelen();
-    void bouwTimers();
-    void toonPrent(QLabel* image, const QString& relative);
-    void speel(const QByteArray& image);
-    bool moeilijk() const;
-    bool geluidAan() const;
-    bool filterToets(QLineEdit* box, QKeyEvent* event);
-    void drukStandaardknop();
-    // The answer box and its "Juist ?" of the exercise that is open; none between exercises.
-    std::pair<QLineEdit*, QPushButton*> openAntwoord() const;
-    QString dobbelsteenPrent(int value) const;
+    void markAnswer(bool right, int points);
+    // The last answer is checked: the top 10 and the history get the series.
+    void saveSeries();
+    // The end box was read: "Nog eens" takes the keyboard, then what the save had to say.
+    void afterEndBox();
+    void showPicture(QLabel* image, const QString& relative);
+    bool isHard() const;
     // The face and what a screen reader says of it.
-    void toonDobbelsteen(int value);
-    // Adds the finished series to the history of play.
-    void BewaarGeschiedenis();
-    // At the first roll of a series: "Slim oefenen" for this child or not.
-    void startSlimOefenen();
-    static double nu();
+    void showDie(int value);
+    void tell(const CheckMessages::Box& box, const QString& spoken);
+
+    // Game state of the current series that only the window uses.
+    QString strTitel;
+    int vAntwoord = 0;
+    int intScore = 0;
+    // Values the game keeps as text.
+    QString txtStarten = QStringLiteral("0");
+    QString txtOefening = QStringLiteral("0");
+    std::array<QString, 10> txtGetal2;
+    QString txtAantalOef = QStringLiteral("10");
+    QStringList lstGetallen;
+    QString txtAnimGif;
 
     const Services& m_services;
-    frmMuziek& m_muziek;
     ScoresWindow m_scores1;
-    AnimGifPlayer* m_animatie = nullptr;
-    std::unique_ptr<ScoreTable> m_scores;
-    ScoreSaver* m_opslag = nullptr;
-    HistoryWriter* m_geschiedenis = nullptr;
-    bool m_sluiten = false;
-    // The tables the die may land on in this series, and what was typed.
-    QList<int> m_tafels;
-    SeriesRecord m_reeks;
+    SeriesFlow* m_series = nullptr;
+    MainWindowKeys* m_keys = nullptr;
+    MainToolbar* m_toolbar = nullptr;
+    AnimGifPlayer* m_animation = nullptr;
     // From the answer box opening to "Juist ?", and the same for the sum.
-    QElapsedTimer m_antwoordKlok;
-    QElapsedTimer m_somKlok;
-    // "Slim oefenen": the planner of this series (none when off) and the
-    // multiplier it chose for the exercise the die is rolling for.
-    std::unique_ptr<PracticeSession> m_slim;
-    int m_slimK = 0;
+    QElapsedTimer m_answerClock;
+    QElapsedTimer m_sumClock;
+    // "Slim oefenen": the multiplier the planner chose for the exercise the die is rolling for.
+    int m_practiceK = 0;
 };

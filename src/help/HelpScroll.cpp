@@ -1,9 +1,8 @@
 #include "help/HelpScroll.h"
 
-#include "base/Cp1252.h"
-
 #include <QFile>
 #include <QImage>
+#include <QStringDecoder>
 #include <QPainter>
 
 #include <algorithm>
@@ -73,6 +72,8 @@ QStringList HelpScroll::readHelpText(const QString& path)
     if (!file.open(QIODevice::ReadOnly))
         return lines;
 
+    // The help text is Windows-1252, as written on earlier installations.
+    QStringDecoder decoder("windows-1252");
     QByteArray line;
     bool afterCr = false; // a LF right after a CR belongs to that line end
     qint64 left = kMaxBytes;
@@ -88,7 +89,7 @@ QStringList HelpScroll::readHelpText(const QString& path)
                     continue;
             }
             if (ch == '\r') {
-                lines << fromCp1252(line);
+                lines << decoder.decode(line);
                 line.clear();
                 afterCr = true;
                 if (lines.size() == kMaxLines)
@@ -99,6 +100,6 @@ QStringList HelpScroll::readHelpText(const QString& path)
         }
     }
     if (!line.isEmpty() && lines.size() < kMaxLines)
-        lines << fromCp1252(line);
+        lines << decoder.decode(line);
     return lines;
 }

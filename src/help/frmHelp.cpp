@@ -108,8 +108,8 @@ void frmHelp::Form_Load()
     m_drawn = QRegion(picBuffer.rect());
 
     // The text of the language in use; Dutch where there is none.
-    const QString tekst = Language::existing(m_folders.inApplication(QStringLiteral("Data/Help.txt")));
-    m_lines = HelpScroll::readHelpText(tekst);
+    const QString helpFile = Language::existing(m_folders.inApplication(QStringLiteral("Data/Help.txt")));
+    m_lines = HelpScroll::readHelpText(helpFile);
     Accessibility::setText(picEinde, m_lines.join(QLatin1Char('\n')));
     measureLines();
     m_offset = frameSize().height();
@@ -215,10 +215,10 @@ void frmHelp::cmdEinde_Click()
 {
     tmrVeld->stop();
     // Closed from the keyboard, the keyboard goes back to the game.
-    const bool actief = isActiveWindow();
-    m_sluiten = true;
+    const bool wasActive = isActiveWindow();
+    m_closedByButton = true;
     close();
-    if (actief && parentWidget() && parentWidget()->isVisible())
+    if (wasActive && parentWidget() && parentWidget()->isVisible())
         parentWidget()->activateWindow();
 }
 
@@ -232,7 +232,7 @@ void frmHelp::keyPressEvent(QKeyEvent* event)
     QWidget::keyPressEvent(event);
 }
 
-void frmHelp::leesRegel(int key)
+void frmHelp::moveReadingPoint(int key)
 {
     const QString text = Accessibility::text(picEinde);
     const int here = Accessibility::caret(picEinde);
@@ -259,7 +259,7 @@ void frmHelp::closeEvent(QCloseEvent* event)
     // A title bar may offer a close button (Qt draws its own on Wayland), and
     // the desktop a close key; neither ends the first pass. "Sluiten", which
     // the game also presses when it closes its help windows, always does.
-    if (!m_sluiten && !cmdEinde->isVisibleTo(this)) {
+    if (!m_closedByButton && !cmdEinde->isVisibleTo(this)) {
         event->ignore();
         return;
     }
@@ -272,7 +272,7 @@ bool frmHelp::eventFilter(QObject* watched, QEvent* event)
         const int key = static_cast<QKeyEvent*>(event)->key();
         if (key == Qt::Key_Up || key == Qt::Key_Down || key == Qt::Key_PageUp || key == Qt::Key_PageDown
             || key == Qt::Key_Home || key == Qt::Key_End) {
-            leesRegel(key);
+            moveReadingPoint(key);
             return true;
         }
     }

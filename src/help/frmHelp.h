@@ -50,7 +50,7 @@ protected:
 
 private:
     // Moves the reading point of the text by the line key pressed.
-    void leesRegel(int key);
+    void moveReadingPoint(int key);
     void measureLines();
     // Draws line i (from 1) with its top at y; its ink joins m_drawn.
     void drawLine(QPainter& painter, int i, int y, qreal ascent, const QColor& colour);
@@ -69,5 +69,5 @@ private:
     std::vector<qreal> m_widths; // of each line, measured once per pass
     std::vector<QRectF> m_ink;   // each line's ink around its start on the base line
     int m_offset = 0;
-    bool m_sluiten = false; // closed through "Sluiten"
+    bool m_closedByButton = false; // closed through "Sluiten"
 };

@@ -46,8 +46,6 @@ public:
     static QByteArray header();
     // One record as a line, with its line end.
     static QByteArray toLine(const SeriesRecord& record);
-    // One line (without its line end) as a record; false when it is not one.
-    static bool fromLine(QByteArrayView line, SeriesRecord& record);
 
     // A name as a spreadsheet shows it as text, never as a formula: one that
     // starts with = + - @, a tab or a CR gets a single quote in front, and so

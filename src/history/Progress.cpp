@@ -92,10 +92,10 @@ QList<Progress::Fact> Progress::mostWrong(int count) const
 
 QString Progress::describe(const Fact& fact)
 {
-    const QString som = QStringLiteral("%1 x %2: ").arg(fact.k).arg(fact.d);
+    const QString exercise = QStringLiteral("%1 x %2: ").arg(fact.k).arg(fact.d);
     if (fact.asked == 1)
-        return som + QCoreApplication::translate("Progress", "de enige keer fout");
-    return som + QCoreApplication::translate("Progress", "%1 van de laatste %2 fout").arg(fact.wrong).arg(fact.asked);
+        return exercise + QCoreApplication::translate("Progress", "de enige keer fout");
+    return exercise + QCoreApplication::translate("Progress", "%1 van de laatste %2 fout").arg(fact.wrong).arg(fact.asked);
 }
 
 QList<int> Progress::tablesSeen() const

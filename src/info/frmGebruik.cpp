@@ -4,7 +4,6 @@
 
 #include "base/Algemeen.h"
 #include "base/ClickableImage.h"
-#include "base/Cp1252.h"
 #include "base/Dialogs.h"
 #include "base/LinkOpener.h"
 #include "base/Language.h"
@@ -13,6 +12,7 @@
 
 #include <QCloseEvent>
 #include <QFile>
+#include <QStringDecoder>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -20,14 +20,14 @@
 namespace {
 const QString kContactEmail = QStringLiteral(TAFIX_CONTACT_EMAIL);
 const QString kWebsite = QStringLiteral(TAFIX_WEBSITE);
-const QString kBlauw = QStringLiteral("#0000FF");
+const QString kBlue = QStringLiteral("#0000FF");
 
 ClickableImage* link(QWidget* parent, const QString& name, const QString& text)
 {
     auto* l = new ClickableImage(text, parent, ClickableImage::Kind::Link);
     Look::name(l, name);
     l->setFont(Look::font(12, true, true));
-    Look::setTextColour(l, kBlauw);
+    Look::setTextColour(l, kBlue);
     l->setAttribute(Qt::WA_TranslucentBackground);
     return l;
 }
@@ -48,14 +48,14 @@ frmGebruik::frmGebruik(const Services& services, QWidget* mainWindow)
     Look::place(imgKlempo, 360, 240, 3240, 2220);
     Look::showPixmap(imgKlempo, QPixmap(QStringLiteral(":/res/klempo.gif")));
 
-    lblEmail = Look::label(this, QStringLiteral("lblEmail"), tr("E-mail : "), kBlauw,
+    lblEmail = Look::label(this, QStringLiteral("lblEmail"), tr("E-mail : "), kBlue,
                            Look::font(12, true));
     Look::place(lblEmail, 3840, 240, 1095, 375);
     lblMail = link(this, QStringLiteral("lblMail"), kContactEmail);
     Look::place(lblMail, 5760, 240, 3255, 375);
     connect(lblMail, &ClickableImage::clicked, this, &frmGebruik::lblMail_Click);
 
-    lblWebsite = Look::label(this, QStringLiteral("lblWebsite"), tr("Website : "), kBlauw,
+    lblWebsite = Look::label(this, QStringLiteral("lblWebsite"), tr("Website : "), kBlue,
                              Look::font(12, true));
     Look::place(lblWebsite, 3840, 1680, 1455, 375);
     lblURL = link(this, QStringLiteral("lblURL"), kWebsite);
@@ -75,7 +75,7 @@ frmGebruik::frmGebruik(const Services& services, QWidget* mainWindow)
     Text2->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Text2->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     Text2->setStyleSheet(QStringLiteral("QPlainTextEdit { background-color: #FFFFC0; color: black; }"));
-    Text2->setPlainText(overeenkomst());
+    Text2->setPlainText(agreementText());
     Look::place(Text2, 360, 3360, 11535, 3735);
 
     // The caption is wider than the button, so it wraps onto two lines.
@@ -100,13 +100,13 @@ QString frmGebruik::mailLink()
         + tr("Een bedenking, een vraagje, ... voor KLEMPO.");
 }
 
-QString frmGebruik::overeenkomst()
+QString frmGebruik::agreementText()
 {
     QFile file(Language::existing(QStringLiteral(":/res/Gebruik.txt")));
     if (!file.open(QIODevice::ReadOnly))
         return {};
-    // Line ends are CR LF; the text box wants plain line breaks.
-    return fromCp1252(file.readAll()).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    // Windows-1252 with CR LF line ends; the text box wants plain line breaks.
+    return QString(QStringDecoder("windows-1252").decode(file.readAll())).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
 }
 
 void frmGebruik::Form_Load()
@@ -119,21 +119,21 @@ void frmGebruik::Form_Load()
 
 void frmGebruik::lblMail_Click()
 {
-    openen(mailLink(), kContactEmail);
+    followLink(mailLink(), kContactEmail);
 }
 
 void frmGebruik::lblURL_Click()
 {
-    openen(kWebsite, kWebsite);
+    followLink(kWebsite, kWebsite);
 }
 
-void frmGebruik::openen(const QString& link, const QString& adres)
+void frmGebruik::followLink(const QString& link, const QString& address)
 {
     // The dialogs outlive this window; the answer may come after it closed.
     Dialogs* dialogs = m_services.dialogs;
-    m_services.links->openLink(link, [dialogs, adres] {
+    m_services.links->openLink(link, [dialogs, address] {
         dialogs->MsgBox(tr("Er is op deze computer geen programma dat deze link kan openen.")
-                            + tr("\r\n\r\nHet adres is :\r\n") + adres,
+                            + tr("\r\n\r\nHet adres is :\r\n") + address,
                         Dialogs::Exclamation, tr("LINK OPENEN"));
     });
 }
@@ -144,14 +144,14 @@ void frmGebruik::cmdSluit_Click()
         m_mainWindow->show();
         m_mainWindow->activateWindow();
     }
-    m_akkoord = true;
+    m_agreed = true;
     close();
 }
 
 void frmGebruik::closeEvent(QCloseEvent* event)
 {
     // Closed from the desktop, it still brings the main window back.
-    if (!m_akkoord && m_mainWindow)
+    if (!m_agreed && m_mainWindow)
         m_mainWindow->show();
     event->accept();
 }

@@ -23,7 +23,7 @@ public:
 
     static QString mailLink();
     // The agreement as the program carries it; empty when it is missing.
-    static QString overeenkomst();
+    static QString agreementText();
 
     QLabel* imgKlempo = nullptr;
     QLabel* lblEmail = nullptr;
@@ -39,9 +39,9 @@ protected:
 
 private:
     // Opens a link; when nothing can, a message shows its address to copy.
-    void openen(const QString& link, const QString& adres);
+    void followLink(const QString& link, const QString& address);
 
     const Services& m_services;
     QPointer<QWidget> m_mainWindow;
-    bool m_akkoord = false;
+    bool m_agreed = false;
 };

@@ -14,9 +14,6 @@ struct FluidApi {
     decltype(&::delete_fluid_synth) deleteSynth = nullptr;
     decltype(&::fluid_synth_sfload) loadSoundFont = nullptr;
     decltype(&::fluid_synth_sfunload) unloadSoundFont = nullptr;
-    decltype(&::new_fluid_defsfloader) newDefaultLoader = nullptr;
-    decltype(&::fluid_sfloader_set_callbacks) setLoaderCallbacks = nullptr;
-    decltype(&::fluid_synth_add_sfloader) addLoader = nullptr;
     decltype(&::fluid_synth_all_sounds_off) allSoundsOff = nullptr;
     decltype(&::fluid_synth_get_active_voice_count) activeVoices = nullptr;
     decltype(&::fluid_synth_write_s16) writeS16 = nullptr;

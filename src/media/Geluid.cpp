@@ -3,6 +3,7 @@
 #include "base/Folders.h"
 
 #include <QFile>
+#include <QtEndian>
 
 namespace Geluid {
 
@@ -15,8 +16,7 @@ qsizetype declaredLength(const QByteArray& image)
 {
     if (image.size() < 8 || !image.startsWith("RIFF"))
         return 0;
-    const auto* b = reinterpret_cast<const unsigned char*>(image.constData());
-    const quint32 size = b[4] | (b[5] << 8) | (b[6] << 16) | (quint32(b[7]) << 24);
+    const quint32 size = qFromLittleEndian<quint32>(image.constData() + 4);
     return qsizetype(qMin<quint64>(quint64(size) + 8, quint64(image.size())));
 }
 } // namespace

@@ -1,16 +1,13 @@
 #pragma once
 
 #include "media/MidiSynth.h"
-#include "media/TuneStream.h"
 
 #include <QByteArray>
 #include <QString>
 
-#include <memory>
-#include <optional>
+#include <SDL_mixer.h>
 
-class QObject;
-class RenderedTune;
+
 
 // A MIDI-capable player with the five operations the music needs.
 class MediaPlayer {
@@ -28,11 +25,11 @@ public:
     virtual void setPlayCount(int count) = 0;
 };
 
-// The real player, heard through the SDL2_mixer device. Each tune is rendered
-// once by FluidSynth, in the background the first time it plays, and kept in
-// the user's cache folder; from then on it plays from that rendering, which
-// costs next to nothing while a child thinks. Until the rendering is ready,
-// or when it cannot be made or read, FluidSynth plays the tune live.
+// The real player, heard through the SDL2_mixer device. A tune that ships
+// with its rendering (ShippedRendering) plays from it: SDL2_mixer decodes it
+// as it plays and loops it, so the synthesizer never starts and nothing is
+// written to the user's folders. Any other tune, and a single pass, which the
+// rendering's loop cannot give, is synthesised live by FluidSynth.
 class SdlMediaPlayer : public MediaPlayer {
 public:
     SdlMediaPlayer();
@@ -52,22 +49,14 @@ public:
     bool playsRendering() const;
 
 private:
-    struct Job;
-    void startJob(bool renderIfMissing);
-    void finishJob();
-    void jobDone(const std::shared_ptr<Job>& job);
-    bool startLive();
+    bool playRendering(int times);
+    void dropRendering();
 
     QString m_fileName;
     QByteArray m_tune;
+    QByteArray m_rendering; // the Ogg Vorbis file, empty when the tune has none
     MidiSynth m_synth;
-    std::unique_ptr<TuneStream> m_stream;
     int m_playCount = 20;
-    std::optional<MidiSynth::Settings> m_settings;
-    std::shared_ptr<const RenderedTune> m_rendering;
-    std::shared_ptr<Job> m_job;
-    bool m_waitForJob = false; // a rendering that looks whole is being checked
-    bool m_playWhenReady = false;
-    bool m_renderingPlays = false;
-    std::unique_ptr<QObject> m_receiver; // where a finished job reports, on this thread
+    Mix_Music* m_music = nullptr; // the rendering as SDL2_mixer plays it
+    double m_loopEnd = 0;         // seconds; after it the last notes only ring out
 };

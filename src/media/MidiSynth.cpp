@@ -3,8 +3,6 @@
 #include "media/FluidApi.h"
 #include "media/SdlApi.h"
 #include "media/SdlAudio.h"
-#include "media/SoundFontFiles.h"
-#include "media/SoundFontSubset.h"
 
 #include <QFile>
 #include <QStringList>
@@ -27,10 +25,6 @@ QString chooseSoundFont()
     }
     return {};
 }
-
-// As loud as SDL_mixer plays FluidSynth at full music volume.
-constexpr double kGain = 1.2;
-constexpr int kVoices = 64;
 
 } // namespace
 
@@ -98,7 +92,7 @@ bool MidiSynth::start(const Settings& settings)
     if (m_settings)
         m_fluid->setInt(m_settings, "synth.dynamic-sample-loading", 1);
     m_synth = m_settings ? m_fluid->newSynth(m_settings) : nullptr;
-    if (!m_synth || !SoundFontFiles::addLoader(*m_fluid, m_synth, m_settings)) {
+    if (!m_synth) {
         std::fprintf(stderr, "tafix: no music: FluidSynth does not start\n");
         shutdown();
         m_failed = true;
@@ -109,31 +103,12 @@ bool MidiSynth::start(const Settings& settings)
     return true;
 }
 
-void MidiSynth::prepare(const QByteArray& tune)
+void MidiSynth::prepare()
 {
-    if (!m_synth)
+    // The whole soundfont, once; its samples load only as notes need them.
+    if (!m_synth || m_soundFontId >= 0)
         return;
-    const QList<SoundFontPreset> presets = MidiPresets::usedBy(tune);
-    const bool whole = m_soundFontId >= 0 && m_soundFontName.isEmpty();
-    if (whole || (m_soundFontId >= 0 && presets == m_loadedPresets))
-        return;
-    QByteArray name;
-    if (auto subset = SoundFontSubset::make(m_soundFontPath, presets))
-        name = SoundFontFiles::publish(std::make_shared<const SoundFontSubset>(std::move(*subset)));
-
     std::lock_guard guard(m_lock);
-    dropPlayer();
-    unloadSoundFont();
-    if (!name.isEmpty()) {
-        m_soundFontId = m_fluid->loadSoundFont(m_synth, name.constData(), 1);
-        if (m_soundFontId != FLUID_FAILED) {
-            m_soundFontName = name;
-            m_loadedPresets = presets;
-            return;
-        }
-        SoundFontFiles::withdraw(name);
-    }
-    // A soundfont that cannot be cut is loaded whole, once.
     m_soundFontId = m_fluid->loadSoundFont(m_synth, QFile::encodeName(m_soundFontPath).constData(), 1);
     if (m_soundFontId == FLUID_FAILED) {
         m_soundFontId = -1;
@@ -145,11 +120,7 @@ void MidiSynth::unloadSoundFont()
 {
     if (m_soundFontId >= 0)
         m_fluid->unloadSoundFont(m_synth, m_soundFontId, 0);
-    if (!m_soundFontName.isEmpty())
-        SoundFontFiles::withdraw(m_soundFontName);
     m_soundFontId = -1;
-    m_soundFontName.clear();
-    m_loadedPresets.clear();
 }
 
 void MidiSynth::play(const QByteArray& tune, int times)

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "media/MidiPresets.h"
 #include "media/SdlAudio.h"
 
 #include <QByteArray>
@@ -16,9 +15,9 @@
 struct FluidApi;
 
 // Renders MIDI tunes with FluidSynth straight into the music stream of the
-// open audio device, as it plays. Driving FluidSynth ourselves lets us keep it small: only
-// the instruments a tune uses are loaded from the soundfont, their samples
-// only once a note needs them, and 64 voices are plenty for the game's tunes.
+// open audio device, as it plays. Driving FluidSynth ourselves lets us keep it
+// small: samples load only once a note needs them, and 64 voices are plenty
+// for the game's tunes.
 class MidiSynth : public SdlAudio::MusicSource {
 public:
     // What the music sounds like: the same on the device as in a rendering.
@@ -30,6 +29,10 @@ public:
         int voices = 0;
         bool operator==(const Settings&) const = default;
     };
+    // As loud as SDL_mixer plays FluidSynth at full music volume.
+    static constexpr double kGain = 1.2;
+    static constexpr int kVoices = 64;
+
     // The settings for the open audio device; none without a device, without
     // FluidSynth, without a soundfont or for a device that takes another sample format.
     static std::optional<Settings> settingsForDevice();
@@ -46,9 +49,8 @@ public:
     bool start();
     // The same for other settings, without a device: for rendering ahead.
     bool start(const Settings& settings);
-    // Loads the instruments the tune needs from the soundfont, in place of
-    // those of the tune before.
-    void prepare(const QByteArray& tune);
+    // Loads the soundfont, so that play starts at once.
+    void prepare();
     // Plays the tune from its beginning, `times` times in a row.
     void play(const QByteArray& tune, int times);
     void stop();
@@ -72,8 +74,6 @@ private:
     bool m_failed = false;
     QString m_soundFontPath;
     int m_soundFontId = -1;
-    QByteArray m_soundFontName;           // the cut-down soundfont's name; empty when whole
-    QList<SoundFontPreset> m_loadedPresets; // what the cut-down soundfont holds
     int m_channels = 2;
     fluid_settings_t* m_settings = nullptr;
     fluid_synth_t* m_synth = nullptr;

@@ -17,11 +17,11 @@ const std::array<const char*, 8> kTunes = {
 
 QString tunePath(const frmMuziek& host, int number)
 {
-    return host.tuneFolder() + QLatin1Char('/') + deuntje(number);
+    return host.tuneFolder() + QLatin1Char('/') + tuneFile(number);
 }
 } // namespace
 
-QString deuntje(int number)
+QString tuneFile(int number)
 {
     if (number < 1 || number > int(kTunes.size()))
         return {};
@@ -43,7 +43,7 @@ void WisselMuziek(frmMuziek& host)
         player.play();
 }
 
-bool speelt(const frmMuziek& host)
+bool isPlaying(const frmMuziek& host)
 {
     return host.MediaPlayer1.playState() == MediaPlayer::Playing;
 }

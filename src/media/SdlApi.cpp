@@ -10,9 +10,13 @@ bool load(SdlApi& api)
 {
     static QLibrary sdl(QStringLiteral("SDL2-2.0"), 0);
     static QLibrary mixer(QStringLiteral("SDL2_mixer-2.0"), 0);
-    if (!sdl.load() || !mixer.load()) {
-        std::fprintf(stderr, "tafix: no sound: %s\n", qPrintable(mixer.errorString()));
-        return false;
+    // Whichever library failed says why; the mixer's message would be
+    // "Unknown error" when SDL itself is missing.
+    for (QLibrary* library : {&sdl, &mixer}) {
+        if (!library->load()) {
+            std::fprintf(stderr, "tafix: no sound: %s\n", qPrintable(library->errorString()));
+            return false;
+        }
     }
     return resolveFunction(sdl, "SDL_InitSubSystem", api.InitSubSystem)
         && resolveFunction(sdl, "SDL_QuitSubSystem", api.QuitSubSystem)
@@ -29,7 +33,14 @@ bool load(SdlApi& api)
         && resolveFunction(mixer, "Mix_PlayChannelTimed", api.PlayChannelTimed)
         && resolveFunction(mixer, "Mix_Playing", api.Playing)
         && resolveFunction(mixer, "Mix_HaltChannel", api.HaltChannel)
-        && resolveFunction(mixer, "Mix_HookMusic", api.HookMusic);
+        && resolveFunction(mixer, "Mix_HookMusic", api.HookMusic)
+        && resolveFunction(mixer, "Mix_LoadMUS_RW", api.LoadMUS_RW)
+        && resolveFunction(mixer, "Mix_FreeMusic", api.FreeMusic)
+        && resolveFunction(mixer, "Mix_PlayMusic", api.PlayMusic)
+        && resolveFunction(mixer, "Mix_HaltMusic", api.HaltMusic)
+        && resolveFunction(mixer, "Mix_PlayingMusic", api.PlayingMusic)
+        && resolveFunction(mixer, "Mix_GetMusicPosition", api.GetMusicPosition)
+        && resolveFunction(mixer, "Mix_GetMusicLoopEndTime", api.GetMusicLoopEndTime);
 }
 
 } // namespace

@@ -23,6 +23,13 @@ struct SdlApi {
     decltype(&::Mix_Playing) Playing = nullptr;
     decltype(&::Mix_HaltChannel) HaltChannel = nullptr;
     decltype(&::Mix_HookMusic) HookMusic = nullptr;
+    decltype(&::Mix_LoadMUS_RW) LoadMUS_RW = nullptr;
+    decltype(&::Mix_FreeMusic) FreeMusic = nullptr;
+    decltype(&::Mix_PlayMusic) PlayMusic = nullptr;
+    decltype(&::Mix_HaltMusic) HaltMusic = nullptr;
+    decltype(&::Mix_PlayingMusic) PlayingMusic = nullptr;
+    decltype(&::Mix_GetMusicPosition) GetMusicPosition = nullptr;
+    decltype(&::Mix_GetMusicLoopEndTime) GetMusicLoopEndTime = nullptr;
 };
 
 // The loaded functions, or nullptr when the libraries are not there.

@@ -36,7 +36,7 @@ void closeWhenIdle()
 {
     if (state != State::Open)
         return;
-    if ((music && music->isPlaying()) || sdl->Playing(-1) > 0)
+    if ((music && music->isPlaying()) || sdl->Playing(-1) > 0 || sdl->PlayingMusic())
         sinceSound.restart();
     else if (sinceSound.elapsed() >= kIdleMs)
         SdlAudio::close();

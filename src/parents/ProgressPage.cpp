@@ -12,6 +12,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -26,7 +27,7 @@ QLabel* heading(QWidget* parent, const QString& objectName, const QString& text)
 
 ProgressPage::ProgressPage(QWidget* parent) : QWidget(parent)
 {
-    setObjectName(QStringLiteral("pagina"));
+    setObjectName(QStringLiteral("page"));
     setAutoFillBackground(true);
     QPalette white = palette();
     white.setColor(QPalette::Window, Qt::white);
@@ -72,8 +73,8 @@ ProgressPage::ProgressPage(QWidget* parent) : QWidget(parent)
         rows << ProgressLook::rowLabel(k);
     tblTafels->setVerticalHeaderLabels(rows);
     gridRow->addWidget(tblTafels, 0, Qt::AlignTop);
-    legende = makeLegend();
-    gridRow->addWidget(legende, 0, Qt::AlignTop);
+    legend = makeLegend();
+    gridRow->addWidget(legend, 0, Qt::AlignTop);
     gridRow->addStretch();
     m_layout->addLayout(gridRow);
 
@@ -97,17 +98,18 @@ ProgressPage::ProgressPage(QWidget* parent) : QWidget(parent)
     fillGrid(Progress({}, QString()), {});
     // Wide enough for all ten tables, so ticking more never hides a column.
     const QMargins margins = m_layout->contentsMargins();
-    setMinimumWidth(margins.left() + gridSize(10).width() + gridRow->spacing() + legende->sizeHint().width()
+    setMinimumWidth(margins.left() + gridSize(10).width() + gridRow->spacing() + legend->sizeHint().width()
                     + margins.right());
 }
 
 QWidget* ProgressPage::makeLegend()
 {
     auto* box = new QWidget(this);
-    box->setObjectName(QStringLiteral("legende"));
+    box->setObjectName(QStringLiteral("legend"));
     auto* layout = new QVBoxLayout(box);
     layout->setContentsMargins(0, 0, 0, 0);
     const QFontMetrics metrics(font());
+    int widestRow = 0;
     for (const ProgressLook::LegendEntry& entry : ProgressLook::legend()) {
         auto* row = new QHBoxLayout;
         auto* swatch = new QLabel(box);
@@ -122,14 +124,16 @@ QWidget* ProgressPage::makeLegend()
         row->addWidget(label);
         row->addStretch();
         layout->addLayout(row);
+        widestRow = std::max(widestRow, row->sizeHint().width());
     }
-    auto* uitleg = new QLabel(ProgressLook::legendNote(), box);
-    uitleg->setObjectName(QStringLiteral("lblUitleg"));
-    uitleg->setFont(Look::font(9));
-    uitleg->setWordWrap(true);
-    // Two lines rather than a long one that pushes the page wider.
-    uitleg->setMinimumWidth(QFontMetrics(uitleg->font()).horizontalAdvance(tr("In elk vakje: goed / gevraagd,")));
-    layout->addWidget(uitleg);
+    auto* note = new QLabel(ProgressLook::legendNote(), box);
+    note->setObjectName(QStringLiteral("lblUitleg"));
+    note->setFont(Look::font(9));
+    note->setWordWrap(true);
+    // Two lines rather than a long one that pushes the page wider; more where
+    // that first line is wider than the colours above it (French).
+    note->setMinimumWidth(std::min(widestRow, QFontMetrics(note->font()).horizontalAdvance(tr("In elk vakje: goed / gevraagd,"))));
+    layout->addWidget(note);
     layout->addStretch();
     return box;
 }

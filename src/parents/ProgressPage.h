@@ -27,7 +27,7 @@ public:
     QLabel* lblTitel = nullptr;
     QLabel* lblSamenvatting = nullptr;
     QTableWidget* tblTafels = nullptr;
-    QWidget* legende = nullptr;
+    QWidget* legend = nullptr;
     ScoreChartView* chtScores = nullptr;
     QLabel* lblFouten = nullptr;
 

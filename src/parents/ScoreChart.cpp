@@ -156,9 +156,9 @@ ScoreChart::Layout ScoreChart::layout(const QRectF& area, const QFontMetricsF& m
         if (fits)
             break;
     }
-    const QString datum = QCoreApplication::translate("ScoreChart", "datum");
-    const double datumWidth = metrics.horizontalAdvance(datum);
-    layout.xTitle = {datum, QRectF(plot.center().x() - datumWidth / 2, labelTop + h, datumWidth, h)};
+    const QString dateTitle = QCoreApplication::translate("ScoreChart", "datum");
+    const double dateWidth = metrics.horizontalAdvance(dateTitle);
+    layout.xTitle = {dateTitle, QRectF(plot.center().x() - dateWidth / 2, labelTop + h, dateWidth, h)};
     return layout;
 }
 

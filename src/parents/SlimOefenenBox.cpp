@@ -9,8 +9,8 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
-SlimOefenenBox::SlimOefenenBox(QWidget* parent)
-    : QGroupBox(tr("Slim oefenen"), parent)
+SlimOefenenBox::SlimOefenenBox(Settings& settings, QWidget* parent)
+    : QGroupBox(tr("Slim oefenen"), parent), m_settings(settings)
 {
     setObjectName(QStringLiteral("fraSlimOefenen"));
     auto* layout = new QVBoxLayout(this);
@@ -36,7 +36,7 @@ void SlimOefenenBox::showChild(const QString& name, const QList<SeriesRecord>& r
 {
     m_naam = name;
     setEnabled(!name.isEmpty());
-    chkSlimOefenen->setChecked(!name.isEmpty() && TableChoice::slimOefenen(name));
+    chkSlimOefenen->setChecked(!name.isEmpty() && TableChoice::slimOefenen(m_settings, name));
     if (name.isEmpty()) {
         lblSlimVolgende->clear();
         return;
@@ -50,6 +50,6 @@ void SlimOefenenBox::chkSlimOefenen_Click()
 {
     if (m_naam.isEmpty())
         return;
-    if (!TableChoice::writeSlimOefenen(m_naam, chkSlimOefenen->isChecked()))
+    if (!TableChoice::writeSlimOefenen(m_settings, m_naam, chkSlimOefenen->isChecked()))
         lblSlimVolgende->setText(tr("De keuze kon niet bewaard worden."));
 }

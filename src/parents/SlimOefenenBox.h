@@ -7,13 +7,15 @@
 
 class QCheckBox;
 class QLabel;
+class Settings;
 
 // The parents' choice "Slim oefenen" for the child shown, and in words what it
 // will practise next.
 class SlimOefenenBox : public QGroupBox {
     Q_OBJECT
 public:
-    explicit SlimOefenenBox(QWidget* parent = nullptr);
+    // The choice is kept in settings.
+    explicit SlimOefenenBox(Settings& settings, QWidget* parent = nullptr);
 
     // The child shown, its history (oldest first) and the tables chosen.
     void showChild(const QString& name, const QList<SeriesRecord>& records, const QList<int>& tables);
@@ -24,5 +26,6 @@ public:
     QLabel* lblSlimVolgende = nullptr;
 
 private:
+    Settings& m_settings;
     QString m_naam;
 };

@@ -37,9 +37,9 @@ frmVoortgang::frmVoortgang(const Services& services, QWidget* parent)
 
     auto* layout = new QHBoxLayout(this);
     auto* side = new QVBoxLayout;
-    auto* namen = new QLabel(tr("Kies een kind:"), this);
-    namen->setFont(Look::font(11, true));
-    side->addWidget(namen);
+    auto* namesHeading = new QLabel(tr("Kies een kind:"), this);
+    namesHeading->setFont(Look::font(11, true));
+    side->addWidget(namesHeading);
     lstNamen = new QListWidget(this);
     Look::name(lstNamen, QStringLiteral("lstNamen"), tr("namen"));
     lstNamen->setFont(Look::font(11));
@@ -48,7 +48,7 @@ frmVoortgang::frmVoortgang(const Services& services, QWidget* parent)
     auto* fraTafels = new QGroupBox(tr("Tafels voor de dobbelsteen"), this);
     fraTafels->setObjectName(QStringLiteral("fraTafels"));
     auto* grid = new QGridLayout(fraTafels);
-    const QList<int> gekozen = TableChoice::read();
+    const QList<int> gekozen = TableChoice::read(*m_services.settings);
     for (int i = 0; i < 10; ++i) {
         chkTafel[i] = new QCheckBox(tr("tafel van %1").arg(i + 1), fraTafels);
         Look::name(chkTafel[i], QStringLiteral("chkTafel%1").arg(i + 1), tr("tafel van %1").arg(i + 1));
@@ -61,30 +61,30 @@ frmVoortgang::frmVoortgang(const Services& services, QWidget* parent)
     lblTafelsUitleg->setWordWrap(true);
     grid->addWidget(lblTafelsUitleg, 5, 0, 1, 2);
     side->addWidget(fraTafels);
-    fraSlimOefenen = new SlimOefenenBox(this);
+    fraSlimOefenen = new SlimOefenenBox(*m_services.settings, this);
     side->addWidget(fraSlimOefenen);
-    bouwTaalKeuze(side);
+    buildLanguageChoice(side);
 
     cmdPdf = new QPushButton(tr("Bewaren als PDF ..."), this);
     Look::name(cmdPdf, QStringLiteral("cmdPdf"), tr("bewaren als PDF"));
     cmdSluiten = new QPushButton(tr("Sluiten"), this);
     Look::name(cmdSluiten, QStringLiteral("cmdSluiten"), tr("sluiten"));
     // Side by side: the column keeps its height for the choices above.
-    auto* knoppen = new QHBoxLayout;
-    knoppen->addWidget(cmdPdf);
-    knoppen->addWidget(cmdSluiten);
-    side->addLayout(knoppen);
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(cmdPdf);
+    buttons->addWidget(cmdSluiten);
+    side->addLayout(buttons);
     layout->addLayout(side);
 
     auto* scroll = new QScrollArea(this);
     scroll->setObjectName(QStringLiteral("scrPagina"));
-    pagina = new ProgressPage;
-    scroll->setWidget(pagina);
+    page = new ProgressPage;
+    scroll->setWidget(page);
     scroll->setWidgetResizable(true);
     layout->addWidget(scroll, 1);
     m_scroll = scroll;
 
-    vraagPdfPad = [this](const QString& suggestion) {
+    askPdfPath = [this](const QString& suggestion) {
         return QFileDialog::getSaveFileName(this, tr("Bewaren als PDF"), suggestion,
                                             tr("PDF-bestanden (*.pdf)"));
     };
@@ -92,19 +92,19 @@ frmVoortgang::frmVoortgang(const Services& services, QWidget* parent)
     connect(cmdPdf, &QPushButton::clicked, this, &frmVoortgang::cmdPdf_Click);
     connect(cmdSluiten, &QPushButton::clicked, this, &QWidget::close);
 
-    LeesGeschiedenis();
+    readHistory();
     fitScreen();
 }
 
 QSize frmVoortgang::wantedSize() const
 {
-    const QSize page = pagina->sizeHint().expandedTo(pagina->minimumSize());
+    const QSize pageSize = page->sizeHint().expandedTo(page->minimumSize());
     const int scrollExtras = 2 * m_scroll->frameWidth() + style()->pixelMetric(QStyle::PM_ScrollBarExtent);
     const QMargins margins = layout()->contentsMargins();
     const QSize side = layout()->itemAt(0)->sizeHint();
-    return QSize(margins.left() + side.width() + layout()->spacing() + page.width() + scrollExtras
+    return QSize(margins.left() + side.width() + layout()->spacing() + pageSize.width() + scrollExtras
                            + margins.right(),
-                       margins.top() + std::max(side.height(), page.height() + scrollExtras) + margins.bottom());
+                       margins.top() + std::max(side.height(), pageSize.height() + scrollExtras) + margins.bottom());
 }
 
 QMargins frmVoortgang::frameAllowance() const
@@ -124,41 +124,41 @@ void frmVoortgang::fitScreen()
     setGeometry(ScreenFit::centred(wantedSize(), on->availableGeometry(), frameAllowance()));
 }
 
-void frmVoortgang::LeesGeschiedenis()
+void frmVoortgang::readHistory()
 {
-    const QString gekozen = lstNamen->currentItem() ? lstNamen->currentItem()->text() : QString();
-    m_reeksen = HistoryFile::read(HistoryFile::path(m_services.folders)).records;
+    const QString chosen = lstNamen->currentItem() ? lstNamen->currentItem()->text() : QString();
+    m_series = HistoryFile::read(HistoryFile::path(m_services.folders)).records;
     const QSignalBlocker blocker(lstNamen);
     lstNamen->clear();
-    lstNamen->addItems(Progress::names(m_reeksen));
-    const QList<QListWidgetItem*> terug = lstNamen->findItems(gekozen, Qt::MatchExactly);
-    if (!terug.isEmpty())
-        lstNamen->setCurrentItem(terug.first());
+    lstNamen->addItems(Progress::names(m_series));
+    const QList<QListWidgetItem*> found = lstNamen->findItems(chosen, Qt::MatchExactly);
+    if (!found.isEmpty())
+        lstNamen->setCurrentItem(found.first());
     else if (lstNamen->count() > 0)
         lstNamen->setCurrentRow(0);
     cmdPdf->setEnabled(lstNamen->count() > 0);
-    toonKind();
+    showChosenChild();
 }
 
 void frmVoortgang::lstNamen_Click()
 {
-    toonKind();
+    showChosenChild();
 }
 
 void frmVoortgang::chkTafel_Click(int Index)
 {
-    QList<int> tafels = gekozenTafels();
+    QList<int> tafels = chosenTables();
     if (tafels.isEmpty()) {
         // The die needs at least one face.
         chkTafel[Index]->setChecked(true);
         lblTafelsUitleg->setText(tr("Kies minstens één tafel."));
         return;
     }
-    if (TableChoice::write(tafels))
+    if (TableChoice::write(*m_services.settings, tafels))
         lblTafelsUitleg->setText(tr("Geldt vanaf de volgende reeks."));
     else
         lblTafelsUitleg->setText(tr("De keuze kon niet bewaard worden."));
-    toonKind();
+    showChosenChild();
 }
 
 void frmVoortgang::cmdPdf_Click()
@@ -166,21 +166,21 @@ void frmVoortgang::cmdPdf_Click()
     QListWidgetItem* item = lstNamen->currentItem();
     if (!item)
         return;
-    const QString naam = item->text();
-    const QString pad = vraagPdfPad(QDir::home().filePath(tr("Voortgang %1.pdf").arg(naam)));
-    if (pad.isEmpty())
+    const QString name = item->text();
+    const QString path = askPdfPath(QDir::home().filePath(tr("Voortgang %1.pdf").arg(name)));
+    if (path.isEmpty())
         return;
-    const Progress progress(m_reeksen, naam);
-    const ProgressReport report(naam, progress, ProgressLook::columns(progress, gekozenTafels()));
-    if (report.save(pad))
-        m_services.dialogs->MsgBox(tr("De voortgang van %1 is bewaard in\r\n%2").arg(naam, pad),
+    const Progress progress(m_series, name);
+    const ProgressReport report(name, progress, ProgressLook::columns(progress, chosenTables()));
+    if (report.save(path))
+        m_services.dialogs->MsgBox(tr("De voortgang van %1 is bewaard in\r\n%2").arg(name, path),
                                    Dialogs::Information, tr("Voortgang"));
     else
-        m_services.dialogs->MsgBox(tr("Het bestand\r\n%1\r\nkon niet gemaakt worden.").arg(pad),
+        m_services.dialogs->MsgBox(tr("Het bestand\r\n%1\r\nkon niet gemaakt worden.").arg(path),
                                    Dialogs::Exclamation, tr("Voortgang"));
 }
 
-void frmVoortgang::bouwTaalKeuze(QVBoxLayout* side)
+void frmVoortgang::buildLanguageChoice(QVBoxLayout* side)
 {
     auto* fraTaal = new QGroupBox(tr("Taal van het spel"), this);
     fraTaal->setObjectName(QStringLiteral("fraTaal"));
@@ -191,7 +191,7 @@ void frmVoortgang::bouwTaalKeuze(QVBoxLayout* side)
     // Each language under its own name, so that a parent finds their own.
     for (const QString& code : Language::known())
         cboTaal->addItem(Language::ownName(code), code);
-    const QString saved = Language::saved(TableChoice::configPath());
+    const QString saved = Language::saved(*m_services.settings);
     cboTaal->setCurrentIndex(cboTaal->findData(saved.isEmpty() ? Language::current() : saved));
     box->addWidget(cboTaal);
     lblTaalUitleg = new QLabel(tr("Geldt vanaf de volgende start."), fraTaal);
@@ -204,13 +204,13 @@ void frmVoortgang::bouwTaalKeuze(QVBoxLayout* side)
 
 void frmVoortgang::cboTaal_Click()
 {
-    if (Language::save(TableChoice::configPath(), cboTaal->currentData().toString()))
+    if (Language::save(*m_services.settings, cboTaal->currentData().toString()))
         lblTaalUitleg->setText(tr("Geldt vanaf de volgende start."));
     else
         lblTaalUitleg->setText(tr("De keuze kon niet bewaard worden."));
 }
 
-QList<int> frmVoortgang::gekozenTafels() const
+QList<int> frmVoortgang::chosenTables() const
 {
     QList<int> tafels;
     for (int i = 0; i < 10; ++i) {
@@ -220,15 +220,15 @@ QList<int> frmVoortgang::gekozenTafels() const
     return tafels;
 }
 
-void frmVoortgang::toonKind()
+void frmVoortgang::showChosenChild()
 {
     QListWidgetItem* item = lstNamen->currentItem();
     if (!item) {
-        pagina->showNobody();
+        page->showNobody();
         fraSlimOefenen->showChild(QString(), {}, {});
         return;
     }
-    const Progress progress(m_reeksen, item->text());
-    pagina->showProgress(item->text(), progress, ProgressLook::columns(progress, gekozenTafels()));
-    fraSlimOefenen->showChild(item->text(), m_reeksen, gekozenTafels());
+    const Progress progress(m_series, item->text());
+    page->showProgress(item->text(), progress, ProgressLook::columns(progress, chosenTables()));
+    fraSlimOefenen->showChild(item->text(), m_series, chosenTables());
 }

@@ -28,7 +28,7 @@ public:
 
     // Reads the history again and shows the chosen child (the first one when
     // none is chosen yet).
-    void LeesGeschiedenis();
+    void readHistory();
 
     void lstNamen_Click();
     void chkTafel_Click(int Index);
@@ -42,7 +42,7 @@ public:
 
     // Asks where the PDF goes; the empty text means cancelled. A file dialog
     // unless a test puts something else here.
-    std::function<QString(const QString& suggestion)> vraagPdfPad;
+    std::function<QString(const QString& suggestion)> askPdfPath;
 
     QListWidget* lstNamen = nullptr;
     std::array<QCheckBox*, 10> chkTafel{};
@@ -51,17 +51,17 @@ public:
     QLabel* lblTaalUitleg = nullptr;
     QPushButton* cmdPdf = nullptr;
     QPushButton* cmdSluiten = nullptr;
-    ProgressPage* pagina = nullptr;
+    ProgressPage* page = nullptr;
     SlimOefenenBox* fraSlimOefenen = nullptr;
 
 private:
-    QList<int> gekozenTafels() const;
-    void toonKind();
-    void bouwTaalKeuze(QVBoxLayout* side);
+    QList<int> chosenTables() const;
+    void showChosenChild();
+    void buildLanguageChoice(QVBoxLayout* side);
     // Sizes the window for the whole page and centres it on its screen.
     void fitScreen();
 
     const Services& m_services;
     QScrollArea* m_scroll = nullptr;
-    QList<SeriesRecord> m_reeksen;
+    QList<SeriesRecord> m_series;
 };

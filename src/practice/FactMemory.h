@@ -2,90 +2,61 @@
 
 #include "history/SeriesRecord.h"
 
-#include <QList>
-
-// What the child's memory holds of one fact k x d: an activation that rises
-// with every time the fact is asked and decays with time, each trace with its
-// own decay, and a rate of forgetting for this fact that is fitted to how
-// fast and how well the child answered it.
+// What the child's memory holds of one fact k x d, as a stability and the
+// time of the last practice (the memory model of FSRS: Ye, Su & Cao 2022,
+// "A stochastic shortest path algorithm for optimizing spaced repetition
+// scheduling", and Ye 2023, FSRS 4.5).
 //
-//   m(t)  = ln( sum_j b_j (t - t_j)^(-d_j) )       activation at time t; b_j is 1,
-//                                                  or WrongWeight for a wrong answer
-//   d_j   = c * e^(m(t_j)) + alpha                 a trace laid down while the fact
-//                                                  is still active decays faster
-//   RT    = t0 + F * e^(-m)                        expected answer time
-//   P     = 1 / (1 + e^(-(m - m*) / s))            chance of a right answer within
-//                                                  the fluent time (m* its activation)
+//   R(t)  = 1 / (1 + t / (9 S))     the chance of recall t days after the last
+//                                   practice; S is the number of days until it
+//                                   falls to 0.9
 //
-// Times are in seconds of "model time" (see LearnerModel: the hours between
-// sittings count for little).
+// so a fact is known, the chance of recall a day after its last practice at
+// least 0.9, exactly when S >= 1 day and its last answer was right and fluent.
+// Every answer changes S by its grade: wrong, right but slow, right, right and
+// fast. A right answer gains most when the fact was nearly forgotten (the
+// spacing effect), little when it was asked a minute ago. The whole history of
+// a fact lives on in S, so long spaced practice builds lasting strength.
 class FactMemory {
 public:
-    // The decay scale and the default rate of forgetting.
-    static constexpr double C = 0.25;
-    static constexpr double DefaultAlpha = 0.30;
-    static constexpr double MinAlpha = 0.05;
-    static constexpr double MaxAlpha = 0.80;
-    // Below this activation a fact is not recalled at all.
-    static constexpr double Threshold = -0.8;
-    // Spread of the logistic between activation and chance.
-    static constexpr double Noise = 0.25;
-    // Answer time: a fixed part for reading, typing and pressing "Juist ?", and
-    // a part that shrinks as the fact gets stronger (milliseconds).
-    static constexpr double FixedMs = 1500.0;
-    static constexpr double LatencyMs = 2500.0;
     // A right answer within this time counts as fluent.
     static constexpr int FluentMs = SeriesRecord::FluentMs;
-    // A wrong answer (after which the game shows the right result) lays a
-    // weaker trace than a right one.
-    static constexpr double WrongWeight = 0.5;
-    // Only the latest traces count; older ones add little and cost time.
-    static constexpr int MaxTraces = 10;
-    // Only the latest answers count for the rate of forgetting.
-    static constexpr int FittedAnswers = 6;
-    // Children meet the tables at school before they play: a fact's first
-    // answer is read as if one trace was laid this long (model time) before.
-    static constexpr double PriorAge = 2160.0;
+    // A fact is known when its chance of recall a day after its last practice
+    // is at least this.
+    static constexpr double KnownChance = 0.9;
+    static constexpr double Day = 24 * 3600.0;
 
-    struct Trace {
-        double time = 0;
-        bool right = false;
-        int ms = -1; // -1: not known
-        bool prior = false;
+    enum class Grade { Wrong, Slow, Right, Fast };
+
+    // The fitted parts of the child that every fact of it shares.
+    struct Child {
+        double forgetting = 0; // ln of the factor on every stability: < 0 forgets faster
     };
 
-    // Adds an answer given at model time t. Answers come in time order.
-    void add(double t, bool right, int ms);
-    bool seen() const { return !m_traces.isEmpty(); }
-    int answers() const;
-    // The latest answers, oldest first.
-    const QList<Trace>& traces() const { return m_traces; }
+    double stability() const { return m_stability; }
+    // The time of the last answer (seconds since the epoch), 0 for none.
+    double last() const { return m_last; }
+    bool seen() const { return m_answers > 0; }
+    int answers() const { return m_answers; }
+    bool lastRight() const { return m_lastGrade != Grade::Wrong; }
+    bool lastFluent() const { return m_lastGrade == Grade::Right || m_lastGrade == Grade::Fast; }
 
-    double alpha() const;
-    double activation(double t) const;
-    // The chance of a right and fluent answer at model time t.
-    double recall(double t) const;
+    // The stability in days with the child's own rate of forgetting.
+    double effectiveStability(const Child& child) const;
+    // The chance of recall at time t (seconds), 0 for a fact never asked.
+    double recall(double t, const Child& child) const;
+    // Known: a chance of recall of at least KnownChance a day after the last
+    // practice, and the last answer right and fluent.
+    bool known(const Child& child) const;
 
-    // The activation an answer time shows (milliseconds); fluentActivation()
-    // is that of the fluent time.
-    static double activationOfTime(double ms);
-    static double fluentActivation();
-    static double chance(double activation);
+    static double recallAfter(double days, double stability);
+
+    void setState(double stability, double last, int answers, Grade grade);
+    Grade lastGrade() const { return m_lastGrade; }
 
 private:
-    // Fits alpha to the latest answers and recomputes the decays; done when
-    // first needed after an answer, so that reading a long history costs
-    // one fit per fact.
-    void fit() const;
-    // The decay of every trace for this alpha, and the activation each trace
-    // met when it was laid (from the traces before it).
-    void computeDecays(double alpha, QList<double>& decays, QList<double>& before) const;
-    static double activationAt(const QList<Trace>& traces, const QList<double>& decays, int count, double t);
-
-    QList<Trace> m_traces;
-    mutable QList<double> m_decays;
-    // ln(t_j - t_i) of every pair of traces i < j, at [j * MaxTraces + i].
-    mutable QList<double> m_logAges;
-    mutable double m_alpha = DefaultAlpha;
-    mutable bool m_fitted = true;
+    double m_stability = 0;
+    double m_last = 0;
+    int m_answers = 0;
+    Grade m_lastGrade = Grade::Wrong;
 };

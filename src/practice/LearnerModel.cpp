@@ -4,15 +4,114 @@
 #include "history/SeriesRecord.h"
 
 #include <algorithm>
+#include <cmath>
+
+using Grade = FactMemory::Grade;
+
+LearnerModel::LearnerModel(const Parameters& parameters)
+    : m_parameters(parameters)
+{
+    for (int k = 1; k <= 10; ++k) {
+        for (int d = 1; d <= 10; ++d)
+            m_difficulty[pairIndex(k, d)] = m_parameters.difficulty[int(kindOf(k, d))];
+    }
+}
+
+LearnerModel::Kind LearnerModel::kindOf(int k, int d)
+{
+    auto easy = [](int factor) { return factor == 1 || factor == 2 || factor == 5 || factor == 10; };
+    if (easy(k) || easy(d))
+        return Kind::Easy;
+    if (k >= 6 && k <= 9 && d >= 6 && d <= 9 && k * d > 40)
+        return Kind::Hard;
+    return Kind::Middle;
+}
+
+double LearnerModel::fixedMs() const
+{
+    if (m_rightTimed < m_parameters.fixedAnswers)
+        return m_parameters.fixedMs;
+    const int wanted = std::max(1, int(std::ceil(m_parameters.fixedShare * m_rightTimed)));
+    int seen = 0;
+    for (int step = 0; step < int(m_rightTimes.size()); ++step) {
+        seen += m_rightTimes[step];
+        if (seen >= wanted)
+            return (step + 0.5) * TimeStep;
+    }
+    return m_parameters.fixedMs;
+}
+
+Grade LearnerModel::grade(bool right, int ms) const
+{
+    if (!right)
+        return Grade::Wrong;
+    if (ms < 0)
+        return Grade::Right;
+    if (ms > FactMemory::FluentMs)
+        return Grade::Slow;
+    return ms <= fixedMs() + m_parameters.fastMs ? Grade::Fast : Grade::Right;
+}
+
+double LearnerModel::difficulty(int k, int d) const
+{
+    if (k < 1 || k > 10 || d < 1 || d > 10)
+        return 5.0;
+    return m_difficulty[pairIndex(k, d)];
+}
+
+double LearnerModel::stabilityAfter(int k, int d, double when, Grade grade) const
+{
+    const Parameters& p = m_parameters;
+    const FactMemory& memory = fact(k, d);
+    const double difficulty = this->difficulty(k, d);
+    if (!memory.seen())
+        return p.first[int(grade)] * std::exp((5.0 - difficulty) * p.firstScale);
+    const double s = memory.stability();
+    const double r = memory.recall(when, m_child);
+    if (grade == Grade::Wrong) {
+        const double lapse = p.lapse * std::pow(difficulty, -p.lapseDifficulty)
+            * (std::pow(s + 1, p.lapseStability) - 1) * std::exp(p.lapseRecall * (1 - r));
+        return std::max(p.minStability, std::min(s, lapse));
+    }
+    const double factor = grade == Grade::Slow ? p.slow : grade == Grade::Fast ? p.fast : 1.0;
+    const double increase = std::exp(p.gain) * (11 - difficulty) * std::pow(s, -p.gainDecay)
+        * (std::exp(p.spacing * (1 - r)) - 1) * factor;
+    double grown = s * (1 + increase);
+    if (when - memory.last() < p.shortTermGap)
+        grown = std::max(grown, std::min(s * std::exp(p.shortTerm[int(grade)]), std::max(s, p.shortTermMost)));
+    return std::min(grown, p.maxStability);
+}
 
 void LearnerModel::add(double when, int k, int d, bool right, int ms)
 {
     if (k < 1 || k > 10 || d < 1 || d > 10)
         return;
-    const double t = modelTime(when);
-    m_lastModel = t;
+    const Parameters& p = m_parameters;
+    FactMemory& memory = m_facts[index(k, d)];
+    const Grade grade = this->grade(right, ms);
+    const double stability = stabilityAfter(k, d, when, grade);
+    // A pause long enough to forget shows the child's rate of forgetting:
+    // recalled more often than expected, it forgets more slowly.
+    if (memory.seen() && when - memory.last() >= p.forgettingGap) {
+        const double expected = memory.recall(when, m_child);
+        m_child.forgetting = std::clamp(m_child.forgetting + p.forgettingStep * ((right ? 1.0 : 0.0) - expected),
+                                        -p.maxForgetting, p.maxForgetting);
+    }
+    double& difficulty = m_difficulty[pairIndex(k, d)];
+    // Steps up shrink towards the top (the linear damping of FSRS 5): a fact
+    // that keeps going wrong stays learnable.
+    const double step = p.difficultyStep[int(grade)];
+    difficulty += step > 0 ? step * (10 - difficulty) / 9 : step;
+    difficulty += p.difficultyReversion * (p.difficulty[int(kindOf(k, d))] - difficulty);
+    difficulty = std::clamp(difficulty, 1.0, 10.0);
+    memory.setState(stability, when, memory.answers() + 1, grade);
+    if (right && ms >= 0) {
+        ++m_rightTimes[std::min(int(m_rightTimes.size()) - 1, ms / TimeStep)];
+        ++m_rightTimed;
+    }
     m_lastReal = std::max(when, m_lastReal);
-    m_facts[index(k, d)].add(t, right, ms);
+    m_lastK = k;
+    m_lastD = d;
 }
 
 void LearnerModel::addSeries(const SeriesRecord& record)
@@ -37,16 +136,6 @@ void LearnerModel::addHistory(const QList<SeriesRecord>& records, const QString&
         addSeries(*mine[i]);
 }
 
-double LearnerModel::modelTime(double when) const
-{
-    if (m_lastReal == 0)
-        return 0;
-    const double gap = std::max(0.0, when - m_lastReal);
-    if (gap <= SittingGap)
-        return m_lastModel + gap;
-    return m_lastModel + SittingGap + BetweenSittings * (gap - SittingGap);
-}
-
 const FactMemory& LearnerModel::fact(int k, int d) const
 {
     static const FactMemory none;
@@ -55,12 +144,23 @@ const FactMemory& LearnerModel::fact(int k, int d) const
     return m_facts[index(k, d)];
 }
 
-double LearnerModel::recall(int k, int d, double when) const
+double LearnerModel::priorChance(int k, int d, double when) const
 {
-    return fact(k, d).recall(modelTime(when));
+    const double prior = m_parameters.priorChance[int(kindOf(k, d))];
+    const FactMemory& mirror = fact(d, k);
+    if (k == d || !mirror.seen())
+        return prior;
+    const double share = m_parameters.mirrorShare;
+    return share * mirror.recall(when, m_child) + (1 - share) * prior;
 }
 
-double LearnerModel::activation(int k, int d, double when) const
+double LearnerModel::recall(int k, int d, double when) const
 {
-    return fact(k, d).activation(modelTime(when));
+    const FactMemory& memory = fact(k, d);
+    return memory.seen() ? memory.recall(when, m_child) : priorChance(k, d, when);
+}
+
+bool LearnerModel::known(int k, int d) const
+{
+    return fact(k, d).known(m_child);
 }

@@ -3,18 +3,26 @@
 #include "history/HistoryFile.h"
 #include "practice/PracticeSession.h"
 
+#include "base/SafeFolder.h"
+
+#include <QCommandLineParser>
 #include <QDateTime>
-#include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QTextStream>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace {
 
 const QString kUsage = QStringLiteral(
     "gebruik: tafix-oefenplan --history BESTAND --name NAAM --tables 1-10 --now \"2027-01-04 16:00:00\"\n"
-    "                         [--niveau gemakkelijk|moeilijk] [k,d,antwoord,ms ...]\n");
+    "                         [--niveau gemakkelijk|moeilijk] [--bekend] [k,d,antwoord,ms ...]\n");
 
 int fail(QTextStream& err, const QString& message)
 {
@@ -36,6 +44,38 @@ bool parseAnswer(const QString& text, int& k, int& d, QString& typed, int& ms)
     typed = match.captured(3);
     ms = match.captured(4).isEmpty() ? -1 : match.captured(4).toInt();
     return k >= 1 && k <= 10 && d >= 1 && d <= 10;
+}
+
+// Why path cannot be read as a history, or nothing when it can. It is read as
+// the game reads it: a regular file only, never through a link, never waiting
+// on a FIFO or a device; and it must start with the header of a history.
+QString whyNotAHistory(const QString& path)
+{
+    const QString cannot = QStringLiteral("kan de geschiedenis %1 niet lezen: %2");
+    const QFileInfo info(path);
+    const SafeFolder folder(info.path());
+    switch (folder.kind(info.fileName())) {
+    case SafeFolder::Kind::Missing:
+        return cannot.arg(path, QStringLiteral("het bestand bestaat niet"));
+    case SafeFolder::Kind::Link:
+        return cannot.arg(path, QStringLiteral("het is een link"));
+    case SafeFolder::Kind::Other:
+        return cannot.arg(path, QStringLiteral("het is geen gewoon bestand"));
+    case SafeFolder::Kind::File:
+        break;
+    }
+    const int fd = folder.openFile(info.fileName(), O_RDONLY);
+    if (fd < 0)
+        return cannot.arg(path, QString::fromLocal8Bit(std::strerror(errno)));
+    QByteArray first = SafeFolder::readAt(fd, 0, HistoryFile::header().size());
+    ::close(fd);
+    // A spreadsheet may put a byte order mark in front, or quotes around the names.
+    if (first.startsWith("\xEF\xBB\xBF"))
+        first.remove(0, 3);
+    first.replace('"', QByteArray());
+    if (!first.isEmpty() && !first.startsWith("datum,naam,"))
+        return QStringLiteral("%1 is geen geschiedenis van Tafix").arg(path);
+    return {};
 }
 
 } // namespace
@@ -63,58 +103,57 @@ QList<int> OefenplanCommand::parseTables(const QString& text)
 
 int OefenplanCommand::run(const QStringList& arguments, QTextStream& out, QTextStream& err)
 {
-    QHash<QString, QString> options;
-    QStringList answers;
-    static const QStringList known{QStringLiteral("--history"), QStringLiteral("--name"), QStringLiteral("--tables"),
-                                   QStringLiteral("--now"), QStringLiteral("--niveau")};
-    for (qsizetype i = 0; i < arguments.size(); ++i) {
-        const QString& argument = arguments[i];
-        if (argument.startsWith(QLatin1String("--"))) {
-            if (!known.contains(argument))
-                return fail(err, QStringLiteral("onbekende optie %1").arg(argument));
-            if (i + 1 >= arguments.size())
-                return fail(err, QStringLiteral("%1 heeft een waarde nodig").arg(argument));
-            if (options.contains(argument))
-                return fail(err, QStringLiteral("%1 staat er twee keer").arg(argument));
-            options.insert(argument, arguments[++i]);
-        } else {
-            answers << argument;
-        }
+    QCommandLineParser parser;
+    // Options only as "--name"; "-x" is never a bundle of short options.
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    const QStringList valued{QStringLiteral("history"), QStringLiteral("name"), QStringLiteral("tables"),
+                             QStringLiteral("now"), QStringLiteral("niveau")};
+    for (const QString& option : valued)
+        parser.addOption(QCommandLineOption(option, QString(), QStringLiteral("waarde")));
+    const QCommandLineOption known(QStringLiteral("bekend"));
+    parser.addOption(known);
+    if (!parser.parse(QStringList{QStringLiteral("tafix-oefenplan")} + arguments)) {
+        if (!parser.unknownOptionNames().isEmpty())
+            return fail(err, QStringLiteral("onbekende optie --%1").arg(parser.unknownOptionNames().first()));
+        // The only other way to fail: an option that wants a value ends the line.
+        return fail(err, QStringLiteral("%1 heeft een waarde nodig").arg(arguments.isEmpty() ? QString() : arguments.last()));
     }
-    for (const QString& needed : known.mid(0, 4)) {
-        if (!options.contains(needed))
-            return fail(err, QStringLiteral("%1 ontbreekt").arg(needed));
+    for (const QString& option : valued) {
+        if (parser.values(option).size() > 1)
+            return fail(err, QStringLiteral("--%1 staat er twee keer").arg(option));
     }
-    const QString name = options.value(QStringLiteral("--name"));
+    if (parser.isSet(known) && arguments.count(QStringLiteral("--bekend")) > 1)
+        return fail(err, QStringLiteral("--bekend staat er twee keer"));
+    for (const QString& needed : valued.mid(0, 4)) {
+        if (!parser.isSet(needed))
+            return fail(err, QStringLiteral("--%1 ontbreekt").arg(needed));
+    }
+    const QStringList answers = parser.positionalArguments();
+    const QString name = parser.value(QStringLiteral("name"));
     if (name.trimmed().isEmpty())
         return fail(err, QStringLiteral("--name mag niet leeg zijn"));
-    const QList<int> tables = parseTables(options.value(QStringLiteral("--tables")));
+    const QList<int> tables = parseTables(parser.value(QStringLiteral("tables")));
     if (tables.isEmpty())
         return fail(err, QStringLiteral("--tables moet tafels 1 tot 10 geven, zoals 1-10 of 2,3,7 (niet \"%1\")")
-                             .arg(options.value(QStringLiteral("--tables"))));
+                             .arg(parser.value(QStringLiteral("tables"))));
     const QDateTime now =
-        QDateTime::fromString(options.value(QStringLiteral("--now")), QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+        QDateTime::fromString(parser.value(QStringLiteral("now")), QStringLiteral("yyyy-MM-dd HH:mm:ss"));
     if (!now.isValid())
         return fail(err, QStringLiteral("--now moet een tijd zijn als \"2027-01-04 16:00:00\" (niet \"%1\")")
-                             .arg(options.value(QStringLiteral("--now"))));
-    if (options.contains(QStringLiteral("--niveau"))) {
-        const QString level = options.value(QStringLiteral("--niveau"));
+                             .arg(parser.value(QStringLiteral("now"))));
+    if (parser.isSet(QStringLiteral("niveau"))) {
+        const QString level = parser.value(QStringLiteral("niveau"));
         if (level != QLatin1String("gemakkelijk") && level != QLatin1String("moeilijk"))
             return fail(err, QStringLiteral("--niveau is gemakkelijk of moeilijk (niet \"%1\")").arg(level));
     }
     if (answers.size() >= Planner::SeriesLength)
         return fail(err, QStringLiteral("de reeks heeft al %1 oefeningen").arg(answers.size()));
 
-    const QString path = options.value(QStringLiteral("--history"));
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return fail(err, QStringLiteral("kan de geschiedenis %1 niet lezen: %2").arg(path, file.errorString()));
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        return fail(err, QStringLiteral("kan de geschiedenis %1 niet lezen: %2").arg(path, file.errorString()));
-    const HistoryFile::Contents contents = HistoryFile::readBytes(bytes, name, LearnerModel::NewestSeries);
-    if (contents.records.isEmpty() && contents.skipped > 0 && !bytes.startsWith(HistoryFile::header().left(6)))
-        return fail(err, QStringLiteral("%1 is geen geschiedenis van Tafix").arg(path));
+    const QString path = parser.value(QStringLiteral("history"));
+    const QString unreadable = whyNotAHistory(path);
+    if (!unreadable.isEmpty())
+        return fail(err, unreadable);
+    const HistoryFile::Contents contents = HistoryFile::read(path, name, LearnerModel::NewestSeries);
 
     PracticeSession session(tables, PracticeSession::seedFor(name));
     session.addHistory(contents.records, name);
@@ -129,8 +168,11 @@ int OefenplanCommand::run(const QStringList& arguments, QTextStream& out, QTextS
         const double when = nowSeconds - double(answers.size() - i) * LearnerModel::SecondsPerExercise;
         session.answered(when, k, d, typed == QString::number(k * d), ms);
     }
-    const Planner::Fact fact = session.next(nowSeconds);
-    out << fact.k << ' ' << fact.d << '\n';
+    QList<Planner::Fact> facts{session.next(nowSeconds)};
+    if (parser.isSet(known))
+        facts = session.planner().known(session.model());
+    for (const Planner::Fact& fact : facts)
+        out << fact.k << ' ' << fact.d << '\n';
     out.flush();
     return 0;
 }

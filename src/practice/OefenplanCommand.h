@@ -9,10 +9,11 @@ class QTextStream;
 //
 //   tafix-oefenplan --history FILE --name NAME --tables 1-10
 //                   --now "2027-01-04 16:00:00" [--niveau gemakkelijk|moeilijk]
-//                   [k,d,antwoord,ms ...]
+//                   [--bekend] [k,d,antwoord,ms ...]
 //
-// Prints "k d" and returns 0; on bad arguments or a history it cannot read it
-// says why on err and returns 2.
+// Prints "k d" and returns 0; with --bekend, the facts the model counts as
+// known instead, one "k d" a line. On bad arguments or a history it cannot
+// read it says why on err and returns 2.
 class OefenplanCommand {
 public:
     OefenplanCommand() = delete;

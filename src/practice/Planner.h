@@ -1,35 +1,71 @@
 #pragma once
 
+#include "practice/FactMemory.h"
+
 #include <QList>
 
 class LearnerModel;
 
+// The tunable parts of the planner (see Planner below).
+struct PlannerParameters {
+    // The stability (days) practice aims at: a little above the day
+    // that makes a fact known, so that it stays known.
+    double targetDays = 3.0;
+    // What a wrong answer to a fact not yet known is worth: the game shows
+    // the right result, a study.
+    double studyValue = 1.0;
+    // The share of its gain a first right answer is worth (the fact was
+    // known already: only the model learns something).
+    double confirmValue = 0.2;
+    // What making a fact known is worth, besides the way there.
+    double finishValue = 1.0;
+    // What a right, fluent answer is worth to a fact last answered slowly.
+    double fluencyValue = 0.5;
+    // The share of right answers aimed at, and how many right answers
+    // short of it the series may be before a sure fact comes.
+    double successAim = 0.75;
+    double successSlack = 0.5;
+    // Less gain for a fact by so much for every fact of its table and of
+    // its multiplier asked in this series: series vary.
+    double spread = 0.25;
+    // Random tie-breaking: at most this is added to a fact's gain.
+    double jitter = 0.02;
+    // A fact the child is sure of: its chance of recall tomorrow at least this.
+    double sureChance = 0.85;
+    // How much the gain counts among facts it is sure of.
+    double sureGain = 1.0;
+    // More at random among them, so that not always the same ones come.
+    double sureJitter = 0.3;
+    // What keeping a known fact known is worth, against making one known.
+    double keepValue = 0.1;
+};
+
 // Chooses the next exercise k x d (k 1..10, d one of the ticked tables) from
-// what the learner model says the child knows, in this order:
-//  1. a fact answered wrong in this series comes back Repeat exercises later
-//     (at the last exercise when the series ends sooner);
-//  2. every other exercise (not the first), a fact never asked, spread over
-//     the tables and multipliers least seen in this series, so that a child
-//     without history soon shows what it knows;
-//  3. a fact not yet known (KnownChance a day later) that was not asked in
-//     this sitting, the weakest first;
-//  4. a fact not yet known, asked in this sitting, about to slip (its
-//     activation a little ahead below the fluent level);
-//  5. any fact not yet known, the weakest first;
-//  6. otherwise the known fact that will be weakest tomorrow: known facts come
-//     back, but only when nothing else needs practice.
-// A fact never asked also fills in where 3 to 5 find nothing. The two facts
-// asked last are not asked again at once.
+// what the learner model says the child knows. The goal is every fact known
+// (see FactMemory) in as few exercises as may be, with the child right most
+// of the time:
+//  1. when the series goes badly (fewer right answers than three in four, by
+//     more than half an answer), a fact the child most likely answers right;
+//  2. a fact answered wrong in this series comes back Repeat exercises later
+//     (or at the last exercise);
+//  3. otherwise the fact whose practice now brings it furthest towards known
+//     (Pavlik & Anderson's optimal practice: the most gain per exercise), from
+//     the model's chance of a right answer now and the stability it would have
+//     after a right or a wrong one. A known fact gains only when its chance of
+//     recall tomorrow fell below KnownChance: then it comes back.
+// No fact comes twice in a row or more than twice in a series, and facts that
+// are easily mixed up (7 x 8 and 6 x 9, 6 x 8 and 7 x 8) are not asked one
+// after the other, unless nothing else is left. Ties are broken at random, the
+// same for the same child, day and answers.
 class Planner {
 public:
     static constexpr int Repeat = 3;
     static constexpr int SeriesLength = 10;
-    // A fact is known when the chance of a right, fluent answer a day later
-    // is at least this.
-    static constexpr double KnownChance = 0.9;
-    // "A little ahead" for rule 2, in seconds.
-    static constexpr double Lookahead = 15.0;
-    static constexpr double Day = 24 * 3600.0;
+    static constexpr int MostPerSeries = 2;
+    static constexpr double KnownChance = FactMemory::KnownChance;
+    static constexpr double Day = FactMemory::Day;
+
+    using Parameters = PlannerParameters;
 
     struct Fact {
         int k = 0;
@@ -42,22 +78,37 @@ public:
         bool right = false;
     };
 
-    // seed varies the order of facts never asked (the same seed, the same order).
-    Planner(const QList<int>& tables, unsigned seed = 0);
+    // seed: the child's own random ties.
+    Planner(const QList<int>& tables, unsigned seed = 0, const Parameters& parameters = {});
 
     // The next exercise, with the answers of the series so far (already in the
     // model) and the time now (seconds since the epoch).
     Fact next(const LearnerModel& model, const QList<Asked>& series, double now) const;
 
-    // The facts asked whose chance of a right, fluent answer tomorrow is below
-    // `below`, weakest first: what will come back often.
+    // The facts asked whose chance of recall tomorrow is below `below`,
+    // weakest first, at most count of them: what will come back often.
     QList<Fact> practised(const LearnerModel& model, double now, int count, double below = KnownChance) const;
+    // The facts of the ticked tables the model counts as known, by table then k.
+    QList<Fact> known(const LearnerModel& model) const;
+    // Facts whose last answer was right but slow, at most count of them.
+    QList<Fact> slow(const LearnerModel& model, int count) const;
+
+    // How sure the child is to answer k x d right: its chance of recall a day
+    // from now (what it holds, not what it was just shown).
+    static double sureness(const LearnerModel& model, const Fact& fact, double now);
+    // What practising k x d now gains towards known (see above).
+    double gain(const LearnerModel& model, const Fact& fact, double now) const;
+
+    // Facts easily mixed up: the same fact in the other order; or, both
+    // products 20 or more, one factor the same and the other one apart, or
+    // products at most 2 apart (7 x 8 = 56, 6 x 9 = 54).
+    static bool confusable(const Fact& a, const Fact& b);
 
     const QList<int>& tables() const { return m_tables; }
 
 private:
     QList<Fact> m_facts;
     QList<int> m_tables;
-    // For facts never asked: a fixed shuffled rank.
-    QList<unsigned> m_rank;
+    unsigned m_seed = 0;
+    Parameters m_parameters;
 };

@@ -3,8 +3,29 @@
 #include <QCoreApplication>
 #include <QHash>
 
-PracticeSession::PracticeSession(const QList<int>& tables, unsigned seed)
-    : m_planner(tables, seed)
+namespace {
+// "7 x 8", "7 x 8 en 6 x 9", "7 x 8, 6 x 9 en 8 x 7".
+QString listed(QStringList names)
+{
+    if (names.size() == 1)
+        return names.first();
+    const QString last = names.takeLast();
+    return QCoreApplication::translate("PracticeSession", "%1 en %2").arg(names.join(QStringLiteral(", ")), last);
+}
+
+QStringList facts(const QList<Planner::Fact>& facts)
+{
+    QStringList names;
+    for (const Planner::Fact& fact : facts)
+        names << QStringLiteral("%1 x %2").arg(fact.k).arg(fact.d);
+    return names;
+}
+} // namespace
+
+PracticeSession::PracticeSession(const QList<int>& tables, unsigned seed, const LearnerModel::Parameters& model,
+                                 const Planner::Parameters& planner)
+    : m_model(model)
+    , m_planner(tables, seed, planner)
 {
 }
 
@@ -37,20 +58,36 @@ void PracticeSession::answered(double when, int k, int d, bool right, int ms)
 
 QString PracticeSession::plannedText(double now, int count) const
 {
-    const QList<Planner::Fact> facts = m_planner.practised(m_model, now, count, 0.5);
-    if (facts.isEmpty()) {
-        if (m_model.lastAnswer() == 0)
-            return QCoreApplication::translate("PracticeSession", "Slim oefenen begint met een mengeling van alle gekozen tafels.");
-        if (!m_planner.practised(m_model, now, 1).isEmpty())
-            return QCoreApplication::translate("PracticeSession", "Slim oefenen herhaalt wat nog niet vlot gaat, en vraagt nieuwe sommen.");
-        return QCoreApplication::translate("PracticeSession", "Alles wat gevraagd werd, zit goed: Slim oefenen vraagt nieuwe sommen en af en "
-                                                     "toe een gekende.");
+    if (m_model.lastAnswer() == 0)
+        return QCoreApplication::translate("PracticeSession", "Slim oefenen begint met een mengeling van alle gekozen tafels.");
+    const QList<Planner::Fact> known = m_planner.known(m_model);
+    QStringList sentences;
+    // What is known: whole tables by name, else how many facts.
+    QStringList tables;
+    for (int d : m_planner.tables()) {
+        const auto ofTable = std::count_if(known.begin(), known.end(), [d](const Planner::Fact& f) { return f.d == d; });
+        if (ofTable == 10)
+            tables << QString::number(d);
     }
-    QStringList names;
-    for (const Planner::Fact& fact : facts)
-        names << QStringLiteral("%1 x %2").arg(fact.k).arg(fact.d);
-    if (names.size() == 1)
-        return QCoreApplication::translate("PracticeSession", "%1 komt vaak terug.").arg(names.first());
-    const QString last = names.takeLast();
-    return QCoreApplication::translate("PracticeSession", "%1 en %2 komen vaak terug.").arg(names.join(QStringLiteral(", ")), last);
+    const int all = int(m_planner.tables().size()) * 10;
+    if (known.size() == all)
+        sentences << QCoreApplication::translate("PracticeSession", "Alle sommen van de gekozen tafels zijn gekend: ze komen af en toe terug.");
+    else if (tables.size() == 1)
+        sentences << QCoreApplication::translate("PracticeSession", "De tafel van %1 is gekend.").arg(tables.first());
+    else if (tables.size() > 1)
+        sentences << QCoreApplication::translate("PracticeSession", "De tafels van %1 zijn gekend.").arg(listed(tables));
+    else if (!known.isEmpty())
+        sentences << QCoreApplication::translate("PracticeSession", "Gekend: %1 van de %2 sommen.").arg(known.size()).arg(all);
+
+    const QStringList weak = facts(m_planner.practised(m_model, now, count));
+    if (weak.size() == 1)
+        sentences << QCoreApplication::translate("PracticeSession", "%1 komt vaak terug.").arg(weak.first());
+    else if (!weak.isEmpty())
+        sentences << QCoreApplication::translate("PracticeSession", "%1 komen vaak terug.").arg(listed(weak));
+    const QStringList slow = facts(m_planner.slow(m_model, count));
+    if (!slow.isEmpty())
+        sentences << QCoreApplication::translate("PracticeSession", "Nog traag: %1.").arg(listed(slow));
+    if (known.size() < all && weak.isEmpty() && slow.isEmpty())
+        sentences << QCoreApplication::translate("PracticeSession", "Alles wat gevraagd werd, zit goed: Slim oefenen vraagt nieuwe sommen en af en toe een gekende.");
+    return sentences.join(QLatin1Char(' '));
 }

@@ -11,14 +11,16 @@ struct SeriesRecord;
 // every answer as it comes, and the planner that asks what comes next.
 class PracticeSession {
 public:
-    // seed varies the order of facts never asked; the game uses the child's name.
-    PracticeSession(const QList<int>& tables, unsigned seed);
+    // seed: the child's own random ties; the game uses the child's name.
+    PracticeSession(const QList<int>& tables, unsigned seed,
+                    const LearnerParameters& model = {},
+                    const PlannerParameters& planner = {});
 
     static unsigned seedFor(const QString& name);
 
-    // What will come back often, in words for parents: "7 x 8, 6 x 9 en 8 x 7
-    // komen vaak terug." The facts more likely wrong or slow than not
-    // tomorrow, weakest first, at most count of them.
+    // In words for parents, matching what the model counts: which tables (or
+    // how many facts) are known, what comes back often (the facts least
+    // likely recalled tomorrow, at most count of them) and what is still slow.
     QString plannedText(double now, int count = 3) const;
 
     // The child's history, oldest first.

@@ -1,8 +1,8 @@
 #include "scores/ScoreFile.h"
 
-#include "base/Cp1252.h"
 #include "base/Folders.h"
 #include "base/FileLock.h"
+#include "base/PlayerName.h"
 #include "base/SafeFolder.h"
 #include "base/StoragePlace.h"
 #include "scores/ScoreTable.h"
@@ -157,31 +157,6 @@ QString ScoreFile::userPath(const Folders& folders)
     return own;
 }
 
-QString ScoreFile::storedName(const QString& name)
-{
-    QString stored;
-    stored.reserve(std::min(name.size(), MaxNameLength));
-    for (qsizetype i = 0; i < name.size() && stored.size() < MaxNameLength; ++i) {
-        const QChar c = name[i];
-        if (c.isHighSurrogate() && i + 1 < name.size() && name[i + 1].isLowSurrogate()) {
-            if (stored.size() + 2 > MaxNameLength)
-                break;
-            stored += c;
-            stored += name[++i];
-        } else if (c.isSurrogate()) {
-            stored += QChar(QChar::ReplacementCharacter);
-        } else if (c == QLatin1Char('"')) {
-            // The format has no escape for a double quote.
-            stored += QLatin1Char('\'');
-        } else if (c.category() == QChar::Other_Control) {
-            stored += QLatin1Char(' ');
-        } else {
-            stored += c;
-        }
-    }
-    return stored;
-}
-
 int ScoreFile::readBytes(const QByteArray& bytes, ScoreTable& table)
 {
     QByteArrayView view(bytes.constData(), std::min(bytes.size(), MaxFileBytes));
@@ -195,10 +170,10 @@ int ScoreFile::readBytes(const QByteArray& bytes, ScoreTable& table)
 
     int i = 0;
     for (const QByteArrayView line : lines) {
-        const QString text = utf8 ? QString::fromUtf8(line) : fromCp1252(line.toByteArray());
+        const QString text = utf8 ? QString::fromUtf8(line) : QStringDecoder("windows-1252").decode(line);
         FieldReader fields(text);
         ++i;
-        table.strNamen[i] = storedName(fields.next());
+        table.strNamen[i] = PlayerName::stored(fields.next());
         table.dblScores[i] = numberField(fields.next());
         table.dblNiveaus[i] = numberField(fields.next());
     }
@@ -226,7 +201,7 @@ QByteArray ScoreFile::toBytes(const ScoreTable& table)
 {
     QString text;
     for (int i = 1; i <= ScoreTable::Size; ++i) {
-        text += QLatin1Char('"') + storedName(table.strNamen[i]) + QStringLiteral("\",")
+        text += QLatin1Char('"') + PlayerName::stored(table.strNamen[i]) + QStringLiteral("\",")
             + ScoreTable::numberText(table.dblScores[i]) + QLatin1Char(',')
             + ScoreTable::numberText(table.dblNiveaus[i]) + QStringLiteral("\r\n");
     }
@@ -234,8 +209,9 @@ QByteArray ScoreFile::toBytes(const ScoreTable& table)
     // Windows-1252 as before whenever the names allow it. UTF-8 for names
     // beyond it, and also when the Windows-1252 bytes would happen to form
     // valid UTF-8 (e.g. "Ã©"), since the reader would take them as UTF-8.
-    QByteArray cp1252;
-    if (toCp1252(text, &cp1252)) {
+    QStringEncoder cp1252Encoder("windows-1252");
+    const QByteArray cp1252 = cp1252Encoder.encode(text);
+    if (cp1252Encoder.isValid() && !cp1252Encoder.hasError()) {
         const bool ascii = std::all_of(cp1252.cbegin(), cp1252.cend(),
                                        [](char ch) { return static_cast<unsigned char>(ch) < 0x80; });
         if (ascii || !isUtf8(cp1252))

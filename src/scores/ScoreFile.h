@@ -17,9 +17,6 @@ public:
     // What is looked at of a file, so that a huge file or line cannot eat memory.
     static constexpr qsizetype MaxFileBytes = 64 * 1024;
     static constexpr qsizetype MaxLineBytes = 1024;
-    // Names longer than this are shortened on writing, so that every record
-    // written fits in MaxLineBytes and reads back whole.
-    static constexpr qsizetype MaxNameLength = 200;
 
     // The score file, relative to the application folder and to the writable folder.
     static constexpr QLatin1StringView RelativePath{"Data/scores1.dat"};
@@ -51,9 +48,4 @@ public:
     static bool write(const QString& path, const ScoreTable& table);
     // The bytes write() puts in the file.
     static QByteArray toBytes(const ScoreTable& table);
-
-    // A name as the file can hold it: a double quote becomes a single quote,
-    // control characters (CR, LF, tab, ...) become spaces, and the name is
-    // cut at MaxNameLength characters.
-    static QString storedName(const QString& name);
 };

@@ -1,5 +1,7 @@
 #include "FileDamage.h"
 
+#include "Fixtures.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -8,12 +10,6 @@
 #include <unistd.h>
 
 namespace {
-
-bool putFile(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
 
 // Another copy of the game, holding the lock until it is killed.
 std::unique_ptr<QProcess> holdLock(const QString& file)
@@ -62,7 +58,7 @@ bool FileDamage::apply(const QString& damage)
     if (damage == QLatin1String("no folder"))
         return QDir(folder()).removeRecursively();
     if (damage == QLatin1String("file at folder"))
-        return QDir(folder()).removeRecursively() && putFile(folder(), "not a folder\n");
+        return QDir(folder()).removeRecursively() && Fixtures::putFile(folder(), "not a folder\n");
     if (damage == QLatin1String("folder link"))
         return QDir(folder()).removeRecursively() && QFile::link(QFileInfo(m_linkTarget).path(), folder());
     if (damage == QLatin1String("read-only"))
@@ -90,8 +86,8 @@ bool FileDamage::apply(const QString& damage)
     if (damage == QLatin1String("link at lock"))
         return QFile::link(m_linkTarget, lock);
     if (damage == QLatin1String("killed")) {
-        return putFile(lock, QByteArray()) && putFile(lock + QStringLiteral(".rmlock"), QByteArray())
-               && putFile(m_file + QStringLiteral(".k1LL3d"), "\"half");
+        return Fixtures::putFile(lock, QByteArray()) && Fixtures::putFile(lock + QStringLiteral(".rmlock"), QByteArray())
+               && Fixtures::putFile(m_file + QStringLiteral(".k1LL3d"), "\"half");
     }
     if (damage == QLatin1String("disk full")) {
         m_diskLimit.emplace(rlim_t(QFileInfo(m_file).size()));

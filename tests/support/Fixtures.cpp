@@ -1,6 +1,7 @@
 #include "Fixtures.h"
 
 #include <QBuffer>
+#include <QFile>
 #include <QImage>
 #include <QtEndian>
 
@@ -22,6 +23,18 @@ void put16(QByteArray& out, quint16 value)
     out.append(bytes, 2);
 }
 } // namespace
+
+QByteArray fileBytes(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+bool putFile(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
 
 QByteArray wav(int sampleRate, double seconds, double frequency, bool endsInSpaces)
 {

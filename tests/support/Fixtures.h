@@ -7,6 +7,11 @@
 // Small files that tests write into their temporary application folder.
 namespace Fixtures {
 
+// The whole file, or nothing when it cannot be read.
+QByteArray fileBytes(const QString& path);
+// Replaces the file with bytes; false when not all of them were written.
+bool putFile(const QString& path, const QByteArray& bytes);
+
 // A 16-bit mono PCM WAV of a sine tone; the last sample's bytes can be forced
 // to 0x20 0x20 to show that no trimming cuts a sound short.
 QByteArray wav(int sampleRate, double seconds, double frequency, bool endsInSpaces = false);

@@ -3,23 +3,43 @@
 #include "Fixtures.h"
 
 #include "app/TafixApp.h"
+#include "app/frmIntro.h"
 #include "game/frmTafix.h"
 
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 
-GameDriver::GameDriver(QList<double> dieNumbers, const std::function<void(TestServices&)>& prepare)
+namespace {
+void prepare(TestServices& t, QList<double> dieNumbers)
 {
     t.random.values = std::move(dieNumbers);
     t.writeFile("Geluid/goed.wav", Fixtures::wav(8000, 0.05, 880));
     t.writeFile("Geluid/fout.wav", Fixtures::wav(8000, 0.05, 220));
     t.copyShipped("Beeld/dobbelstenen.gif");
-    if (prepare)
-        prepare(t);
+}
+} // namespace
+
+GameDriver::GameDriver(QList<double> dieNumbers)
+{
+    prepare(t, std::move(dieNumbers));
     app = std::make_unique<TafixApp>(t.services);
     w = &app->tafix();
     w->show();
+}
+
+GameDriver::GameDriver(const QString& name, QList<double> dieNumbers,
+                       const std::function<void(TestServices&)>& before)
+{
+    prepare(t, std::move(dieNumbers));
+    t.copyShipped("Data/Help.txt");
+    t.dialogs.names.enqueue(name);
+    if (before)
+        before(t);
+    app = std::make_unique<TafixApp>(t.services);
+    app->start();
+    app->intro()->Timer1_Timer();
+    w = &app->tafix();
 }
 
 GameDriver::~GameDriver() = default;

@@ -13,9 +13,13 @@ class frmTafix;
 // The main window on fake services, played as a child plays it: click
 // "Rollen", let the die turn, click the exercise, type, click "Juist ?".
 struct GameDriver {
-    // Every die step takes the next of these numbers. `prepare` runs before
-    // the game is made: it may put other files or real services in place.
-    explicit GameDriver(QList<double> dieNumbers = {0.5}, const std::function<void(TestServices&)>& prepare = {});
+    // Every die step takes the next of these numbers.
+    explicit GameDriver(QList<double> dieNumbers = {0.5});
+    // The game as a child starts it: the intro, the name prompt answered
+    // with name, then the main window. `before` runs before the game is
+    // made: it may put other files or real services in place.
+    GameDriver(const QString& name, QList<double> dieNumbers,
+               const std::function<void(TestServices&)>& before = {});
     ~GameDriver();
 
     void roll();

@@ -14,6 +14,7 @@ TestServices::TestServices()
     services.audio = &audio;
     services.player = &player;
     services.links = &links;
+    services.settings = &settings;
     services.folders = Folders(dir.path(), dir.path());
     services.endProgram = [this] { ++endProgramCalls; };
     // The parents' choices (which tables) come from here, not from the account running the tests.
@@ -32,6 +33,12 @@ void TestServices::writeFile(const QString& relative, const QByteArray& bytes) c
     QFile file(full);
     if (file.open(QIODevice::WriteOnly))
         file.write(bytes);
+}
+
+QByteArray TestServices::readFile(const QString& relative) const
+{
+    QFile file(path(relative));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 void TestServices::copyShipped(const QString& relative) const

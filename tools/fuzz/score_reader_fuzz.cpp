@@ -2,6 +2,7 @@
 // it reads must write out as a file that reads back to the same table, and
 // writing that table again must give the same bytes.
 
+#include "base/PlayerName.h"
 #include "scores/ScoreFile.h"
 #include "scores/ScoreTable.h"
 
@@ -31,7 +32,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     check(records >= 0 && records <= ScoreTable::Size);
     for (int i = 0; i <= ScoreTable::Size; ++i) {
         check(std::isfinite(table.dblScores[i]) && std::isfinite(table.dblNiveaus[i]));
-        check(table.strNamen[i] == ScoreFile::storedName(table.strNamen[i]));
+        check(table.strNamen[i] == PlayerName::stored(table.strNamen[i]));
         check(table.listingLine(i).isEmpty() == (i == 0));
     }
 

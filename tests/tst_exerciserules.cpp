@@ -1,12 +1,12 @@
 #include "Fakes.h"
 
-#include "game/Oefening.h"
+#include "game/ExerciseRules.h"
 
 #include <QtTest>
 
 #include <algorithm>
 
-class TestOefening : public QObject {
+class TestExerciseRules : public QObject {
     Q_OBJECT
 private slots:
     void easyListHoldsZeroToNineInOrder();
@@ -26,24 +26,24 @@ private slots:
     void titleRotatesBackAfterItsLength();
 };
 
-void TestOefening::easyListHoldsZeroToNineInOrder()
+void TestExerciseRules::easyListHoldsZeroToNineInOrder()
 {
-    QCOMPARE(Oefening::VulLijstGemakkelijk(),
+    QCOMPARE(ExerciseRules::VulLijstGemakkelijk(),
              QStringList({"0", "1", "2", "3", "4", "5", "6", "7", "8", "9"}));
 }
 
-void TestOefening::hardListIsAlwaysAPermutation()
+void TestExerciseRules::hardListIsAlwaysAPermutation()
 {
     ProcessRandom random;
     for (int round = 0; round < 200; ++round) {
-        QStringList list = Oefening::VulLijstMoeilijk(random);
+        QStringList list = ExerciseRules::VulLijstMoeilijk(random);
         QCOMPARE(list.size(), 10);
         std::sort(list.begin(), list.end());
-        QCOMPARE(list, Oefening::VulLijstGemakkelijk());
+        QCOMPARE(list, ExerciseRules::VulLijstGemakkelijk());
     }
 }
 
-void TestOefening::hardListSwapsEachItemWithTheDrawnPosition_data()
+void TestExerciseRules::hardListSwapsEachItemWithTheDrawnPosition_data()
 {
     QTest::addColumn<QList<double>>("draws");
     QTest::addColumn<QStringList>("expected");
@@ -61,23 +61,23 @@ void TestOefening::hardListSwapsEachItemWithTheDrawnPosition_data()
                                              << QStringList{"1", "9", "0", "2", "3", "4", "5", "6", "7", "8"};
 }
 
-void TestOefening::hardListSwapsEachItemWithTheDrawnPosition()
+void TestExerciseRules::hardListSwapsEachItemWithTheDrawnPosition()
 {
     QFETCH(QList<double>, draws);
     QFETCH(QStringList, expected);
     FixedRandom random(draws);
-    QCOMPARE(Oefening::VulLijstMoeilijk(random), expected);
+    QCOMPARE(ExerciseRules::VulLijstMoeilijk(random), expected);
     QCOMPARE(random.next, 10);
 }
 
-void TestOefening::hardListReseedsOnce()
+void TestExerciseRules::hardListReseedsOnce()
 {
     FixedRandom random;
-    Oefening::VulLijstMoeilijk(random);
+    ExerciseRules::VulLijstMoeilijk(random);
     QCOMPARE(random.randomizeCalls, 1);
 }
 
-void TestOefening::dieValueCoversOneToSixOnly_data()
+void TestExerciseRules::dieValueCoversOneToSixOnly_data()
 {
     QTest::addColumn<double>("r");
     QTest::addColumn<int>("value");
@@ -90,14 +90,14 @@ void TestOefening::dieValueCoversOneToSixOnly_data()
     QTest::newRow("just below 1") << 0.99999999 << 6;
 }
 
-void TestOefening::dieValueCoversOneToSixOnly()
+void TestExerciseRules::dieValueCoversOneToSixOnly()
 {
     QFETCH(double, r);
     QFETCH(int, value);
-    QCOMPARE(Oefening::dobbelsteenWaarde(r), value);
+    QCOMPARE(ExerciseRules::dieValue(r), value);
 }
 
-void TestOefening::answersAreComparedAsText_data()
+void TestExerciseRules::answersAreComparedAsText_data()
 {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("expected");
@@ -109,15 +109,15 @@ void TestOefening::answersAreComparedAsText_data()
     QTest::newRow("other number") << "24" << "42" << false;
 }
 
-void TestOefening::answersAreComparedAsText()
+void TestExerciseRules::answersAreComparedAsText()
 {
     QFETCH(QString, typed);
     QFETCH(QString, expected);
     QFETCH(bool, right);
-    QCOMPARE(Oefening::isJuist(typed, expected), right);
+    QCOMPARE(ExerciseRules::isRight(typed, expected), right);
 }
 
-void TestOefening::onlyDigitsAndBackspaceAreAllowed_data()
+void TestExerciseRules::onlyDigitsAndBackspaceAreAllowed_data()
 {
     QTest::addColumn<int>("code");
     QTest::addColumn<bool>("allowed");
@@ -131,14 +131,14 @@ void TestOefening::onlyDigitsAndBackspaceAreAllowed_data()
     QTest::newRow("superscript two") << 0xB2 << false;
 }
 
-void TestOefening::onlyDigitsAndBackspaceAreAllowed()
+void TestExerciseRules::onlyDigitsAndBackspaceAreAllowed()
 {
     QFETCH(int, code);
     QFETCH(bool, allowed);
-    QCOMPARE(Oefening::isToegelatenToets(code), allowed);
+    QCOMPARE(ExerciseRules::isAllowedKey(code), allowed);
 }
 
-void TestOefening::numbersAsText_data()
+void TestExerciseRules::numbersAsText_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<long>("value");
@@ -149,31 +149,31 @@ void TestOefening::numbersAsText_data()
     QTest::newRow("largest sum") << "330" << 330L;
 }
 
-void TestOefening::numbersAsText()
+void TestExerciseRules::numbersAsText()
 {
     QFETCH(QString, text);
     QFETCH(long, value);
-    QCOMPARE(Oefening::waarde(text), value);
+    QCOMPARE(ExerciseRules::valueOf(text), value);
     if (value > 0)
-        QCOMPARE(Oefening::getal(value), text);
+        QCOMPARE(ExerciseRules::asText(value), text);
 }
 
-void TestOefening::exerciseTexts()
+void TestExerciseRules::exerciseTexts()
 {
-    QCOMPARE(Oefening::knopTekst("7", "3"), QString("7 x 3 = ?"));
-    QCOMPARE(Oefening::vraagTekst("7", "3"), QString("7 x 3 = "));
-    QCOMPARE(Oefening::uitkomstTekst("7", "3", "21"), QString("7 x 3 = 21"));
+    QCOMPARE(ExerciseRules::buttonText("7", "3"), QString("7 x 3 = ?"));
+    QCOMPARE(ExerciseRules::questionText("7", "3"), QString("7 x 3 = "));
+    QCOMPARE(ExerciseRules::resultText("7", "3", "21"), QString("7 x 3 = 21"));
 }
 
-void TestOefening::titleRotatesBackAfterItsLength()
+void TestExerciseRules::titleRotatesBackAfterItsLength()
 {
     const QString start = QString(30, ' ') + "Tafix";
-    QString title = Oefening::roteer(start);
+    QString title = ExerciseRules::rotate(start);
     QCOMPARE(title, QString(29, ' ') + "Tafix ");
     for (int i = 1; i < 35; ++i)
-        title = Oefening::roteer(title);
+        title = ExerciseRules::rotate(title);
     QCOMPARE(title, start);
 }
 
-QTEST_GUILESS_MAIN(TestOefening)
-#include "tst_oefening.moc"
+QTEST_GUILESS_MAIN(TestExerciseRules)
+#include "tst_exerciserules.moc"

@@ -1,0 +1,87 @@
+#pragma once
+
+// The ways of choosing exercises that bench/learning compares: the plain
+// die, Leitner boxes, Slim oefenen, and an oracle that sees the child's true
+// memory.
+
+#include "LearnerFamilies.h"
+#include "practice/PracticeSession.h"
+
+#include <array>
+#include <memory>
+#include <random>
+
+namespace learning {
+
+class Chooser {
+public:
+    virtual ~Chooser() = default;
+    virtual void startSeries() {}
+    // The next fact at time now; child is the truth, for the oracle only.
+    virtual int next(double now, const Child& child) = 0;
+    virtual void answered(int f, bool right, int ms, double now) = 0;
+};
+
+// The plain game: the multipliers 1..10 in order, the die among the ten tables.
+class DieChooser : public Chooser {
+public:
+    explicit DieChooser(unsigned seed) : m_random(seed) {}
+    void startSeries() override { m_at = 0; }
+    int next(double now, const Child& child) override;
+    void answered(int, bool, int, double) override {}
+
+private:
+    std::mt19937_64 m_random;
+    int m_at = 0;
+};
+
+// Leitner boxes 1..5, asked again after 0 (every series), 1, 2, 4 and 8
+// school days; right moves a fact a box up, wrong back to box 1, and a fact
+// right the first time starts in box 3.
+class LeitnerChooser : public Chooser {
+public:
+    void startSeries() override { m_thisSeries.fill(false); }
+    int next(double now, const Child& child) override;
+    void answered(int f, bool right, int ms, double now) override;
+
+private:
+    std::array<int, kFacts> m_box{}; // 0: never asked
+    std::array<double, kFacts> m_last{};
+    std::array<int, kFacts> m_lastDay{};
+    std::array<bool, kFacts> m_thisSeries{};
+    int m_previous = -1;
+};
+
+// The game's own planner and learner model, seeing what the game sees.
+class SlimChooser : public Chooser {
+public:
+    SlimChooser(unsigned seed, const LearnerParameters& model, const PlannerParameters& planner);
+    void startSeries() override { m_session.startSeries(); }
+    int next(double now, const Child& child) override;
+    void answered(int f, bool right, int ms, double now) override;
+    // What the model counts as known (tafix-oefenplan --bekend).
+    std::array<bool, kFacts> known() const;
+
+private:
+    PracticeSession m_session;
+};
+
+// Sees the true memory: asks the fact whose practice now raises its chance of
+// recall a day later the most towards known, never a fact truly known, with
+// the game's rules of a series (not twice in a row, at most twice a series).
+class OracleChooser : public Chooser {
+public:
+    void startSeries() override { m_times.fill(0); }
+    int next(double now, const Child& child) override;
+    void answered(int f, bool, int, double) override
+    {
+        ++m_times[f];
+        m_previous = f;
+    }
+
+private:
+    std::array<int, kFacts> m_times{};
+    int m_previous = -1;
+};
+
+} // namespace learning

@@ -1,0 +1,116 @@
+#include "game/SeriesFlow.h"
+
+#include "base/Settings.h"
+#include "game/TableChoice.h"
+#include "history/HistoryFile.h"
+#include "history/HistoryWriter.h"
+#include "practice/PracticeSession.h"
+#include "scores/ScoreFile.h"
+#include "scores/ScoreSaver.h"
+#include "scores/ScoreTable.h"
+
+#include <QDateTime>
+
+namespace {
+double now()
+{
+    return double(QDateTime::currentMSecsSinceEpoch()) / 1000.0;
+}
+} // namespace
+
+SeriesFlow::SeriesFlow(const Services& services, std::function<void()> listScores, QObject* parent)
+    : QObject(parent), m_folders(services.folders), m_settings(*services.settings),
+      m_listScores(std::move(listScores)), m_scores(std::make_unique<ScoreTable>()),
+      m_notices(*services.dialogs),
+      m_saver(std::make_unique<ScoreSaver>(m_folders, m_notices)),
+      m_history(new HistoryWriter(m_folders, this))
+{
+    // A save that went on in the background lists what is on disk now.
+    connect(m_saver.get(), &ScoreSaver::saved, this, [this] { m_listScores(); });
+}
+
+SeriesFlow::~SeriesFlow() = default;
+
+void SeriesFlow::begin()
+{
+    m_tables = TableChoice::read(m_settings);
+    m_record = {};
+}
+
+void SeriesFlow::startPractice(const QString& name)
+{
+    m_practice.reset();
+    if (!TableChoice::slimOefenen(m_settings, name))
+        return;
+    m_practice = std::make_unique<PracticeSession>(m_tables, PracticeSession::seedFor(name));
+    m_practice->addHistory(
+        HistoryFile::read(HistoryFile::path(m_folders), name, LearnerModel::NewestSeries).records, name);
+}
+
+std::optional<Planner::Fact> SeriesFlow::nextFact()
+{
+    if (!m_practice)
+        return std::nullopt;
+    return m_practice->next(now());
+}
+
+void SeriesFlow::answered(int slot, const SeriesRecord::Exercise& exercise)
+{
+    m_record.exercises[slot] = exercise;
+    if (m_practice)
+        m_practice->answered(now(), exercise.k, exercise.d, exercise.right, exercise.ms);
+}
+
+void SeriesFlow::sumAnswered(const QString& answer, bool right, int ms)
+{
+    m_record.sumAnswer = answer;
+    m_record.sumRight = right;
+    m_record.sumMs = ms;
+}
+
+int SeriesFlow::elapsedMs(const QElapsedTimer& clock)
+{
+    return clock.isValid() ? int(std::min<qint64>(clock.elapsed(), 99999999)) : -1;
+}
+
+void SeriesFlow::finish(const QString& name, double score, int level, int sum)
+{
+    // The score-table update, then the history.
+    m_notices.hold();
+    m_listScores();
+    VoegScoreToe(name, score, level);
+    SchrijfScores();
+    m_listScores();
+
+    m_record.time = QDateTime::currentDateTime();
+    m_record.name = name;
+    m_record.level = level;
+    m_record.sum = sum;
+    m_record.score = int(score);
+    m_history->add(m_record);
+}
+
+void SeriesFlow::showHeldNotices()
+{
+    m_notices.release();
+}
+
+void SeriesFlow::readScores()
+{
+    ScoreFile::readShown(m_folders, *m_scores);
+}
+
+void SeriesFlow::VoegScoreToe(const QString& name, double score, int level)
+{
+    m_scores->VoegScoreToe(name, score, level);
+    m_saver->add({name, score, double(level)});
+}
+
+void SeriesFlow::SchrijfScores()
+{
+    // Under the lock, on the file as it is then; another copy of the game may
+    // be finishing a series at this very moment. A score not saved is not
+    // listed: the list shows only what is on disk.
+    if (!m_saver->save())
+        *m_scores = ScoreTable();
+}
