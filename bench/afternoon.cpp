@@ -65,7 +65,7 @@ void readHelp(GameDriver& game)
 {
     QTest::mouseClick(game.w->imgHelp, Qt::LeftButton);
     QTest::qWait(3000);
-    for (frmHelp* help : game.app->helpVensters())
+    for (frmHelp* help : game.app->helpWindows())
         QTest::mouseClick(help->cmdEinde, Qt::LeftButton);
     QTest::qWait(500);
 }
