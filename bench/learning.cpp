@@ -139,12 +139,12 @@ std::map<QString, double*> parameterNames(Settings& s)
         {"firstScale", &s.model.firstScale}, {"gain", &s.model.gain}, {"gainDecay", &s.model.gainDecay},
         {"spacing", &s.model.spacing}, {"slow", &s.model.slow}, {"fast", &s.model.fast}, {"lapse", &s.model.lapse},
         {"lapseRecall", &s.model.lapseRecall}, {"forgettingStep", &s.model.forgettingStep},
-        {"fastMs", &s.model.fastMs}, {"mirrorShare", &s.model.mirrorShare}, {"shortTermMost", &s.model.shortTermMost},
+        {"fastMs", &s.model.fastMs}, {"mirrorShare", &s.model.mirrorShare}, {"priorStep", &s.model.priorStep}, {"shortTermMost", &s.model.shortTermMost},
         {"targetDays", &s.planner.targetDays}, {"studyValue", &s.planner.studyValue},
         {"fluencyValue", &s.planner.fluencyValue}, {"confirmValue", &s.planner.confirmValue},
         {"successAim", &s.planner.successAim}, {"successSlack", &s.planner.successSlack},
         {"spread", &s.planner.spread}, {"jitter", &s.planner.jitter},
-        {"sureChance", &s.planner.sureChance}, {"sureGain", &s.planner.sureGain}, {"sureJitter", &s.planner.sureJitter}, {"finishValue", &s.planner.finishValue}, {"keepValue", &s.planner.keepValue}};
+        {"sureChance", &s.planner.sureChance}, {"sureGain", &s.planner.sureGain}, {"sureWeight", &s.planner.sureWeight}, {"sureJitter", &s.planner.sureJitter}, {"finishValue", &s.planner.finishValue}, {"keepValue", &s.planner.keepValue}};
     for (int i = 0; i < 4; ++i) {
         names[QStringLiteral("first%1").arg(i)] = &s.model.first[i];
         names[QStringLiteral("shortTerm%1").arg(i)] = &s.model.shortTerm[i];

@@ -1,3 +1,4 @@
+#include "base/Accessibility.h"
 #include "base/CommandLine.h"
 #include "base/Dialogs.h"
 #include "base/Language.h"
@@ -82,8 +83,11 @@ int main(int argc, char* argv[])
     // The parents' window alone, without the game.
     if (progressOnly) {
         QApplication::setQuitOnLastWindowClosed(true);
+        Accessibility::install();
         frmVoortgang voortgang(services);
         voortgang.show();
+        // With the keyboard, also where no window manager hands it over.
+        voortgang.activateWindow();
         return QApplication::exec();
     }
 

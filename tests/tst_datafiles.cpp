@@ -1,6 +1,8 @@
 // Checks the data files and built-in pictures that Tafix ships: their formats,
 // sizes and the layouts the program relies on.
 
+#include "media/ShippedRendering.h"
+
 #include <QBuffer>
 #include <QFile>
 #include <QFont>
@@ -611,6 +613,10 @@ void TestDataFiles::tunes()
     QVERIFY2(info.seconds >= 30.0 && info.seconds <= 120.0, qPrintable(QString::number(info.seconds)));
     QVERIFY2(info.noteChannels.size() >= 2, "melody and accompaniment");
     QVERIFY2(info.programChanges >= 1, "General MIDI instruments are chosen");
+    // Each shipped tune plays from its rendering: a tune changed without
+    // rendering it again would quietly fall back to the live synthesizer.
+    QVERIFY2(!ShippedRendering::find(path, d).isEmpty(),
+             qPrintable(ShippedRendering::fileNameFor(path, d) + QStringLiteral(" is missing: run tools/render-tunes")));
 }
 
 // The opening bars of every melody, written out note by note from the tunes
@@ -860,4 +866,5 @@ void TestDataFiles::scalableIcon()
 }
 
 QTEST_MAIN(TestDataFiles)
+#include "media/ShippedRendering.h"
 #include "tst_datafiles.moc"

@@ -2,6 +2,7 @@
 // the chosen child, the choice of tables, the page saved as a PDF, and all of
 // it whole at every zoom.
 
+#include "FileSizeLimit.h"
 #include "LayoutCheck.h"
 #include "TestServices.h"
 
@@ -25,12 +26,15 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPainter>
+#include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QStandardPaths>
 #include <QStyle>
 #include <QTableWidget>
+#include <QTemporaryDir>
 #include <QTest>
 
 Q_DECLARE_METATYPE(Progress::Colour)
@@ -61,6 +65,106 @@ QTableWidgetItem* cell(const QTableWidget* table, int k, int d)
     return column < 0 ? nullptr : table->item(k - 1, column);
 }
 
+// The grid's colours as the legend shows them, fixed here so that a colour
+// that changes or two that become the same are seen.
+QColor expectedColour(Progress::Colour colour)
+{
+    switch (colour) {
+    case Progress::Colour::AllRight:
+        return QColor(0x7C, 0xD6, 0x7C); // green
+    case Progress::Colour::RightButSlow:
+        return QColor(0xE3, 0xE3, 0x6A); // yellow
+    case Progress::Colour::SomeWrong:
+        return QColor(0xFF, 0xB3, 0x47); // orange
+    case Progress::Colour::MostlyWrong:
+        return QColor(0xF0, 0x60, 0x60); // red
+    case Progress::Colour::NeverAsked:
+        break;
+    }
+    return QColor(0xD9, 0xD9, 0xD9); // grey
+}
+
+// Five easy series of Lotte on five days, each the table of 7 from 1 x 7 to
+// 10 x 7: 2 x 7 always right but slow, 3 x 7 wrong once, 4 x 7 wrong three
+// times, the rest right and quick. No other table is asked.
+QByteArray everyColourHistory()
+{
+    QByteArray bytes = HistoryFile::header();
+    for (int day = 0; day < 5; ++day) {
+        SeriesRecord record;
+        record.name = QStringLiteral("Lotte");
+        record.time = QDateTime(QDate(2026, 12, 1 + day), QTime(16, 0));
+        for (int k = 1; k <= 10; ++k) {
+            const bool right = !(k == 3 && day == 2) && !(k == 4 && day % 2 == 0);
+            record.exercises[k - 1] = {k, 7, QString::number(right ? 7 * k : 7 * k + 1), right, k == 2 ? 8000 : 2000};
+            record.score += right ? 1 : 0;
+        }
+        bytes += HistoryFile::toLine(record);
+    }
+    return bytes;
+}
+
+// The colour each cell of that history has, row k, column d.
+Progress::Colour everyColourCell(int k, int d)
+{
+    using C = Progress::Colour;
+    if (d != 7)
+        return C::NeverAsked;
+    return k == 2 ? C::RightButSlow : k == 3 ? C::SomeWrong : k == 4 ? C::MostlyWrong : C::AllRight;
+}
+
+// The page of a PDF as pdftoppm draws it, at dpi dots an inch.
+QImage renderedPage(const QString& pdf, int dpi)
+{
+    QTemporaryDir out;
+    QProcess pdftoppm;
+    pdftoppm.start(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QString::number(dpi), QStringLiteral("-png"),
+                                                QStringLiteral("-singlefile"), pdf,
+                                                out.filePath(QStringLiteral("page"))});
+    if (!pdftoppm.waitForFinished(60000) || pdftoppm.exitCode() != 0)
+        return {};
+    return QImage(out.filePath(QStringLiteral("page.png")));
+}
+
+// The colours of the cells in row k of the grid (1 to 10; 0 is the row of
+// the tables) on a page drawn at dpi dots an inch, left to right: every
+// stretch of one of the grid's colours at least a tenth of an inch long, read
+// a little below the row's top, where the cell's text is not. grid is where
+// the report drew it, in points from the page's top left corner.
+QStringList cellsInRow(const QImage& page, int dpi, const QRectF& grid, int k)
+{
+    const double scale = dpi / 72.0;
+    const double rowHeight = grid.height() / 11;
+    const int y = int((grid.top() + rowHeight * (k + 0.15)) * scale);
+    QList<QColor> palette;
+    for (const ProgressLook::LegendEntry& entry : ProgressLook::legend())
+        palette << expectedColour(entry.colour);
+    QStringList cells;
+    QColor current;
+    int length = 0;
+    const auto endStretch = [&] {
+        if (current.isValid() && length >= dpi / 10)
+            cells << current.name();
+    };
+    for (int x = int(grid.left() * scale); x < int(grid.right() * scale); ++x) {
+        const QColor seen = page.pixelColor(x, y);
+        QColor match;
+        for (const QColor& colour : palette) {
+            if (qAbs(seen.red() - colour.red()) <= 2 && qAbs(seen.green() - colour.green()) <= 2
+                && qAbs(seen.blue() - colour.blue()) <= 2)
+                match = colour;
+        }
+        if (match != current) {
+            endStretch();
+            current = match;
+            length = 0;
+        }
+        ++length;
+    }
+    endStretch();
+    return cells;
+}
+
 void choose(QListWidget* list, const QString& name)
 {
     const QList<QListWidgetItem*> items = list->findItems(name, Qt::MatchExactly);
@@ -89,6 +193,13 @@ QStringList chartFaults(const ScoreChart::Layout& layout, const QRectF& area)
         faults << QStringLiteral("fewer than two labels on an axis");
     if (layout.plot.height() < area.height() / 3)
         faults << QStringLiteral("the plot is squeezed");
+    // Dates side by side with room between them, never touching.
+    for (int i = 1; i < layout.xLabels.size(); ++i) {
+        const ScoreChart::Text& left = layout.xLabels[i - 1];
+        const ScoreChart::Text& right = layout.xLabels[i];
+        if (right.place.left() - left.place.right() < left.place.height() / 4)
+            faults << left.text + QStringLiteral(" touches ") + right.text;
+    }
     // Half a pixel of rounding is no overlap.
     const QRectF inside = area.adjusted(-0.5, -0.5, 0.5, 0.5);
     for (int i = 0; i < texts.size(); ++i) {
@@ -109,6 +220,15 @@ struct Window {
     {
         if (withHistory)
             QVERIFY(QFile::copy(kFixture, t.path(QStringLiteral("geschiedenis.csv"))));
+        open();
+    }
+    explicit Window(const QByteArray& history)
+    {
+        t.writeFile(QStringLiteral("geschiedenis.csv"), history);
+        open();
+    }
+    void open()
+    {
         w = std::make_unique<frmVoortgang>(t.services);
         w->show();
         QVERIFY(QTest::qWaitForWindowExposed(w.get()));
@@ -123,12 +243,19 @@ class TestFrmVoortgang : public QObject {
 private slots:
     void listsTheNamesAndShowsTheFirst();
     void choosingAChildShowsItsPage();
+    void theSummaryGivesTheLatestSeries_data();
+    void theSummaryGivesTheLatestSeries();
     void gridColoursFollowTheLatestAnswers_data();
     void gridColoursFollowTheLatestAnswers();
+    void everyColourOnScreenAndOnPaper();
     void tickingTablesKeepsTheChoice();
     void theLastTableCannotBeUnticked();
     void savesThePageAsAPdf();
+    void aPdfThatCannotBeWrittenWholeIsNotSaved_data();
+    void aPdfThatCannotBeWrittenWholeIsNotSaved();
     void withoutHistoryItOpensEmpty();
+    void dateLabelsKeepTheirDistance_data();
+    void dateLabelsKeepTheirDistance();
     void wholeAtEveryZoom_data();
     void wholeAtEveryZoom();
     void thePdfIsTheSameAtEveryZoom_data();
@@ -180,6 +307,39 @@ void TestFrmVoortgang::choosingAChildShowsItsPage()
     QCOMPARE(v.w->page->lblTitel->text(), QStringLiteral("Voortgang van Lotte"));
 }
 
+void TestFrmVoortgang::theSummaryGivesTheLatestSeries_data()
+{
+    QTest::addColumn<int>("firstLevel"); // the level of the series on 1 December; the other is on 5 December
+    QTest::addColumn<QString>("summary");
+    QTest::newRow("the hard series last") << 1 << "2 reeksen gespeeld, de laatste op 5-12-2026 om 17:30.";
+    QTest::newRow("the easy series last") << 2 << "2 reeksen gespeeld, de laatste op 5-12-2026 om 17:30.";
+}
+
+void TestFrmVoortgang::theSummaryGivesTheLatestSeries()
+{
+    QFETCH(int, firstLevel);
+    QFETCH(QString, summary);
+    QByteArray history = HistoryFile::header();
+    for (const QDateTime& time :
+         {QDateTime(QDate(2026, 12, 1), QTime(16, 0)), QDateTime(QDate(2026, 12, 5), QTime(17, 30))}) {
+        SeriesRecord record;
+        record.name = QStringLiteral("Lotte");
+        record.time = time;
+        record.level = history == HistoryFile::header() ? firstLevel : 3 - firstLevel;
+        for (int k = 1; k <= 10; ++k)
+            record.exercises[k - 1] = {k, 3, QString::number(3 * k), true, 2000};
+        if (record.level == 2) {
+            record.sum = 165;
+            record.sumAnswer = QStringLiteral("165");
+            record.sumRight = true;
+        }
+        record.score = record.level == 2 ? 30 : 10;
+        history += HistoryFile::toLine(record);
+    }
+    Window v(history);
+    QCOMPARE(v.w->page->lblSamenvatting->text(), summary);
+}
+
 void TestFrmVoortgang::gridColoursFollowTheLatestAnswers_data()
 {
     QTest::addColumn<int>("k");
@@ -205,13 +365,51 @@ void TestFrmVoortgang::gridColoursFollowTheLatestAnswers()
     const QTableWidgetItem* item = cell(v.w->page->tblTafels, k, d);
     QVERIFY(item);
     QCOMPARE(item->text(), text);
-    QCOMPARE(item->background().color(), ProgressLook::colourOf(colour));
-    // Four colours, told apart.
-    using C = Progress::Colour;
-    QSet<QRgb> all;
-    for (C c : {C::NeverAsked, C::AllRight, C::SomeWrong, C::MostlyWrong})
-        all << ProgressLook::colourOf(c).rgb();
-    QCOMPARE(all.size(), 4);
+    QCOMPARE(item->background().color().name(), expectedColour(colour).name());
+}
+
+void TestFrmVoortgang::everyColourOnScreenAndOnPaper()
+{
+    Window v(everyColourHistory());
+    for (int table : {7, 8, 9, 10})
+        QTest::mouseClick(v.w->chkTafel[table - 1], Qt::LeftButton);
+    const QTableWidget* grid = v.w->page->tblTafels;
+    QCOMPARE(columns(grid), (QStringList{"1", "2", "3", "4", "5", "6", "7", "8", "9", "10"}));
+    for (int k = 1; k <= 10; ++k) {
+        for (int d = 1; d <= 10; ++d)
+            QCOMPARE(cell(grid, k, d)->background().color().name(), expectedColour(everyColourCell(k, d)).name());
+    }
+    // The legend beside the grid in the same colours.
+    for (const ProgressLook::LegendEntry& entry : ProgressLook::legend()) {
+        const auto* swatch = v.w->page->findChild<QLabel*>(QStringLiteral("kleur ") + entry.text);
+        QVERIFY(swatch);
+        QVERIFY2(swatch->styleSheet().contains(expectedColour(entry.colour).name(), Qt::CaseInsensitive),
+                 qPrintable(entry.text));
+    }
+
+    // On paper: every cell of every row, in its colour.
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftoppm")).isEmpty())
+        QSKIP("pdftoppm (poppler-utils) is not installed");
+    const QString pdf = v.t.path(QStringLiteral("voortgang.pdf"));
+    v.w->askPdfPath = [&](const QString&) { return pdf; };
+    QTest::mouseClick(v.w->cmdPdf, Qt::LeftButton);
+    QCOMPARE(v.t.dialogs.messages.size(), 1);
+    QVERIFY(v.t.dialogs.messages[0].text.contains(pdf));
+    // Where the grid is on that page.
+    const HistoryFile::Contents history = HistoryFile::readBytes(everyColourHistory());
+    QMap<QString, QRectF> places;
+    QVERIFY(ProgressReport(QStringLiteral("Lotte"), Progress(history.records, QStringLiteral("Lotte")),
+                           {1, 2, 3, 4, 5, 6, 7, 8, 9, 10})
+                .save(v.t.path(QStringLiteral("plaatsen.pdf")), &places));
+    constexpr int dpi = 100;
+    const QImage page = renderedPage(pdf, dpi);
+    QVERIFY(!page.isNull());
+    for (int k = 1; k <= 10; ++k) {
+        QStringList expected;
+        for (int d = 1; d <= 10; ++d)
+            expected << expectedColour(everyColourCell(k, d)).name();
+        QCOMPARE(cellsInRow(page, dpi, places.value(QStringLiteral("tafels")), k), expected);
+    }
 }
 
 void TestFrmVoortgang::tickingTablesKeepsTheChoice()
@@ -275,6 +473,44 @@ void TestFrmVoortgang::savesThePageAsAPdf()
     QCOMPARE(v.t.dialogs.messages.size(), 2);
 }
 
+void TestFrmVoortgang::aPdfThatCannotBeWrittenWholeIsNotSaved_data()
+{
+    QTest::addColumn<int>("room"); // bytes a file may grow to
+    QTest::addColumn<bool>("older"); // an older PDF at the place chosen
+    QTest::newRow("a full disk") << 0 << false;
+    QTest::newRow("room for half a page") << 8192 << false;
+    QTest::newRow("an older PDF there") << 8192 << true;
+}
+
+void TestFrmVoortgang::aPdfThatCannotBeWrittenWholeIsNotSaved()
+{
+    QFETCH(int, room);
+    QFETCH(bool, older);
+    Window v;
+    const QString pdf = v.t.path(QStringLiteral("voortgang.pdf"));
+    const QByteArray before("%PDF-1.4 de vorige voortgang");
+    if (older)
+        v.t.writeFile(QStringLiteral("voortgang.pdf"), before);
+    v.w->askPdfPath = [&](const QString&) { return pdf; };
+    {
+        const FileSizeLimit disk{rlim_t(room)};
+        QTest::mouseClick(v.w->cmdPdf, Qt::LeftButton);
+    }
+    QCOMPARE(v.t.dialogs.messages.size(), 1);
+    QVERIFY2(v.t.dialogs.messages[0].text.contains(QStringLiteral("kon niet gemaakt worden")),
+             qPrintable(v.t.dialogs.messages[0].text));
+    // Nothing half-written is left behind, and an older page stays whole.
+    QCOMPARE(QDir(v.t.path(QString())).entryList({QStringLiteral("voortgang*")}, QDir::Files | QDir::Hidden),
+             older ? QStringList{QStringLiteral("voortgang.pdf")} : QStringList());
+    if (older)
+        QCOMPARE(v.t.readFile(QStringLiteral("voortgang.pdf")), before);
+    // With room again it is saved.
+    QTest::mouseClick(v.w->cmdPdf, Qt::LeftButton);
+    QCOMPARE(v.t.dialogs.messages.size(), 2);
+    QVERIFY(v.t.dialogs.messages[1].text.contains(QStringLiteral("is bewaard")));
+    QVERIFY(v.t.readFile(QStringLiteral("voortgang.pdf")).startsWith("%PDF-"));
+}
+
 void TestFrmVoortgang::withoutHistoryItOpensEmpty()
 {
     Window v(false);
@@ -283,6 +519,30 @@ void TestFrmVoortgang::withoutHistoryItOpensEmpty()
     QCOMPARE(v.w->page->lblSamenvatting->text(), QStringLiteral("Er is nog geen reeks gespeeld op deze computer."));
     QCOMPARE(v.w->page->tblTafels->columnCount(), 0);
     QVERIFY(!QFileInfo::exists(v.t.settings.path()));
+}
+
+void TestFrmVoortgang::dateLabelsKeepTheirDistance_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::newRow("dates of six days") << "Lotte";
+    QTest::newRow("hours of one day") << "Mo de Vries, jr.";
+}
+
+void TestFrmVoortgang::dateLabelsKeepTheirDistance()
+{
+    QFETCH(QString, name);
+    ScoreChart chart;
+    chart.setProgress(Progress(HistoryFile::read(kFixture).records, name));
+    QImage probe(1, 1, QImage::Format_RGB32);
+    probe.setDotsPerMeterX(3937);
+    probe.setDotsPerMeterY(3937);
+    const QFontMetricsF metrics(Look::designFont(10), &probe);
+    // Every width from the smallest chart to one three times as wide.
+    const QSizeF smallest = ScoreChart::minimumSize(metrics);
+    for (double width = smallest.width(); width <= 3 * smallest.width(); width += 1) {
+        const QRectF area(0, 0, width, smallest.height());
+        QCOMPARE(chartFaults(chart.layout(area, metrics), area).join(','), QString());
+    }
 }
 
 void TestFrmVoortgang::wholeAtEveryZoom_data()

@@ -46,6 +46,8 @@ private slots:
     void damagedHistoryPlace();
     void onlyDataWritable_theHistoryGoesWhereItCanBeKept();
     void lockHeldByAnotherCopy_theGameGoesOn();
+    void lockHeldByAnotherAccount_data();
+    void lockHeldByAnotherAccount();
     void pastItsSizeTheHistoryIsTrimmedAfterTheSeriesWentIn();
     void fifosHangNeitherTheParentsWindowNorTheGame();
 };
@@ -278,6 +280,55 @@ void TestGameHistory::lockHeldByAnotherCopy_theGameGoesOn()
     held.release();
     QTRY_COMPARE(HistoryFile::read(path).records.size(), 1);
     QCOMPARE(g.t.dialogs.titles().filter(QStringLiteral("FOUT")), QStringList());
+}
+
+void TestGameHistory::lockHeldByAnotherAccount_data()
+{
+    QTest::addColumn<bool>("userFolderBlocked");
+    QTest::newRow("the user's own history takes the series") << false;
+    QTest::newRow("nowhere to keep them: the child is told") << true;
+}
+
+void TestGameHistory::lockHeldByAnotherAccount()
+{
+    // In a game folder shared by several accounts, another account's game
+    // holds the history's lock for as long as it likes. The series go to the
+    // user's own history at once, as the scores do, and nothing shows; only
+    // when that cannot be written either does a box say so, after the end box.
+    QFETCH(bool, userFolderBlocked);
+    UserHome home;
+    GameDriver g;
+    Algemeen::strNaam = QStringLiteral("Lotte");
+    const QString beside = g.t.path(QStringLiteral("geschiedenis.csv"));
+    const QString own = home.dataHome() + QStringLiteral("/tafix/geschiedenis.csv");
+    if (userFolderBlocked)
+        QVERIFY(Fixtures::putFile(home.dataHome(), "not a folder\n"));
+    FileDamage held(beside, QString());
+    if (!held.apply(QStringLiteral("lock held by another account")))
+        QSKIP("Only root can hold a lock as another account");
+
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Tafix: cannot lock .* another account")));
+    if (userFolderBlocked) {
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Tafix: cannot lock .*xdg-data")));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Tafix: the history could not be saved")));
+    }
+    g.playSeries();
+    QTest::mouseClick(g.w->cmdOpnieuw, Qt::LeftButton);
+    g.playSeries();
+
+    QVERIFY(!QFileInfo::exists(beside));
+    const QStringList titles = g.t.dialogs.titles();
+    QCOMPARE(titles.filter(QStringLiteral("FOUT")).size(), userFolderBlocked ? 2 : 0);
+    if (userFolderBlocked) {
+        // Each after its series' end box, and the score was saved all the same.
+        const QList<FakeDialogs::Message>& shown = g.t.dialogs.messages;
+        QCOMPARE(shown.last().text, QStringLiteral("Deze reeks kon niet bewaard worden."));
+        QCOMPARE(shown[shown.size() - 2].title, QStringLiteral("EINDE VAN DE OEFENING !"));
+        QVERIFY(Fixtures::fileBytes(g.t.path(QStringLiteral("Data/scores1.dat"))).startsWith("\"Lotte\",10,1\r\n"));
+    } else {
+        QCOMPARE(HistoryFile::path(g.t.services.folders), own);
+        QCOMPARE(HistoryFile::read(own).records.size(), 2);
+    }
 }
 
 void TestGameHistory::pastItsSizeTheHistoryIsTrimmedAfterTheSeriesWentIn()

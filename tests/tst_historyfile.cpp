@@ -3,9 +3,11 @@
 
 #include "Fixtures.h"
 #include "FileDamage.h"
+#include "Writers.h"
 
 #include "base/Folders.h"
 #include "history/HistoryFile.h"
+#include "history/Progress.h"
 #include "base/PlayerName.h"
 
 #include <QDir>
@@ -17,6 +19,7 @@
 #include <QTest>
 
 #include <sys/stat.h>
+#include <ctime>
 
 Q_DECLARE_METATYPE(SeriesRecord)
 
@@ -66,16 +69,20 @@ private slots:
     void pastTheLimitTheOldestRecordsGo();
     void tornFragmentNeverBecomesARecord_data();
     void tornFragmentNeverBecomesARecord();
+    void perChildReadFindsWhatTheWholeReadFinds_data();
+    void perChildReadFindsWhatTheWholeReadFinds();
     void namesAreNeverSpreadsheetFormulas_data();
     void namesAreNeverSpreadsheetFormulas();
     void laterColumnsAreReadPast();
+    void timesReadRightAcrossTheClockChange();
     void oddFilesAreNotRead_data();
     void oddFilesAreNotRead();
     void trimmingDropsOnlyWholeOldSeries_data();
     void trimmingDropsOnlyWholeOldSeries();
-    void twoGamesAppendingAtOnceLoseNothing_data();
-    void twoGamesAppendingAtOnceLoseNothing();
+    void gamesAppendingAtOnceLoseNothing_data();
+    void gamesAppendingAtOnceLoseNothing();
     void appendWaitsForTheScoreFilesLock();
+    void trimWaitsForTheLock();
     void historyLivesBesideTheScores();
 };
 
@@ -219,6 +226,7 @@ void TestHistoryFile::failedAppendLeavesTheHistoryAsItWas_data()
     QTest::newRow("history is a link") << "link at file" << false;
     QTest::newRow("its lock is a link") << "link at lock" << false;
     QTest::newRow("disk full") << "disk full" << false;
+    QTest::newRow("disk fills in the middle of the line") << "disk fills mid-line" << false;
     QTest::newRow("lock held by another copy") << "lock held" << false;
 }
 
@@ -259,36 +267,102 @@ void TestHistoryFile::failedAppendLeavesTheHistoryAsItWas()
 
 void TestHistoryFile::tornFragmentNeverBecomesARecord_data()
 {
-    QTest::addColumn<int>("cutFromEnd"); // bytes of the last line lost
-    QTest::addColumn<int>("records");    // whole series before the next append
+    // The last line of the file as a power cut (or an editor) left it, and
+    // whether it is a whole series all the same.
+    QTest::addColumn<QByteArray>("last");
+    QTest::addColumn<bool>("whole");
     const QByteArray line = HistoryFile::toLine(easySeries(QStringLiteral("Lotte"), 10));
-    QTest::newRow("inside the score, 1 of 10") << 3 << 1;
-    QTest::newRow("just after the last comma") << 4 << 1;
-    QTest::newRow("inside the name") << int(line.size()) - 24 << 1;
-    QTest::newRow("just after the date") << int(line.size()) - 19 << 1;
-    QTest::newRow("between CR and LF") << 1 << 2;
+    // "...,goed,,,,10,,,,,,,,,,,\r\n": the score, then the eleven time columns.
+    const qsizetype score = line.lastIndexOf(",,,,10,") + 4;
+    QVERIFY(score > 4);
+    QTest::newRow("inside the score, 10 cut to 1") << line.first(score + 1) << false;
+    QTest::newRow("just after the score") << line.first(score + 2) << false;
+    QTest::newRow("among the time columns") << line.chopped(6) << false;
+    QTest::newRow("just before the last comma") << line.chopped(3) << false;
+    QTest::newRow("inside the name") << line.first(24) << false;
+    QTest::newRow("just after the date") << line.first(19) << false;
+    QTest::newRow("only the line end missing") << line.chopped(2) << true;
+    QTest::newRow("between CR and LF") << line.chopped(1) << true;
+    SeriesRecord timed = hardSeries(true);
+    timed.sumMs = 4000;
+    QTest::newRow("a hard series ending in its sum's time, no line end")
+        << HistoryFile::toLine(timed).chopped(2) << true;
 }
 
 void TestHistoryFile::tornFragmentNeverBecomesARecord()
 {
-    QFETCH(int, cutFromEnd);
-    QFETCH(int, records);
+    QFETCH(QByteArray, last);
+    QFETCH(bool, whole);
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("geschiedenis.csv"));
-    const QByteArray whole = HistoryFile::toLine(easySeries(QStringLiteral("Mo"), 7));
-    QByteArray torn = HistoryFile::toLine(easySeries(QStringLiteral("Lotte"), 10));
-    torn.chop(cutFromEnd);
-    QVERIFY(Fixtures::putFile(path, HistoryFile::header() + whole + torn));
+    const QByteArray before = HistoryFile::header() + HistoryFile::toLine(easySeries(QStringLiteral("Mo"), 7)) + last;
+    QVERIFY(Fixtures::putFile(path, before));
+    // Read as it is: a whole last line counts, a torn one is skipped.
+    QCOMPARE(HistoryFile::read(path).records.size(), whole ? 2 : 1);
 
+    const SeriesRecord next = easySeries(QStringLiteral("Nieuw"), 4);
     QVERIFY(HistoryFile::append(path, hardSeries(true)));
-    QVERIFY(HistoryFile::append(path, easySeries(QStringLiteral("Nieuw"), 4)));
+    QVERIFY(HistoryFile::append(path, next));
+    // A whole line gets its line end; a torn one a mark first, so that it
+    // never reads as a series, however the next lines go.
+    const QByteArray end = last.endsWith('\r') ? QByteArray("\n") : whole ? QByteArray("\r\n") : QByteArray("#\r\n");
+    QCOMPARE(Fixtures::fileBytes(path),
+             before + end + HistoryFile::toLine(hardSeries(true)) + HistoryFile::toLine(next));
     const HistoryFile::Contents contents = HistoryFile::read(path);
-    QCOMPARE(contents.records.size(), records + 2);
-    QCOMPARE(contents.skipped, records == 1 ? 1 : 0);
+    QCOMPARE(contents.records.size(), whole ? 4 : 3);
+    QCOMPARE(contents.skipped, whole ? 0 : 1);
     QCOMPARE(contents.records.first().name, QStringLiteral("Mo"));
-    QVERIFY(contents.records[records] == hardSeries(true));
+    QVERIFY(contents.records.last() == next);
     for (const SeriesRecord& record : contents.records)
         QVERIFY(record.name != QLatin1String("Lotte") || record.score == 10);
+    // What the planner reads of the child is what the whole read holds.
+    QCOMPARE(HistoryFile::read(path, QStringLiteral("Lotte")).records.size(), whole && last.contains("Lotte") ? 1 : 0);
+}
+
+void TestHistoryFile::perChildReadFindsWhatTheWholeReadFinds_data()
+{
+    QTest::addColumn<QString>("fixture");
+    QTest::addColumn<bool>("playedOn"); // a series of Zoë added after the re-save
+    QTest::newRow("as the game wrote it") << "two_series.csv" << false;
+    QTest::newRow("re-saved by a spreadsheet: names without quotes, LF") << "resaved_unquoted.csv" << false;
+    QTest::newRow("re-saved in Latin-1") << "resaved_latin1.csv" << false;
+    QTest::newRow("re-saved in Latin-1, then played on") << "resaved_latin1.csv" << true;
+}
+
+void TestHistoryFile::perChildReadFindsWhatTheWholeReadFinds()
+{
+    // The parents' window reads the whole history, Slim oefenen only the
+    // child's own series: both must see the same series of every child.
+    QFETCH(QString, fixture);
+    QFETCH(bool, playedOn);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("geschiedenis.csv"));
+    QVERIFY(QFile::copy(kFixtures + fixture, path));
+    if (playedOn)
+        QVERIFY(HistoryFile::append(path, easySeries(QStringLiteral("Zoë"), 6)));
+
+    const HistoryFile::Contents whole = HistoryFile::read(path);
+    QCOMPARE(whole.skipped, 0);
+    const QStringList names = Progress::names(whole.records);
+    if (fixture.startsWith(QLatin1String("resaved"))) {
+        QCOMPARE(whole.records.size(), 12 + (playedOn ? 1 : 0));
+        QCOMPARE(QSet<QString>(names.begin(), names.end()),
+                 (QSet<QString>{QStringLiteral("Lotte"), QStringLiteral("Mo de Vries, jr."), QStringLiteral("Zoë"),
+                                QStringLiteral("Chloé")}));
+    }
+    for (const QString& name : names) {
+        QList<SeriesRecord> expected;
+        for (const SeriesRecord& record : whole.records) {
+            if (record.name == name)
+                expected << record;
+        }
+        const HistoryFile::Contents own = HistoryFile::read(path, name);
+        QCOMPARE(own.records.size(), expected.size());
+        QVERIFY(own.records == expected);
+        QCOMPARE(own.skipped, 0);
+        const QList<SeriesRecord> newest = HistoryFile::read(path, name, 2).records;
+        QVERIFY(newest == expected.mid(expected.size() - 2));
+    }
 }
 
 void TestHistoryFile::namesAreNeverSpreadsheetFormulas_data()
@@ -331,6 +405,38 @@ void TestHistoryFile::laterColumnsAreReadPast()
     QCOMPARE(contents.skipped, 0);
     QCOMPARE(contents.records.size(), 2);
     QVERIFY(contents.records.first() == hardSeries(true));
+}
+
+void TestHistoryFile::timesReadRightAcrossTheClockChange()
+{
+    // Series on the days the clocks change, in Belgium, in one file: each
+    // reads back at the moment it was played, before and after the change.
+    const QByteArray oldZone = qgetenv("TZ");
+    qputenv("TZ", "Europe/Brussels");
+    ::tzset();
+    const auto restore = qScopeGuard([&] {
+        oldZone.isNull() ? qunsetenv("TZ") : qputenv("TZ", oldZone);
+        ::tzset();
+    });
+    const QList<std::pair<QByteArray, QDateTime>> played{
+        {"2026-03-29 01:30:00", QDateTime(QDate(2026, 3, 29), QTime(0, 30), Qt::UTC)},
+        {"2026-03-29 03:30:00", QDateTime(QDate(2026, 3, 29), QTime(1, 30), Qt::UTC)},
+        {"2026-03-29 20:15:00", QDateTime(QDate(2026, 3, 29), QTime(18, 15), Qt::UTC)},
+        {"2026-10-25 01:30:00", QDateTime(QDate(2026, 10, 24), QTime(23, 30), Qt::UTC)},
+        {"2026-10-25 03:30:00", QDateTime(QDate(2026, 10, 25), QTime(2, 30), Qt::UTC)},
+        {"2026-10-25 16:00:00", QDateTime(QDate(2026, 10, 25), QTime(15, 0), Qt::UTC)},
+        {"2026-10-26 16:00:00", QDateTime(QDate(2026, 10, 26), QTime(15, 0), Qt::UTC)},
+    };
+    QCOMPARE(QDateTime(QDate(2026, 3, 29), QTime(20, 15)).offsetFromUtc(), 7200);
+    QByteArray bytes = HistoryFile::header();
+    for (const auto& [wallClock, moment] : played) {
+        QByteArray line = HistoryFile::toLine(easySeries(QStringLiteral("Lotte"), 5));
+        bytes += line.replace("2026-12-16 09:30:05", wallClock);
+    }
+    const HistoryFile::Contents contents = HistoryFile::readBytes(bytes);
+    QCOMPARE(contents.records.size(), played.size());
+    for (qsizetype i = 0; i < played.size(); ++i)
+        QCOMPARE(contents.records[i].time.toUTC(), played[i].second);
 }
 
 void TestHistoryFile::oddFilesAreNotRead_data()
@@ -447,63 +553,67 @@ void TestHistoryFile::pastTheLimitTheOldestRecordsGo()
     QVERIFY2(files.size() <= 2, qPrintable(files.join(QLatin1Char(' '))));
 }
 
-void TestHistoryFile::twoGamesAppendingAtOnceLoseNothing_data()
+void TestHistoryFile::gamesAppendingAtOnceLoseNothing_data()
 {
     QTest::addColumn<int>("keptLines");
-    QTest::newRow("appending only") << 0;
-    QTest::newRow("rewriting now and then") << 40;
+    QTest::addColumn<int>("rounds");
+    QTest::newRow("appending only") << 0 << 1;
+    // A loss needs a rewrite and an append let in together: many rounds.
+    QTest::newRow("rewriting every few series") << 40 << 12;
 }
 
-void TestHistoryFile::twoGamesAppendingAtOnceLoseNothing()
+void TestHistoryFile::gamesAppendingAtOnceLoseNothing()
 {
-    // With a limit both writers rewrite the file now and then. A rewrite that
-    // read the file before the other's append and replaced it after would drop
-    // that record: each writer's records must be an unbroken run ending in its
-    // last one.
+    // Four writers try the lock over and over. With a limit they rewrite the
+    // file every few series. A rewrite that read the file before another's
+    // append and replaced it after would drop that record, and so would two
+    // writers let in at once by a lock not on the file everyone sees: each
+    // writer's records must be an unbroken run ending in its last one.
     QFETCH(int, keptLines);
-    QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("geschiedenis.csv"));
-    constexpr int perProcess = 60;
+    QFETCH(int, rounds);
+    constexpr int perProcess = 150;
+    constexpr int droppedLines = 4; // by each rewrite
     const qint64 lineSize = HistoryFile::toLine(easySeries(QStringLiteral("A"), 10)).size();
     const qint64 header = HistoryFile::header().size();
     const QString limit = QString::number(keptLines ? header + keptLines * lineSize : HistoryFile::MaxBytes);
-    const QString trimmed = QString::number(keptLines ? header + (keptLines - 10) * lineSize : HistoryFile::TrimmedBytes);
+    const QString trimmed =
+        QString::number(keptLines ? header + (keptLines - droppedLines) * lineSize : HistoryFile::TrimmedBytes);
+    const QStringList names{QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C"), QStringLiteral("D")};
 
-    QProcess a;
-    QProcess b;
-    for (auto [process, name] : {std::pair{&a, "A"}, std::pair{&b, "B"}}) {
-        process->start(kHistoryWriter, {QStringLiteral("add"), path, QLatin1String(name),
-                                        QString::number(perProcess), limit, trimmed});
-        QVERIFY2(process->waitForReadyRead(10000), qPrintable(process->errorString()));
-    }
-    a.write("go\n");
-    b.write("go\n");
-    for (QProcess* process : {&a, &b}) {
-        QVERIFY(process->waitForBytesWritten(10000));
-        QVERIFY(process->waitForFinished(60000));
-        QCOMPARE(process->exitStatus(), QProcess::NormalExit);
-        QCOMPARE(process->exitCode(), 0);
-    }
-
-    const HistoryFile::Contents contents = HistoryFile::read(path);
-    QCOMPARE(contents.skipped, 0);
-    if (keptLines == 0)
-        QCOMPARE(contents.records.size(), 2 * perProcess);
-    else
-        QVERIFY(contents.records.size() >= keptLines - 10 && contents.records.size() <= keptLines);
-    for (const QString name : {QStringLiteral("A"), QStringLiteral("B")}) {
-        QList<int> scores;
-        for (const SeriesRecord& record : contents.records) {
-            if (record.name == name)
-                scores << record.score;
+    for (int round = 0; round < rounds; ++round) {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("geschiedenis.csv"));
+        QList<QStringList> arguments;
+        for (const QString& name : names) {
+            arguments << QStringList{QStringLiteral("add"), path, name, QString::number(perProcess), limit, trimmed,
+                                     QStringLiteral("spin")};
         }
-        // The other writer may have finished last and filled the file alone.
-        if (scores.isEmpty() && keptLines > 0)
-            continue;
-        QVERIFY(!scores.isEmpty());
-        QCOMPARE(scores.last(), perProcess - 1);
-        for (qsizetype i = 1; i < scores.size(); ++i)
-            QCOMPARE(scores[i], scores[i - 1] + 1);
+        const QString failed = Writers::runTogether(kHistoryWriter, arguments);
+        QVERIFY2(failed.isEmpty(), qPrintable(failed));
+
+        const HistoryFile::Contents contents = HistoryFile::read(path);
+        QCOMPARE(contents.skipped, 0);
+        if (keptLines == 0)
+            QCOMPARE(contents.records.size(), names.size() * perProcess);
+        else
+            QVERIFY(contents.records.size() >= keptLines - droppedLines && contents.records.size() <= keptLines);
+        int present = 0;
+        for (const QString& name : names) {
+            QList<int> scores;
+            for (const SeriesRecord& record : contents.records) {
+                if (record.name == name)
+                    scores << record.score;
+            }
+            // The others may have finished last and filled the file alone.
+            if (scores.isEmpty() && keptLines > 0)
+                continue;
+            ++present;
+            QVERIFY(!scores.isEmpty());
+            QCOMPARE(scores.last(), perProcess - 1);
+            for (qsizetype i = 1; i < scores.size(); ++i)
+                QCOMPARE(scores[i], scores[i - 1] + 1);
+        }
+        QVERIFY(present > 0);
     }
 }
 
@@ -528,6 +638,29 @@ void TestHistoryFile::appendWaitsForTheScoreFilesLock()
     QVERIFY(writer.waitForFinished(20000));
     QCOMPARE(writer.exitCode(), 0);
     QCOMPARE(HistoryFile::read(path).records.size(), 1);
+}
+
+void TestHistoryFile::trimWaitsForTheLock()
+{
+    // Another copy holds the lock (it is appending): the file past its size
+    // is not trimmed under its hands, and is once the lock is free.
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("geschiedenis.csv"));
+    const QByteArray line = HistoryFile::toLine(easySeries(QStringLiteral("A"), 3));
+    const QByteArray before = HistoryFile::header() + line.repeated(12);
+    const qint64 limit = HistoryFile::header().size() + 10 * line.size();
+    const qint64 trimmed = HistoryFile::header().size() + 6 * line.size();
+    QVERIFY(Fixtures::putFile(path, before));
+    FileDamage held(path, QString());
+    QVERIFY(held.apply(QStringLiteral("lock held")));
+
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Tafix: cannot lock ")));
+    QVERIFY(!HistoryFile::trim(path, limit, trimmed, 300));
+    QCOMPARE(Fixtures::fileBytes(path), before);
+
+    held.release();
+    QVERIFY(HistoryFile::trim(path, limit, trimmed, 300));
+    QCOMPARE(Fixtures::fileBytes(path), HistoryFile::header() + line.repeated(6));
 }
 
 void TestHistoryFile::historyLivesBesideTheScores()

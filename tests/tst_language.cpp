@@ -59,6 +59,14 @@ void TestLanguage::localeChoosesTheLanguage_data()
     QTest::newRow("LANGUAGE with territories") << "en_GB:nl" << "" << "" << "fr_BE.UTF-8" << "en";
     QTest::newRow("LANGUAGE nothing known: locale") << "de:es" << "" << "" << "fr_BE.UTF-8" << "fr";
     QTest::newRow("LANGUAGE ignored under C") << "fr" << "C" << "" << "" << "nl";
+    // As gettext (glibc) does it: LANGUAGE is ignored only when the locale is
+    // C or POSIX, which it also is when nothing is set; C.UTF-8 is not C.
+    QTest::newRow("LANGUAGE ignored under POSIX") << "fr" << "" << "POSIX" << "C.UTF-8" << "nl";
+    QTest::newRow("LANGUAGE ignored with no locale set") << "fr" << "" << "" << "" << "nl";
+    QTest::newRow("LANGUAGE counts under C.UTF-8") << "fr" << "" << "" << "C.UTF-8" << "fr";
+    QTest::newRow("LANGUAGE counts under C.utf8") << "en:fr" << "" << "" << "C.utf8" << "en";
+    QTest::newRow("LC_ALL=C over LANG=C.UTF-8") << "fr" << "C" << "" << "C.UTF-8" << "nl";
+    QTest::newRow("LC_ALL=C.UTF-8 over LANG=C") << "fr" << "C.UTF-8" << "" << "C" << "fr";
 }
 
 void TestLanguage::localeChoosesTheLanguage()

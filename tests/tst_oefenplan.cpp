@@ -262,16 +262,7 @@ void TestOefenplan::neverTheSameFactThriceOrTwiceInARow()
 void TestOefenplan::knownFactsArePrintedWithBekend()
 {
     // The table of 3 right and fast over three weeks, every other day.
-    QByteArray bytes = HistoryFile::header();
-    for (int day = 21; day >= 1; day -= 2) {
-        SeriesRecord record;
-        record.name = QStringLiteral("Cas");
-        record.time = QDateTime(QDate(2027, 1, 4), QTime(16, 0)).addDays(-day);
-        for (int i = 0; i < 10; ++i)
-            record.exercises[i] = {i + 1, 3, QString::number(3 * (i + 1)), true, 2200};
-        record.score = 10;
-        bytes += HistoryFile::toLine(record);
-    }
+    const QByteArray bytes = historyWithTable3Known(QStringLiteral("Cas"), QDateTime(QDate(2027, 1, 4), QTime(16, 0)));
     const QString history = m_dir.filePath(QStringLiteral("cas.csv"));
     QVERIFY(write(history, bytes));
     const QStringList base{"--history", history, "--now", "2027-01-04 16:00:00", "--bekend"};

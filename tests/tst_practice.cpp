@@ -270,8 +270,8 @@ void TestPractice::plannedTextNamesTheWeakestFacts()
         model.add(kNow - day * kDay + 36, 2, 2, true, 2000);
     }
     QCOMPARE(session.plannedText(kNow),
-             QStringLiteral("Gekend: 1 van de 100 sommen. 7 x 8, 6 x 9 en 8 x 7 komen vaak terug."));
-    QCOMPARE(session.plannedText(kNow, 1), QStringLiteral("Gekend: 1 van de 100 sommen. 7 x 8 komt vaak terug."));
+             QStringLiteral("Gekend: 1 van de 100 sommen.\n7 x 8, 6 x 9 en 8 x 7 komen vaak terug."));
+    QCOMPARE(session.plannedText(kNow, 1), QStringLiteral("Gekend: 1 van de 100 sommen.\n7 x 8 komt vaak terug."));
 
     // The table of 3 right and fast over three weeks, 4 x 7 right but slow.
     PracticeSession three({3, 7}, 0);
@@ -280,7 +280,7 @@ void TestPractice::plannedTextNamesTheWeakestFacts()
             three.model().add(kNow - day * kDay + k * 12, k, 3, true, 2200);
         three.model().add(kNow - day * kDay + 200, 4, 7, true, 7000);
     }
-    QCOMPARE(three.plannedText(kNow), QStringLiteral("De tafel van 3 is gekend. Nog traag: 4 x 7."));
+    QCOMPARE(three.plannedText(kNow), QStringLiteral("De tafel van 3 is gekend.\nNog traag: 4 x 7."));
     QCOMPARE(three.planner().known(three.model()).size(), 10);
 }
 

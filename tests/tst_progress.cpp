@@ -90,6 +90,8 @@ void TestProgress::rightButSlowFactsStandApart_data()
     using C = Progress::Colour;
     QTest::newRow("fast every time") << QList<int>{2000, 3000, 4999} << C::AllRight;
     QTest::newRow("slow every time") << QList<int>{7000, 8000, 5001} << C::RightButSlow;
+    // Slow is longer than 5 seconds: 5 seconds on the dot is not.
+    QTest::newRow("exactly 5 seconds every time") << QList<int>{5000, 5000, 5000} << C::AllRight;
     QTest::newRow("slow at first, fast lately") << QList<int>{9000, 9000, 3000, 2500, 2000} << C::AllRight;
     QTest::newRow("mostly slow") << QList<int>{9000, 3000, 9000} << C::RightButSlow;
     QTest::newRow("times not known") << QList<int>{-1, -1, -1} << C::AllRight;

@@ -4,9 +4,11 @@
 
 #include "Fixtures.h"
 #include "FileDamage.h"
+#include "Writers.h"
 
 #include "base/Folders.h"
 #include "base/PlayerName.h"
+#include "history/HistoryFile.h"
 #include "scores/ScoreFile.h"
 #include "base/FileLock.h"
 #include "scores/ScoreTable.h"
@@ -33,6 +35,8 @@ using Scores = QList<double>;
 
 const QString kFixtures = QStringLiteral(TAFIX_SOURCE_DIR "/tests/fixtures/scores/");
 const QString kScoreWriter = QStringLiteral(TAFIX_HELPER_DIR "/scorewriter");
+const QString kHistoryWriter = QStringLiteral(TAFIX_HELPER_DIR "/historywriter");
+const QString kSyncWatch = QStringLiteral(TAFIX_HELPER_DIR "/syncwatch.so");
 const QRegularExpression kNoSaveWarning(QStringLiteral("^Tafix: cannot save the scores to "));
 
 ScoreTable tableOf(const QStringList& names, const Scores& scores = {})
@@ -92,6 +96,10 @@ private slots:
     void readNeverFollowsALink();
 
     void killedWriterLeavesAValidFile();
+    void replacedFileKeepsItsPermissions_data();
+    void replacedFileKeepsItsPermissions();
+    void replacedFileIsOnDiskBeforeItsRename_data();
+    void replacedFileIsOnDiskBeforeItsRename();
     void concurrentUpdatesLoseNothing();
     void lockHeldByAnotherProcess();
     void lockInUnwritableFolder();
@@ -479,40 +487,135 @@ void TestScoreFile::killedWriterLeavesAValidFile()
              QStringList{QStringLiteral("scores1.dat")});
 }
 
+void TestScoreFile::replacedFileKeepsItsPermissions_data()
+{
+    QTest::addColumn<bool>("history"); // else the score file
+    QTest::addColumn<int>("mode");
+    QTest::newRow("score file, the owner's alone") << false << 0600;
+    QTest::newRow("score file, for the family's group") << false << 0660;
+    QTest::newRow("history trimmed, the owner's alone") << true << 0600;
+}
+
+void TestScoreFile::replacedFileKeepsItsPermissions()
+{
+    // A file replaced by a new one keeps the rights its owner gave it, and is
+    // never opened to others by the new file's default rights.
+    QFETCH(bool, history);
+    QFETCH(int, mode);
+    QTemporaryDir dir;
+    const mode_t oldMask = ::umask(022);
+    const auto restore = qScopeGuard([oldMask] { ::umask(oldMask); });
+    const QString path = dir.filePath(history ? QStringLiteral("geschiedenis.csv") : QStringLiteral("scores1.dat"));
+    QByteArray line;
+    if (history) {
+        SeriesRecord record;
+        record.time = QDateTime(QDate(2026, 12, 16), QTime(9, 30));
+        record.name = QStringLiteral("Lotte");
+        for (int i = 0; i < 10; ++i)
+            record.exercises[i] = {i + 1, 2, QString::number(2 * (i + 1)), true};
+        line = HistoryFile::toLine(record);
+    }
+    QVERIFY(Fixtures::putFile(path, history ? HistoryFile::header() + line.repeated(12) : QByteArray("\"Ann\",3,1\r\n")));
+    QVERIFY(::chmod(QFile::encodeName(path).constData(), mode_t(mode)) == 0);
+
+    if (history) {
+        QVERIFY(HistoryFile::trim(path, HistoryFile::header().size() + 10 * line.size(),
+                                  HistoryFile::header().size() + 6 * line.size(), 1000));
+        QCOMPARE(HistoryFile::read(path).records.size(), 6);
+    } else {
+        FileLock lock(path, 1000);
+        QVERIFY(ScoreFile::write(path, tableOf({QStringLiteral("Bo")})));
+    }
+    struct stat st {};
+    QVERIFY(::stat(QFile::encodeName(path).constData(), &st) == 0);
+    QCOMPARE(int(st.st_mode & 07777), mode);
+}
+
+void TestScoreFile::replacedFileIsOnDiskBeforeItsRename_data()
+{
+    QTest::addColumn<QString>("program");
+    QTest::addColumn<QStringList>("arguments"); // after the file
+    QTest::newRow("scores saved") << kScoreWriter << QStringList{"A", "3", "0"};
+    // A history kept at a few series' size is trimmed, by a rewrite, every
+    // few series.
+    QTest::newRow("history trimmed") << kHistoryWriter << QStringList{"A", "30", "2000", "1200"};
+}
+
+void TestScoreFile::replacedFileIsOnDiskBeforeItsRename()
+{
+    // A file is replaced by writing a new one beside it and renaming that
+    // over it. Unless the new file's bytes are on disk before the rename, a
+    // power cut can leave the name on an empty file: each rename must follow
+    // a sync that follows the last write. The helper runs with a library
+    // preloaded that logs those calls.
+    QFETCH(QString, program);
+    QFETCH(QStringList, arguments);
+    QTemporaryDir dir;
+    const QString folder = QFileInfo(dir.path()).canonicalFilePath();
+    const QString path = folder + (program == kScoreWriter ? QStringLiteral("/scores1.dat")
+                                                           : QStringLiteral("/geschiedenis.csv"));
+    const QString log = dir.filePath(QStringLiteral("calls.log"));
+    QProcess writer;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("LD_PRELOAD"), kSyncWatch);
+    env.insert(QStringLiteral("SYNCWATCH_FOLDER"), folder + QLatin1Char('/'));
+    env.insert(QStringLiteral("SYNCWATCH_LOG"), log);
+    writer.setProcessEnvironment(env);
+    writer.start(program, QStringList{QStringLiteral("add"), path} + arguments);
+    QVERIFY(writer.waitForReadyRead(10000));
+    writer.write("go\n");
+    QVERIFY(writer.waitForFinished(30000));
+    QCOMPARE(writer.exitCode(), 0);
+
+    const QList<QByteArray> calls = Fixtures::fileBytes(log).split('\n');
+    int replaced = 0;
+    for (qsizetype i = 0; i < calls.size(); ++i) {
+        if (!calls[i].startsWith("rename ") && !calls[i].startsWith("link "))
+            continue;
+        const QByteArray file = calls[i].sliced(calls[i].indexOf(' ') + 1);
+        qsizetype lastWrite = -1;
+        qsizetype lastSync = -1;
+        for (qsizetype j = 0; j < i; ++j) {
+            if (calls[j] == "write " + file)
+                lastWrite = j;
+            else if (calls[j] == "sync " + file)
+                lastSync = j;
+        }
+        QVERIFY2(lastWrite >= 0, calls[i].constData());
+        QVERIFY2(lastSync > lastWrite, calls[i].constData());
+        ++replaced;
+    }
+    QVERIFY2(replaced >= 2, Fixtures::fileBytes(log).constData());
+}
+
 void TestScoreFile::concurrentUpdatesLoseNothing()
 {
     // Every insert is the new best: one more than the best in the file. A lost
     // update makes two inserts end up with the same score, so the best score
-    // at the end would fall short of the number of inserts. The pause between
-    // read and write makes the two overlap as a slow disk would.
+    // at the end would fall short of the number of inserts. Four writers
+    // try the lock over and over, so that one often lets go of it just as
+    // another opens its file and a third takes it: a lock that is not on the
+    // file everyone sees, or one removed after its release, lets two in at
+    // once.
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("scores1.dat"));
-    constexpr int perProcess = 20;
+    constexpr int writers = 4;
+    constexpr int perProcess = 150;
 
-    QProcess a;
-    QProcess b;
-    const QString count = QString::number(perProcess);
-    const QString pauseMs = QStringLiteral("2");
-    a.start(kScoreWriter, {QStringLiteral("add"), path, QStringLiteral("A"), count, pauseMs});
-    b.start(kScoreWriter, {QStringLiteral("add"), path, QStringLiteral("B"), count, pauseMs});
-    QVERIFY(a.waitForReadyRead(10000));
-    QVERIFY(b.waitForReadyRead(10000));
-    a.write("go\n");
-    b.write("go\n");
-    QVERIFY(a.waitForBytesWritten(10000));
-    QVERIFY(b.waitForBytesWritten(10000));
-    QVERIFY(a.waitForFinished(60000));
-    QVERIFY(b.waitForFinished(60000));
-    QCOMPARE(a.exitStatus(), QProcess::NormalExit);
-    QCOMPARE(a.exitCode(), 0);
-    QCOMPARE(b.exitStatus(), QProcess::NormalExit);
-    QCOMPARE(b.exitCode(), 0);
+    QList<QStringList> arguments;
+    for (int w = 0; w < writers; ++w) {
+        arguments << QStringList{QStringLiteral("add"), path, QString(QChar(char16_t(u'A' + w))),
+                                 QString::number(perProcess), QStringLiteral("0"), QStringLiteral("spin")};
+    }
+    const QString failed = Writers::runTogether(kScoreWriter, arguments);
+    QVERIFY2(failed.isEmpty(), qPrintable(failed));
 
     ScoreTable table;
     ScoreFile::read(path, table);
     for (int i = 1; i <= 10; ++i) {
-        QCOMPARE(table.dblScores[i], double(2 * perProcess + 1 - i));
-        QVERIFY(table.strNamen[i] == QLatin1String("A") || table.strNamen[i] == QLatin1String("B"));
+        QCOMPARE(table.dblScores[i], double(writers * perProcess + 1 - i));
+        QVERIFY(table.strNamen[i].size() == 1 && table.strNamen[i][0] >= u'A'
+                && table.strNamen[i][0].unicode() < u'A' + writers);
     }
     QVERIFY(!QFile::exists(path + QStringLiteral(".lock")));
 }

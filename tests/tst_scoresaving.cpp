@@ -129,6 +129,7 @@ void TestScoreSaving::damagedFolder_data()
     QTest::newRow("link at the score file") << "link at file" << true << mine;
     QTest::newRow("link at its lock") << "link at lock" << true << withOld;
     QTest::newRow("empty lock and .rmlock left by a kill") << "killed" << false << withOld;
+    QTest::newRow("lock held by another account") << "lock held by another account" << true << withOld;
 }
 
 void TestScoreSaving::damagedFolder()
@@ -144,7 +145,10 @@ void TestScoreSaving::damagedFolder()
     t.writeFile(QStringLiteral("elders/eigen.txt"), "van iemand anders\n");
     t.writeFile(kScoreFile, kOldScores);
     FileDamage damaged(beside, victim);
-    QVERIFY(damaged.apply(damage));
+    const bool applied = damaged.apply(damage);
+    if (!applied && damage == QLatin1String("lock held by another account"))
+        QSKIP("Only root can hold a lock as another account");
+    QVERIFY(applied);
 
     playSeries(g);
     playSeries(g);

@@ -2,18 +2,27 @@
 
 #include "app/SingleInstance.h"
 #include "app/TafixApp.h"
+#include "base/FileLock.h"
 #include "game/frmTafix.h"
 
+#include <QDeadlineTimer>
 #include <QProcess>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <cerrno>
+#include <csignal>
 #include <cstring>
 #include <fcntl.h>
+#include <optional>
+#include <grp.h>
+#include <poll.h>
+#include <sys/file.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
@@ -41,6 +50,114 @@ struct Game {
     QProcess process;
     QByteArray first;
 };
+
+sockaddr_un addressOf(const QString& path)
+{
+    const QByteArray name = QFile::encodeName(path);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    std::memcpy(address.sun_path, name.constData(), size_t(name.size()));
+    return address;
+}
+
+// The account "nobody", which only root can become.
+bool becomeNobody()
+{
+    return ::setgroups(0, nullptr) == 0 && ::setgid(65534) == 0 && ::setuid(65534) == 0;
+}
+
+// Another account's program, forked off the test (which runs as root) before
+// the game starts: it plants at the game's names in a folder a lock it holds
+// and a socket it listens on, and later tells what knocked there.
+class Stranger {
+public:
+    // How its socket came to be: bound by the other account, or bound while it
+    // was still ours (the file is then ours) and listened on by the other.
+    enum class Socket { None, Theirs, OurFile };
+
+    Stranger(const QString& base, bool lock, Socket socket)
+    {
+        int report[2];
+        int go[2];
+        if (::pipe(report) != 0 || ::pipe(go) != 0)
+            return;
+        const QByteArray lockPath = QFile::encodeName(FileLock::lockName(base));
+        const sockaddr_un address = addressOf(base + QStringLiteral(".socket"));
+        m_pid = ::fork();
+        if (m_pid == 0) {
+            ::close(report[0]);
+            ::close(go[1]);
+            const int listener = ::socket(AF_UNIX, SOCK_STREAM, 0);
+            const auto bind = [&] {
+                return ::bind(listener, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
+            };
+            bool ready = listener >= 0 && (socket != Socket::OurFile || bind()) && becomeNobody();
+            if (ready && lock) {
+                const int fd = ::open(lockPath.constData(), O_RDWR | O_CREAT, 0644);
+                ready = fd >= 0 && ::flock(fd, LOCK_EX | LOCK_NB) == 0;
+            }
+            if (ready && socket == Socket::Theirs)
+                ready = bind();
+            if (ready && socket != Socket::None)
+                ready = ::listen(listener, 8) == 0;
+            [[maybe_unused]] ssize_t n = ::write(report[1], ready ? "r" : "x", 1);
+            // When the test asks: what knocked, if anything did. A knock that
+            // connected waits in the queue, with what it wrote.
+            char asked;
+            n = ::read(go[0], &asked, 1);
+            ::fcntl(listener, F_SETFL, O_NONBLOCK);
+            const int knock = ::accept(listener, nullptr, nullptr);
+            if (knock >= 0) {
+                const timeval wait{1, 0};
+                ::setsockopt(knock, SOL_SOCKET, SO_RCVTIMEO, &wait, sizeof wait);
+                char heard[4096] = "knocked:";
+                const ssize_t got = ::recv(knock, heard + 8, sizeof heard - 8, 0);
+                n = ::write(report[1], heard, size_t(8 + std::max<ssize_t>(0, got)));
+            }
+            _exit(0);
+        }
+        ::close(report[1]);
+        ::close(go[0]);
+        m_report = report[0];
+        m_go = go[1];
+    }
+    ~Stranger()
+    {
+        if (m_pid > 0) {
+            ::kill(m_pid, SIGKILL);
+            ::waitpid(m_pid, nullptr, 0);
+        }
+        ::close(m_report);
+        ::close(m_go);
+    }
+    // Whether it holds what it was to plant.
+    bool ready()
+    {
+        char answer = 0;
+        pollfd wait{m_report, POLLIN, 0};
+        return m_pid > 0 && ::poll(&wait, 1, 5000) == 1 && ::read(m_report, &answer, 1) == 1 && answer == 'r';
+    }
+    // What knocked on its socket: "knocked:" and what that wrote, or nothing.
+    QByteArray heard()
+    {
+        [[maybe_unused]] const ssize_t n = ::write(m_go, "?", 1);
+        QByteArray heard;
+        char buffer[4096];
+        pollfd wait{m_report, POLLIN, 0};
+        while (::poll(&wait, 1, 5000) == 1) {
+            const ssize_t got = ::read(m_report, buffer, sizeof buffer);
+            if (got <= 0)
+                break;
+            heard.append(buffer, got);
+        }
+        return heard;
+    }
+
+private:
+    pid_t m_pid = -1;
+    int m_report = -1;
+    int m_go = -1;
+};
 } // namespace
 
 class TestSingleInstance : public QObject {
@@ -55,7 +172,16 @@ private slots:
     void strangeKnockIsStillOnlyAKnock();
     void privateFolderWithoutRuntimeFolder_data();
     void privateFolderWithoutRuntimeFolder();
+    void runtimeFolderOnlyWhenPrivate_data();
+    void runtimeFolderOnlyWhenPrivate();
     void refusedFolderRunsWithoutTheCheck();
+    void anotherAccountsLockAndSocketInOurOpenFolder_data();
+    void anotherAccountsLockAndSocketInOurOpenFolder();
+    void sharedFolderHoldsNoCheck();
+    void theTokenGoesOnlyToAGameOfOurs_data();
+    void theTokenGoesOnlyToAGameOfOurs();
+    void aGameThatListensAMomentLaterIsFound();
+    void aKnockOfAnotherAccountIsNotHeard();
 };
 
 void TestSingleInstance::secondStartKnocksAndEnds()
@@ -161,20 +287,33 @@ void TestSingleInstance::strangeKnockIsStillOnlyAKnock()
     QTemporaryDir folder;
     Game running(folder.path(), "_0");
     QCOMPARE(running.first, QByteArray("running"));
-    // Something of the user's that connects, floods the socket and never
-    // closes: the game reads a bounded amount, hears one knock and goes on.
-    const QByteArray socketPath = QFile::encodeName(folder.path() + "/tafix-_0.socket");
+    // Something of the user's that connects, floods the socket as fast as the
+    // game reads and never closes: the game reads no more than a knock can be,
+    // hangs up, hears one knock and goes on.
     const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
-    sockaddr_un address{};
-    address.sun_family = AF_UNIX;
-    std::memcpy(address.sun_path, socketPath.constData(), size_t(socketPath.size()));
-    QCOMPARE(::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
-    const QByteArray flood(64 * 1024, 'A');
+    const int smallest = 1; // the kernel's least: what is in flight stays small
+    ::setsockopt(fd, SOL_SOCKET, SO_SNDBUF, &smallest, sizeof smallest);
+    const sockaddr_un address = addressOf(folder.path() + "/tafix-_0.socket");
+    QCOMPARE(::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
     ::fcntl(fd, F_SETFL, O_NONBLOCK);
-    [[maybe_unused]] const ssize_t sent = ::send(fd, flood.constData(), size_t(flood.size()), MSG_NOSIGNAL);
+    const QByteArray flood(1024, 'A');
+    qint64 sent = 0;
+    int error = 0;
+    const QDeadlineTimer deadline(5000);
+    while (error == 0 && !deadline.hasExpired()) {
+        pollfd writable{fd, POLLOUT, 0};
+        ::poll(&writable, 1, 100);
+        const ssize_t n = ::send(fd, flood.constData(), size_t(flood.size()), MSG_NOSIGNAL);
+        if (n > 0)
+            sent += n;
+        else if (n < 0 && errno != EAGAIN && errno != EINTR)
+            error = errno;
+    }
+    ::close(fd);
+    QVERIFY2(error == EPIPE || error == ECONNRESET, "the game never hung up");
+    QVERIFY2(sent < 64 * 1024, qPrintable(QStringLiteral("the game took %1 bytes").arg(sent)));
     QVERIFY(running.process.waitForReadyRead(5000));
     QCOMPARE(running.process.readLine().trimmed(), QByteArray("knock"));
-    ::close(fd);
     // And it still answers the next start.
     SingleInstance again(folder.path(), "_0");
     QVERIFY(!again.claim());
@@ -214,8 +353,8 @@ void TestSingleInstance::privateFolderWithoutRuntimeFolder()
         QVERIFY(file.open(QIODevice::WriteOnly));
     }
 
-    QCOMPARE(SingleInstance::userFolder(QStringLiteral("/run/user/1000"), temporary.path()),
-             QStringLiteral("/run/user/1000"));
+    QTemporaryDir runtime;
+    QCOMPARE(SingleInstance::userFolder(runtime.path(), temporary.path()), runtime.path());
     const QString folder = SingleInstance::userFolder(QString(), temporary.path());
     QCOMPARE(folder, usable ? own : QString());
     if (usable) {
@@ -229,6 +368,38 @@ void TestSingleInstance::privateFolderWithoutRuntimeFolder()
     QCOMPARE(QDir(elsewhere.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
 }
 
+void TestSingleInstance::runtimeFolderOnlyWhenPrivate_data()
+{
+    QTest::addColumn<QString>("kind"); // what XDG_RUNTIME_DIR names
+    QTest::addColumn<bool>("usable");
+    QTest::newRow("private") << "private" << true;
+    QTest::newRow("shared with everyone, sticky") << "1777" << false;
+    QTest::newRow("writable by the group") << "0770" << false;
+    QTest::newRow("missing") << "missing" << false;
+    QTest::newRow("another account's") << "foreign" << false;
+}
+
+void TestSingleInstance::runtimeFolderOnlyWhenPrivate()
+{
+    QFETCH(QString, kind);
+    QFETCH(bool, usable);
+    QTemporaryDir temporary;
+    QTemporaryDir above;
+    const QString runtime = above.path() + QStringLiteral("/runtime");
+    const QByteArray name = QFile::encodeName(runtime);
+    if (kind == "foreign" && ::getuid() != 0)
+        QSKIP("only root can make a folder of another account's");
+    if (kind != "missing")
+        QCOMPARE(::mkdir(name.constData(), 0700), 0);
+    if (kind == "1777" || kind == "0770")
+        QCOMPARE(::chmod(name.constData(), kind.toUInt(nullptr, 8)), 0);
+    if (kind == "foreign")
+        QCOMPARE(::chown(name.constData(), 65534, 65534), 0);
+    // Elsewhere: the folder of our own under the temporary folder.
+    const QString own = temporary.path() + QStringLiteral("/tafix-%1").arg(::getuid());
+    QCOMPARE(SingleInstance::userFolder(runtime, temporary.path()), usable ? runtime : own);
+}
+
 void TestSingleInstance::refusedFolderRunsWithoutTheCheck()
 {
     // No safe folder: every start runs rather than none.
@@ -236,6 +407,156 @@ void TestSingleInstance::refusedFolderRunsWithoutTheCheck()
     Game second(QString(), "_0");
     QCOMPARE(first.first, QByteArray("running"));
     QCOMPARE(second.first, QByteArray("running"));
+}
+
+void TestSingleInstance::anotherAccountsLockAndSocketInOurOpenFolder_data()
+{
+    QTest::addColumn<bool>("lock");
+    QTest::addColumn<bool>("socket");
+    QTest::newRow("a held lock and a listening socket") << true << true;
+    QTest::newRow("a held lock") << true << false;
+    QTest::newRow("a listening socket") << false << true;
+}
+
+void TestSingleInstance::anotherAccountsLockAndSocketInOurOpenFolder()
+{
+    QFETCH(bool, lock);
+    QFETCH(bool, socket);
+    if (::getuid() != 0)
+        QSKIP("only root can start a program of another account");
+    // Our folder under the temporary folder, open to all before the game ran:
+    // another account put things of its own in it.
+    QTemporaryDir temporary;
+    QCOMPARE(::chmod(QFile::encodeName(temporary.path()).constData(), 0755), 0);
+    const QString own = temporary.path() + QStringLiteral("/tafix-%1").arg(::getuid());
+    const QByteArray name = QFile::encodeName(own);
+    QVERIFY(::mkdir(name.constData(), 0777) == 0 && ::chmod(name.constData(), 0777) == 0);
+    Stranger stranger(own + QStringLiteral("/tafix-_0"), lock,
+                      socket ? Stranger::Socket::Theirs : Stranger::Socket::None);
+    QVERIFY(stranger.ready());
+
+    const QString folder = SingleInstance::userFolder(QString(), temporary.path());
+    QCOMPARE(folder, own);
+    const QStringList token{QStringLiteral("XDG_ACTIVATION_TOKEN=geheim")};
+    Game first(folder, "_0", token);
+    QCOMPARE(first.first, QByteArray("running"));
+    // One game at a time as ever: a later start hands its token to the first.
+    Game later(folder, "_0", token);
+    QCOMPARE(later.first, QByteArray("ended"));
+    QVERIFY(first.process.waitForReadyRead(5000));
+    QCOMPARE(first.process.readLine().trimmed(), QByteArray("knock geheim"));
+    QCOMPARE(stranger.heard(), QByteArray());
+}
+
+void TestSingleInstance::sharedFolderHoldsNoCheck()
+{
+    if (::getuid() != 0)
+        QSKIP("only root can start a program of another account");
+    // XDG_RUNTIME_DIR on a folder shared with everyone: another account was there first.
+    QTemporaryDir temporary;
+    QCOMPARE(::chmod(QFile::encodeName(temporary.path()).constData(), 0755), 0);
+    const QString shared = temporary.path() + QStringLiteral("/shared");
+    const QByteArray name = QFile::encodeName(shared);
+    QVERIFY(::mkdir(name.constData(), 0777) == 0 && ::chmod(name.constData(), 01777) == 0);
+    Stranger stranger(shared + QStringLiteral("/tafix-_0"), true, Stranger::Socket::Theirs);
+    QVERIFY(stranger.ready());
+    const QStringList planted = QDir(shared).entryList(QDir::System | QDir::Files | QDir::NoDotAndDotDot);
+    QCOMPARE(planted.size(), 2);
+
+    QCOMPARE(SingleInstance::userFolder(shared, temporary.path()),
+             temporary.path() + QStringLiteral("/tafix-%1").arg(::getuid()));
+    // Handed that folder all the same, every start runs and leaves it alone.
+    const StartupToken token{QByteArrayLiteral("geheim"), {}};
+    SingleInstance first(shared, "_0");
+    SingleInstance second(shared, "_0");
+    QVERIFY(first.claim(token));
+    QVERIFY(second.claim(token));
+    QCOMPARE(QDir(shared).entryList(QDir::System | QDir::Files | QDir::NoDotAndDotDot), planted);
+    QCOMPARE(stranger.heard(), QByteArray());
+}
+
+void TestSingleInstance::theTokenGoesOnlyToAGameOfOurs_data()
+{
+    QTest::addColumn<bool>("stranger"); // another account listens at the socket, else nobody does
+    QTest::newRow("another account listens") << true;
+    QTest::newRow("nobody listens") << false;
+}
+
+void TestSingleInstance::theTokenGoesOnlyToAGameOfOurs()
+{
+    QFETCH(bool, stranger);
+    if (stranger && ::getuid() != 0)
+        QSKIP("only root can start a program of another account");
+    // The lock is held, but no game of ours answers at the socket: the socket
+    // file is ours, its listener another account's, or there is none.
+    QTemporaryDir folder;
+    const QString base = folder.path() + QStringLiteral("/tafix-_0");
+    FileLock held(base, 0);
+    QVERIFY(held.isLocked());
+    std::optional<Stranger> listener;
+    if (stranger) {
+        listener.emplace(base, false, Stranger::Socket::OurFile);
+        QVERIFY(listener->ready());
+    }
+    SingleInstance later(folder.path(), "_0");
+    QVERIFY(later.claim(StartupToken{QByteArrayLiteral("geheim"), {}}));
+    // Asked who it is, it got nothing: no token.
+    if (listener)
+        QCOMPARE(listener->heard(), QByteArray("knocked:"));
+}
+
+void TestSingleInstance::aGameThatListensAMomentLaterIsFound()
+{
+    // Two starts at once: the first holds the lock but listens only a moment later.
+    QTemporaryDir folder;
+    const QString base = folder.path() + QStringLiteral("/tafix-_0");
+    FileLock held(base, 0);
+    QVERIFY(held.isLocked());
+    const int listener = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    const sockaddr_un address = addressOf(base + QStringLiteral(".socket"));
+    QCOMPARE(::bind(listener, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+    QProcess later;
+    later.start(kGameInstance, {folder.path(), "_0"});
+    QVERIFY(later.waitForStarted());
+    QTest::qWait(200);
+    QCOMPARE(::listen(listener, 8), 0);
+    QVERIFY(later.waitForFinished(5000));
+    QCOMPARE(later.readAllStandardOutput().trimmed(), QByteArray("ended"));
+    const int knock = ::accept(listener, nullptr, nullptr);
+    QVERIFY(knock >= 0);
+    ::close(knock);
+    ::close(listener);
+}
+
+void TestSingleInstance::aKnockOfAnotherAccountIsNotHeard()
+{
+    if (::getuid() != 0)
+        QSKIP("only root can start a program of another account");
+    QTemporaryDir folder;
+    Game running(folder.path(), "_0");
+    QCOMPARE(running.first, QByteArray("running"));
+    // As if the socket were open to all: another account knocks first.
+    const QString socketPath = folder.path() + QStringLiteral("/tafix-_0.socket");
+    QCOMPARE(::chmod(QFile::encodeName(folder.path()).constData(), 0755), 0);
+    QCOMPARE(::chmod(QFile::encodeName(socketPath).constData(), 0777), 0);
+    const sockaddr_un address = addressOf(socketPath);
+    const QByteArray message = StartupToken{QByteArrayLiteral("vreemd"), {}}.toMessage();
+    const pid_t child = ::fork();
+    if (child == 0) {
+        const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+        const bool knocked = becomeNobody()
+                             && ::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0
+                             && ::send(fd, message.constData(), size_t(message.size()), MSG_NOSIGNAL) > 0;
+        _exit(knocked ? 0 : 1);
+    }
+    int status = -1;
+    QCOMPARE(::waitpid(child, &status, 0), child);
+    QVERIFY2(WIFEXITED(status) && WEXITSTATUS(status) == 0, "the other account could not knock");
+    // Only our own later start is heard.
+    SingleInstance again(folder.path(), "_0");
+    QVERIFY(!again.claim());
+    QVERIFY(running.process.waitForReadyRead(5000));
+    QCOMPARE(running.process.readLine().trimmed(), QByteArray("knock"));
 }
 
 QTEST_MAIN(TestSingleInstance)

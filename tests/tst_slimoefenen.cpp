@@ -32,6 +32,14 @@ void writeHistory(const TestServices& t, const QString& name)
     file.write(historyWith7x8And6x9Wrong(name, QDateTime::currentDateTime().addDays(-7)));
 }
 
+// Clicks a child's name in the parents' window, where a parent clicks.
+void chooseChild(frmVoortgang& window, const QString& name)
+{
+    QListWidgetItem* item = window.lstNamen->findItems(name, Qt::MatchExactly).first();
+    QTest::mouseClick(window.lstNamen->viewport(), Qt::LeftButton, {}, window.lstNamen->visualItemRect(item).center());
+    QCOMPARE(window.lstNamen->currentItem(), item);
+}
+
 // Clicks "Rollen" and lets the die turn; returns the index of the last number
 // the die drew.
 int rollAndSeeDraw(GameDriver& g)
@@ -54,6 +62,8 @@ private slots:
     void seriesWithTheOptionOnBringsBackWhatGoesWrong();
     void answerTimesGoIntoTheHistory();
     void parentTurnsItOnPerChildAndReadsWhatComesBack();
+    void childWhoGetsEverythingWrongGetsFactsItCanAnswer();
+    void parentsReadThatATableIsKnown();
 };
 
 void TestSlimOefenen::init()
@@ -197,12 +207,7 @@ void TestSlimOefenen::parentTurnsItOnPerChildAndReadsWhatComesBack()
     frmVoortgang window(t.services);
     window.show();
     SlimOefenenBox* box = window.fraSlimOefenen;
-    auto choose = [&](const QString& name) {
-        QListWidgetItem* item = window.lstNamen->findItems(name, Qt::MatchExactly).first();
-        QTest::mouseClick(window.lstNamen->viewport(), Qt::LeftButton, {},
-                          window.lstNamen->visualItemRect(item).center());
-        QCOMPARE(window.lstNamen->currentItem(), item);
-    };
+    auto choose = [&](const QString& name) { chooseChild(window, name); };
     // A click on the box itself, where a parent clicks.
     auto tick = [&] {
         QTest::mouseClick(box->chkSlimOefenen, Qt::LeftButton, {},
@@ -211,7 +216,7 @@ void TestSlimOefenen::parentTurnsItOnPerChildAndReadsWhatComesBack()
     choose(QStringLiteral("Anna"));
     QVERIFY(!box->chkSlimOefenen->isChecked());
     // The table of 2 was right every day: 8 of its facts are known.
-    QCOMPARE(box->lblSlimVolgende->text(), QStringLiteral("Gekend: 8 van de 100 sommen. 7 x 8 en 6 x 9 komen vaak terug."));
+    QCOMPARE(box->lblSlimVolgende->text(), QStringLiteral("Gekend: 8 van de 100 sommen.\n7 x 8 en 6 x 9 komen vaak terug."));
     tick();
     QVERIFY(TableChoice::slimOefenen(t.settings, QStringLiteral("Anna")));
     QVERIFY(!TableChoice::slimOefenen(t.settings, QStringLiteral("Bram")));
@@ -223,6 +228,55 @@ void TestSlimOefenen::parentTurnsItOnPerChildAndReadsWhatComesBack()
     QVERIFY(box->chkSlimOefenen->isChecked());
     tick();
     QVERIFY(!TableChoice::slimOefenen(t.settings, QStringLiteral("Anna")));
+}
+
+void TestSlimOefenen::childWhoGetsEverythingWrongGetsFactsItCanAnswer()
+{
+    // No history: what a child may know already are the facts with a factor
+    // 1, 2, 5 or 10. Every answer wrong, the series goes on giving those.
+    GameDriver g({0.5, 0.2, 0.8});
+    QVERIFY(TableChoice::write(g.t.settings, kAllTables));
+    QVERIFY(TableChoice::writeSlimOefenen(g.t.settings, QStringLiteral("Anna"), true));
+    g.w->cmdInstellen->click();
+    QList<std::pair<int, int>> facts;
+    for (int row = 0; row < 10; ++row) {
+        g.roll();
+        const int k = g.multiplier(row);
+        const int d = g.dieValue(row);
+        QCOMPARE(g.w->imgDobbelsteen->accessibleName(), ExerciseRules::dieName(d));
+        g.answer(QString::number(k * d + 1));
+        facts << std::pair{k, d};
+    }
+    auto easy = [](const std::pair<int, int>& f) {
+        for (int x : {f.first, f.second}) {
+            if (x == 1 || x == 2 || x == 5 || x == 10)
+                return true;
+        }
+        return false;
+    };
+    QStringList asked;
+    for (const auto& [k, d] : facts)
+        asked << QStringLiteral("%1x%2").arg(k).arg(d);
+    QVERIFY2(std::count_if(facts.begin(), facts.end(), easy) >= 5, qPrintable(asked.join(' ')));
+    for (int row = 1; row < 10; ++row)
+        QVERIFY(facts[row] != facts[row - 1]);
+    QCOMPARE(g.w->lblScore->text(), QStringLiteral("0"));
+}
+
+void TestSlimOefenen::parentsReadThatATableIsKnown()
+{
+    TestServices t;
+    QFile file(HistoryFile::path(t.services.folders));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(historyWithTable3Known(QStringLiteral("Cas"), QDateTime::currentDateTime()));
+    file.close();
+    QVERIFY(TableChoice::write(t.settings, kAllTables));
+
+    frmVoortgang window(t.services);
+    window.show();
+    chooseChild(window, QStringLiteral("Cas"));
+    const QString text = window.fraSlimOefenen->lblSlimVolgende->text();
+    QVERIFY2(text.startsWith(QLatin1String("De tafel van 3 is gekend.\n")), qPrintable(text));
 }
 
 QTEST_MAIN(TestSlimOefenen)

@@ -15,6 +15,7 @@
 #include "help/frmHelp.h"
 #include "history/HistoryFile.h"
 #include "info/frmGebruik.h"
+#include "parents/ProgressLook.h"
 #include "parents/frmVoortgang.h"
 #include "scores/frmScores1.h"
 
@@ -50,6 +51,8 @@ private slots:
     void wholeGameInTheLanguage_data();
     void wholeGameInTheLanguage();
     void parentsChooseTheLanguageInVoortgang();
+    void theParentsPageReadsAsTheLanguageWrites_data();
+    void theParentsPageReadsAsTheLanguageWrites();
 };
 
 void TestTranslatedGame::cleanup()
@@ -83,16 +86,17 @@ void TestTranslatedGame::wholeGameInTheLanguage_data()
                         << "Je hebt 10 oefeningen gemaakt.\r\n\r\nKlik op 'Nog eens' of sluit af."
                         << "Wil je de 10 hoogste scores zien ?" << "EINDE van Tafix." << "  Tafix  -  DE TOP 10."
                         << "Sluiten" << "Bedankt," << "Data/Help.txt" << "GEBRUIKSOVEREENKOMST";
-    QTest::newRow("fr") << "fr" << "TU T'APPELLES ..." << "copain" << "Lancer" << "BRAVO !"
+    // French keeps : ! ? with their word by a no-break space (\u00a0), and quotes in guillemets.
+    QTest::newRow("fr") << "fr" << "TU T'APPELLES..." << "copain" << "Lancer" << "BRAVO\u00a0!"
                         << "Tu as tapé la BONNE réponse.\r\n\r\nEssaie l'exercice suivant.\r\n"
-                           "Clique sur le bouton 'Lancer'."
-                        << "OUPS ! FAUX !" << "FIN DE L'EXERCICE !"
-                        << "Tu as fait 10 exercices.\r\n\r\nClique sur 'Encore' ou ferme le jeu."
-                        << "Tu veux voir les 10 meilleurs scores ?" << "FIN de Tafix." << "  Tafix  -  LE TOP 10."
+                           "Clique sur le bouton «\u00a0Lancer\u00a0»."
+                        << "OUPS\u00a0! FAUX\u00a0!" << "FIN DE LA SÉRIE\u00a0!"
+                        << "Tu as fait 10 exercices.\r\n\r\nClique sur «\u00a0Encore\u00a0» ou ferme le jeu."
+                        << "Tu veux voir les 10 meilleurs scores\u00a0?" << "FIN de Tafix." << "  Tafix  -  LE TOP 10."
                         << "Fermer" << "Merci," << "Data/Help.fr.txt" << "LICENCE D'UTILISATION";
-    QTest::newRow("en") << "en" << "YOUR NAME IS ..." << "friend" << "Roll" << "WELL DONE!"
+    QTest::newRow("en") << "en" << "YOUR NAME IS..." << "friend" << "Roll" << "WELL DONE!"
                         << "You typed the RIGHT answer.\r\n\r\nNow try the next sum.\r\nClick the 'Roll' button."
-                        << "OOPS! WRONG!" << "END OF THE EXERCISE!"
+                        << "OOPS! WRONG!" << "END OF THE ROUND!"
                         << "You did 10 sums.\r\n\r\nClick 'Again' or close the game."
                         << "Do you want to see the 10 best scores?" << "END of Tafix." << "  Tafix  -  THE TOP 10."
                         << "Close" << "Thanks," << "Data/Help.en.txt" << "USER AGREEMENT";
@@ -205,12 +209,59 @@ void TestTranslatedGame::parentsChooseTheLanguageInVoortgang()
     QCOMPARE(voortgang.cboTaal->currentText(), QString("English"));
     QCOMPARE(Language::saved(t.settings), QString("en"));
     QCOMPARE(Language::forThisRun({"tafix"}, t.settings), QString("en"));
-    QCOMPARE(voortgang.lblTaalUitleg->text(), QString("Vaut à partir du prochain démarrage."));
+    QCOMPARE(voortgang.lblTaalUitleg->text(), QString("Dès le prochain démarrage."));
     // The tables chosen in the same file stay as they were.
     QCOMPARE(TableChoice::read(t.settings), TableChoice::defaults());
 
     frmVoortgang again(t.services);
     QCOMPARE(again.cboTaal->currentText(), QString("English"));
+}
+
+void TestTranslatedGame::theParentsPageReadsAsTheLanguageWrites_data()
+{
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("day");   // 2 January 2027
+    QTest::addColumn<QString>("once");  // a fact asked once, answered right but slowly
+    QTest::newRow("nl") << "nl" << QLocale(QLocale::Dutch, QLocale::Belgium) << "Noor" << "Voortgang van Noor"
+                        << "2-1-2027" << "3 x 4: 1 van de laatste 1 goed, 1 keer trager dan 5 s";
+    QTest::newRow("fr vowel") << "fr" << QLocale(QLocale::French, QLocale::Belgium) << "élodie"
+                              << "Progrès d'Élodie" << "2/01/2027"
+                              << "3 x 4\u00a0: 1 bonne réponse sur 1, dont 1 en plus de 5 secondes";
+    QTest::newRow("fr h") << "fr" << QLocale(QLocale::French, QLocale::France) << "Hugo" << "Progrès d'Hugo"
+                          << "02/01/2027" << "3 x 4\u00a0: 1 bonne réponse sur 1, dont 1 en plus de 5 secondes";
+    QTest::newRow("fr consonant") << "fr" << QLocale(QLocale::French, QLocale::Belgium) << "Noor"
+                                  << "Progrès de Noor" << "2/01/2027"
+                                  << "3 x 4\u00a0: 1 bonne réponse sur 1, dont 1 en plus de 5 secondes";
+    QTest::newRow("en GB") << "en" << QLocale(QLocale::English, QLocale::UnitedKingdom) << "élodie"
+                           << "Élodie's progress" << "02/01/2027"
+                           << "3 x 4: 1 right out of 1, 1 of them slower than 5 seconds";
+    QTest::newRow("en US") << "en" << QLocale(QLocale::English, QLocale::UnitedStates) << "Noor"
+                           << "Noor's progress" << "1/2/2027"
+                           << "3 x 4: 1 right out of 1, 1 of them slower than 5 seconds";
+}
+
+void TestTranslatedGame::theParentsPageReadsAsTheLanguageWrites()
+{
+    QFETCH(QString, code);
+    QFETCH(QLocale, locale);
+    QFETCH(QString, name);
+    QFETCH(QString, title);
+    QFETCH(QString, day);
+    QFETCH(QString, once);
+    Language::install(code);
+    QLocale::setDefault(locale);
+    QCOMPARE(ProgressLook::title(name), title);
+    QCOMPARE(QLocale().toString(QDate(2027, 1, 2), ProgressLook::dayFormat()), day);
+    Progress::Fact fact;
+    fact.k = 3;
+    fact.d = 4;
+    fact.asked = 1;
+    fact.timed = 1;
+    fact.slow = 1;
+    QCOMPARE(ProgressLook::cellTip(fact), once);
 }
 
 QTEST_MAIN(TestTranslatedGame)

@@ -2,6 +2,8 @@
 // in every language, with the same placeholders, and the Dutch file gives the
 // source texts back unchanged.
 
+#include <algorithm>
+
 #include <QDir>
 #include <QFile>
 #include <QMap>
@@ -19,6 +21,7 @@ struct Message {
     QString source;
     QString translation;
     QString type; // "", "unfinished", "obsolete", "vanished"
+    QStringList forms; // a text with a count: its singular and plural; else the translation alone
 };
 
 // An element's text; lupdate writes characters XML cannot hold (the CR of
@@ -40,6 +43,25 @@ QString readText(QXmlStreamReader& xml)
     return text;
 }
 
+// A translation's text, or the forms of a text with a count (<numerusform>).
+QStringList readForms(QXmlStreamReader& xml)
+{
+    QString text;
+    QStringList forms;
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (xml.isStartElement() && xml.name() == QLatin1String("numerusform"))
+            forms << readText(xml);
+        else if (xml.isStartElement() && xml.name() == QLatin1String("byte"))
+            text += QChar(xml.attributes().value(QLatin1String("value")).mid(1).toUInt(nullptr, 16));
+        else if (xml.isCharacters())
+            text += xml.text();
+        else if (xml.isEndElement() && xml.name() == QLatin1String("translation"))
+            break;
+    }
+    return forms.isEmpty() ? QStringList{text} : forms;
+}
+
 QList<Message> readTs(const QString& path)
 {
     QList<Message> messages;
@@ -57,12 +79,13 @@ QList<Message> readTs(const QString& path)
         if (name == QLatin1String("name"))
             context = readText(xml);
         else if (name == QLatin1String("message"))
-            current = {context, {}, {}, {}};
+            current = {context, {}, {}, {}, {}};
         else if (name == QLatin1String("source"))
             current.source = readText(xml);
         else if (name == QLatin1String("translation")) {
             current.type = xml.attributes().value(QLatin1String("type")).toString();
-            current.translation = readText(xml);
+            current.forms = readForms(xml);
+            current.translation = current.forms.first();
             messages << current;
         }
     }
@@ -122,10 +145,11 @@ void TestTranslations::everyTextIsTranslated()
         const QString where = m.context + ": \"" + m.source + "\"";
         if (!m.type.isEmpty())
             faults << where + " is " + m.type;
-        else if (m.translation.isEmpty())
+        else if (m.forms.contains(QString()))
             faults << where + " has no translation";
-        else if (placeholders(m.translation) != placeholders(m.source))
-            faults << where + " has other placeholders: \"" + m.translation + "\"";
+        else if (std::any_of(m.forms.cbegin(), m.forms.cend(),
+                             [&m](const QString& form) { return placeholders(form) != placeholders(m.source); }))
+            faults << where + " has other placeholders: \"" + m.forms.join(" | ") + "\"";
         else if (m.source.contains(QLatin1Char('&')) != m.translation.contains(QLatin1Char('&')))
             faults << where + " loses or gains its shortcut key: \"" + m.translation + "\"";
     }
@@ -136,8 +160,10 @@ void TestTranslations::dutchGivesTheSourceTextsBack()
 {
     QStringList changed;
     for (const Message& m : readTs(tsPath("nl"))) {
-        if (m.translation != m.source)
-            changed << m.context + ": \"" + m.source + "\" -> \"" + m.translation + "\"";
+        for (const QString& form : m.forms) {
+            if (form != m.source)
+                changed << m.context + ": \"" + m.source + "\" -> \"" + form + "\"";
+        }
     }
     QCOMPARE(changed.join('\n'), QString());
 }

@@ -260,7 +260,10 @@ def dogs():
                          for y in (300, 346, 392) for x in range(((y - 300) // 46 % 2) * 46, 370, 92)))
     bowl = ('<path d="M 250 360 L 350 360 L 336 402 L 264 402 Z" fill="#ff5a5a" %s/>'
             '<ellipse cx="300" cy="360" rx="50" ry="10" fill="#b24a2a" %s/>'
-            '<text x="300" y="392" font-family="DejaVu Sans" font-weight="bold" font-size="20" fill="#ffffff" text-anchor="middle">WOEF</text>'
+            # A paw print rather than a word: the picture is the same in every language.
+            '<g fill="#ffffff"><ellipse cx="300" cy="388" rx="9" ry="7"/>'
+            '<circle cx="288" cy="377" r="3.6"/><circle cx="296" cy="372" r="3.6"/>'
+            '<circle cx="304" cy="372" r="3.6"/><circle cx="312" cy="377" r="3.6"/></g>'
             % (THIN, THIN))
     pics.append(kitchen + place(sitting(d, "smile", head_tilt=6), 160, 410, 0.8) + bowl + bone(70, 400, 0.7, 8))
 

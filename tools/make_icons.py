@@ -168,8 +168,9 @@ def logo():
               '</g>' % ((INK,) * 8))
     sparkle = "".join('<path d="M %d %d l 3 -9 l 3 9 l 9 3 l -9 3 l -3 9 l -3 -9 l -9 -3 Z" fill="%s"/>' % (x, y, c)
                       for x, y, c in [(40, 40, "#ffd23f"), (300, 26, "#2f80ed"), (318, 84, "#ff5a8a")])
-    tag = ('<text x="180" y="194" font-family="DejaVu Sans" font-weight="bold" font-size="17" fill="#2f6fbf" '
-           'text-anchor="middle" letter-spacing="1">leren met plezier</text>')
+    # Under the name a row of coloured dots, no words: the logo is the same in every language.
+    tag = "".join('<circle cx="%d" cy="188" r="6" fill="%s"/>' % (120 + 30 * i, c)
+                  for i, c in enumerate(["#ff5a8a", "#ffd23f", "#2f80ed", "#3cc46a", "#ff8a3a"]))
     return ('<svg xmlns="http://www.w3.org/2000/svg" width="360" height="204" viewBox="0 0 360 204">'
             '<rect width="360" height="204" fill="#ffffff"/>%s%s%s%s</svg>' % (sparkle, pencil, "".join(txt), tag))
 

@@ -22,7 +22,7 @@ THE ANSWER
 
 Type your answer in the box.
 You can only type numbers.
-Then click "Right ?".
+Then click "Right?".
 Is it right? Then the little face smiles.
 Is it wrong? Next to the button
 you see the right answer.
@@ -36,7 +36,7 @@ Each right answer is worth 1 point.
 Hard:
 the sums come mixed up.
 Each right answer is worth 2 points.
-At the end you add up all ten answers.
+At the end you add up all ten results.
 Is that right?
 Then you get 10 extra points!
 
@@ -60,13 +60,13 @@ SETTINGS
 Click the tools: "SETTINGS".
 There you turn the sound on or off
 and pick the level.
-Click "Close" and a new series begins.
+Click "Close" and a new round begins.
 
 AGAIN
 
 Have you done all ten sums?
 Then click "Again"
-and play a new series.
+and play a new round.
 
 STOPPING
 

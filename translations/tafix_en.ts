@@ -32,6 +32,17 @@
     </message>
 </context>
 <context>
+    <name>HistoryWriter</name>
+    <message>
+        <source>Deze reeks kon niet bewaard worden.</source>
+        <translation>This series could not be saved.</translation>
+    </message>
+    <message>
+        <source>OEPS ! EEN FOUT !</source>
+        <translation>OOPS! SOMETHING WENT WRONG!</translation>
+    </message>
+</context>
+<context>
     <name>Oefening</name>
     <message>
         <source>goed</source>
@@ -113,11 +124,15 @@
     <name>Progress</name>
     <message>
         <source>de enige keer fout</source>
-        <translation>wrong the only time</translation>
+        <translation>wrong the only time it was asked</translation>
     </message>
     <message>
         <source>%1 van de laatste %2 fout</source>
         <translation>wrong %1 of the last %2 times</translation>
+    </message>
+    <message>
+        <source>%1 x %2: %3</source>
+        <translation>%1 x %2: %3</translation>
     </message>
 </context>
 <context>
@@ -144,27 +159,19 @@
     </message>
     <message>
         <source>Voortgang van %1</source>
-        <translation>Progress of %1</translation>
+        <translation>%1&apos;s progress</translation>
     </message>
     <message>
         <source>1 reeks gespeeld</source>
-        <translation>1 series played</translation>
+        <translation>1 round played</translation>
     </message>
     <message>
         <source>%1 reeksen gespeeld</source>
-        <translation>%1 series played</translation>
-    </message>
-    <message>
-        <source>, de laatste op %1</source>
-        <translation>, the last on %1</translation>
-    </message>
-    <message>
-        <source>d-M-yyyy &apos;om&apos; HH:mm</source>
-        <translation>d-M-yyyy &apos;at&apos; HH:mm</translation>
+        <translation>%1 rounds played</translation>
     </message>
     <message>
         <source>Er is nog geen reeks gespeeld op deze computer.</source>
-        <translation>No series has been played on this computer yet.</translation>
+        <translation>No round has been played on this computer yet.</translation>
     </message>
     <message>
         <source>De tafels: de laatste %1 antwoorden per oefening</source>
@@ -172,7 +179,7 @@
     </message>
     <message>
         <source>Punten per reeks</source>
-        <translation>Points per series</translation>
+        <translation>Points per round</translation>
     </message>
     <message>
         <source>Vaakst fout de laatste tijd</source>
@@ -187,10 +194,6 @@
         <translation>%1 x %2: not asked yet</translation>
     </message>
     <message>
-        <source>%1 x %2: %3 van de laatste %4 goed</source>
-        <translation>%1 x %2: %3 of the last %4 right</translation>
-    </message>
-    <message>
         <source>Geen fouten bij de laatste antwoorden.</source>
         <translation>No mistakes in the last answers.</translation>
     </message>
@@ -199,32 +202,42 @@
         <translation>right but slow</translation>
     </message>
     <message>
-        <source>, %1 keer trager dan %2 s</source>
-        <translation>, %1 times slower than %2 s</translation>
+        <source>Voortgang van %1</source>
+        <comment>the name begins with a vowel</comment>
+        <translation>%1&apos;s progress</translation>
+    </message>
+    <message>
+        <source>, de laatste op %1 om %2</source>
+        <translation>, the last on %1 at %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 x %2: %n van de laatste %3 goed</source>
+        <translation>
+            <numerusform>%1 x %2: %n right out of %3</numerusform>
+            <numerusform>%1 x %2: %n right out of %3</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>, %n keer trager dan %1 s</source>
+        <translation>
+            <numerusform>, %n of them slower than %1 seconds</numerusform>
+            <numerusform>, %n of them slower than %1 seconds</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 x %2: %3</source>
+        <translation>%1 x %2: %3</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 x %2: %n van %3 goed, %4</source>
+        <translation>
+            <numerusform>%1 x %2: %n right out of %3, %4</numerusform>
+            <numerusform>%1 x %2: %n right out of %3, %4</numerusform>
+        </translation>
     </message>
 </context>
 <context>
     <name>ProgressPage</name>
-    <message>
-        <source>titel</source>
-        <translation>title</translation>
-    </message>
-    <message>
-        <source>samenvatting</source>
-        <translation>summary</translation>
-    </message>
-    <message>
-        <source>tafels</source>
-        <translation>tables</translation>
-    </message>
-    <message>
-        <source>punten per reeks</source>
-        <translation>points per series</translation>
-    </message>
-    <message>
-        <source>vaakst fout</source>
-        <translation>most often wrong</translation>
-    </message>
     <message>
         <source>Voortgang</source>
         <translation>Progress</translation>
@@ -278,16 +291,8 @@
         <translation>Smart practice</translation>
     </message>
     <message>
-        <source>slim oefenen</source>
-        <translation>smart practice</translation>
-    </message>
-    <message>
         <source>De dobbelsteen valt op de som die dit kind nu het meest nodig heeft. Geldt vanaf de volgende reeks.</source>
-        <translation>The die lands on the sum this child needs most now. Counts from the next series.</translation>
-    </message>
-    <message>
-        <source>wat slim oefenen vraagt</source>
-        <translation>what smart practice asks</translation>
+        <translation>The die lands on the sum this child needs most right now. Applies from the next round.</translation>
     </message>
     <message>
         <source>De keuze kon niet bewaard worden.</source>
@@ -308,7 +313,7 @@ to learn a bit more about this program.</translation>
     </message>
     <message>
         <source>JE NAAM IS ...</source>
-        <translation>YOUR NAME IS ...</translation>
+        <translation>YOUR NAME IS...</translation>
     </message>
     <message>
         <source>vriendje</source>
@@ -339,7 +344,7 @@ to learn a bit more about this program.</translation>
     </message>
     <message>
         <source>Bedankt voor je moeite en ...</source>
-        <translation>Thanks for your work and ...</translation>
+        <translation>Thanks for your work and...</translation>
     </message>
     <message>
         <source>tot een volgende keer !</source>
@@ -420,7 +425,7 @@ The address is:<byte value="xd"/>
     </message>
     <message>
         <source>Versie 1.0</source>
-        <translation>Vers. 1.0</translation>
+        <translation>v1.0</translation>
     </message>
     <message>
         <source>KLIK IN HET VOLGENDE SCHERM IN HET MENU OP DE KNOP &quot;INFO KLEMPO&quot; VOOR MEER UITLEG.</source>
@@ -521,7 +526,7 @@ The address is:<byte value="xd"/>
     </message>
     <message>
         <source>tel alle 10 uitkomsten</source>
-        <translation>add up all 10 answers</translation>
+        <translation>add up all 10 results</translation>
     </message>
     <message>
         <source>samen en vul in :</source>
@@ -529,7 +534,7 @@ The address is:<byte value="xd"/>
     </message>
     <message>
         <source>som van alle uitkomsten</source>
-        <translation>sum of all the answers</translation>
+        <translation>sum of all the results</translation>
     </message>
     <message>
         <source>Nog eens</source>
@@ -585,7 +590,7 @@ The address is:<byte value="xd"/>
     </message>
     <message>
         <source>even dansen ?</source>
-        <translation>let&apos;s dance?</translation>
+        <translation>Let&apos;s dance!</translation>
     </message>
     <message>
         <source>Iers deuntje 1</source>
@@ -645,7 +650,7 @@ The address is:<byte value="xd"/>
     </message>
     <message>
         <source>Je mag enkel CIJFERS intikken !</source>
-        <translation>You may only type NUMBERS!</translation>
+        <translation>You can only type NUMBERS!</translation>
     </message>
     <message>
         <source>OPGELET !</source>
@@ -689,7 +694,7 @@ The address is:<byte value="xd"/>
     </message>
     <message>
         <source>EINDE VAN DE OEFENING !</source>
-        <translation>END OF THE EXERCISE!</translation>
+        <translation>END OF THE ROUND!</translation>
     </message>
     <message>
         <source>Het juiste antwoord was %1 .</source>
@@ -727,36 +732,24 @@ The address is:<byte value="xd"/>
         <translation>Choose a child:</translation>
     </message>
     <message>
-        <source>namen</source>
-        <translation>names</translation>
-    </message>
-    <message>
         <source>Tafels voor de dobbelsteen</source>
         <translation>Tables for the die</translation>
     </message>
     <message>
         <source>tafel van %1</source>
-        <translation>table of %1</translation>
+        <translation>%1 times table</translation>
     </message>
     <message>
         <source>Geldt vanaf de volgende reeks.</source>
-        <translation>Counts from the next series.</translation>
+        <translation>Applies from the next round.</translation>
     </message>
     <message>
         <source>Bewaren als PDF ...</source>
-        <translation>Save as PDF ...</translation>
-    </message>
-    <message>
-        <source>bewaren als PDF</source>
-        <translation>save as PDF</translation>
+        <translation>Save as PDF…</translation>
     </message>
     <message>
         <source>Sluiten</source>
         <translation>Close</translation>
-    </message>
-    <message>
-        <source>sluiten</source>
-        <translation>close</translation>
     </message>
     <message>
         <source>Bewaren als PDF</source>
@@ -781,7 +774,7 @@ The address is:<byte value="xd"/>
     <message>
         <source>De voortgang van %1 is bewaard in<byte value="xd"/>
 %2</source>
-        <translation>The progress of %1 was saved in<byte value="xd"/>
+        <translation>%1&apos;s progress was saved in<byte value="xd"/>
 %2</translation>
     </message>
     <message>
@@ -797,12 +790,19 @@ could not be made.</translation>
         <translation>Language of the game</translation>
     </message>
     <message>
-        <source>taal van het spel</source>
-        <translation>language of the game</translation>
+        <source>Geldt vanaf de volgende start.</source>
+        <translation>Applies from the next start.</translation>
     </message>
     <message>
-        <source>Geldt vanaf de volgende start.</source>
-        <translation>Counts from the next start.</translation>
+        <source>Taal van de computer</source>
+        <translation>The computer&apos;s language</translation>
+    </message>
+    <message>
+        <source>De voortgang van %1 is bewaard in<byte value="xd"/>
+%2</source>
+        <comment>the name begins with a vowel</comment>
+        <translation>%1&apos;s progress was saved in<byte value="xd"/>
+%2</translation>
     </message>
 </context>
 </TS>

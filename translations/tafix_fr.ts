@@ -9,7 +9,7 @@
     </message>
     <message>
         <source>OEPS ! EEN FOUT !</source>
-        <translation>OUPS ! UNE ERREUR !</translation>
+        <translation>OUPS ! UNE ERREUR !</translation>
     </message>
 </context>
 <context>
@@ -32,6 +32,17 @@
     </message>
 </context>
 <context>
+    <name>HistoryWriter</name>
+    <message>
+        <source>Deze reeks kon niet bewaard worden.</source>
+        <translation>Cette série n&apos;a pas pu être enregistrée.</translation>
+    </message>
+    <message>
+        <source>OEPS ! EEN FOUT !</source>
+        <translation>OUPS ! UNE ERREUR !</translation>
+    </message>
+</context>
+<context>
     <name>Oefening</name>
     <message>
         <source>goed</source>
@@ -43,7 +54,7 @@
     </message>
     <message>
         <source>dobbelsteen: %1</source>
-        <translation>dé : %1</translation>
+        <translation>dé : %1</translation>
     </message>
     <message>
         <source>%1 keer %2</source>
@@ -55,15 +66,15 @@
     </message>
     <message>
         <source>De uitkomsten : %1.</source>
-        <translation>Les résultats : %1.</translation>
+        <translation>Les résultats : %1.</translation>
     </message>
     <message>
         <source>Je punten : %1.</source>
-        <translation>Tes points : %1.</translation>
+        <translation>Tes points : %1.</translation>
     </message>
     <message>
         <source>Het juiste antwoord : %1.</source>
-        <translation>La bonne réponse : %1.</translation>
+        <translation>La bonne réponse : %1.</translation>
     </message>
 </context>
 <context>
@@ -78,7 +89,7 @@
     </message>
     <message>
         <source>Alle sommen van de gekozen tafels zijn gekend: ze komen af en toe terug.</source>
-        <translation>Tous les calculs des tables choisies sont connus : ils reviennent de temps en temps.</translation>
+        <translation>Tous les calculs des tables choisies sont connus : ils reviennent de temps en temps.</translation>
     </message>
     <message>
         <source>De tafel van %1 is gekend.</source>
@@ -90,7 +101,7 @@
     </message>
     <message>
         <source>Gekend: %1 van de %2 sommen.</source>
-        <translation>Connus : %1 des %2 calculs.</translation>
+        <translation>Connus : %1 des %2 calculs.</translation>
     </message>
     <message>
         <source>%1 komt vaak terug.</source>
@@ -102,22 +113,26 @@
     </message>
     <message>
         <source>Nog traag: %1.</source>
-        <translation>Encore lent : %1.</translation>
+        <translation>Encore lent : %1.</translation>
     </message>
     <message>
         <source>Alles wat gevraagd werd, zit goed: Slim oefenen vraagt nieuwe sommen en af en toe een gekende.</source>
-        <translation>Tout ce qui a été demandé est acquis : l&apos;entraînement malin pose de nouveaux calculs et, de temps en temps, un calcul connu.</translation>
+        <translation>Tout ce qui a été demandé est acquis : l&apos;entraînement malin pose de nouveaux calculs et, de temps en temps, un calcul connu.</translation>
     </message>
 </context>
 <context>
     <name>Progress</name>
     <message>
         <source>de enige keer fout</source>
-        <translation>faux la seule fois</translation>
+        <translation>faux la seule fois où il a été posé</translation>
     </message>
     <message>
         <source>%1 van de laatste %2 fout</source>
         <translation>faux %1 fois sur les %2 dernières</translation>
+    </message>
+    <message>
+        <source>%1 x %2: %3</source>
+        <translation>%1 x %2 : %3</translation>
     </message>
 </context>
 <context>
@@ -140,7 +155,7 @@
     </message>
     <message>
         <source>In elk vakje: goed / gevraagd, van de laatste %1 keer.</source>
-        <translation>Dans chaque case : juste / demandé, sur les %1 dernières fois.</translation>
+        <translation>Dans chaque case : justes / posés, sur les %1 dernières fois.</translation>
     </message>
     <message>
         <source>Voortgang van %1</source>
@@ -155,20 +170,12 @@
         <translation>%1 séries jouées</translation>
     </message>
     <message>
-        <source>, de laatste op %1</source>
-        <translation>, la dernière le %1</translation>
-    </message>
-    <message>
-        <source>d-M-yyyy &apos;om&apos; HH:mm</source>
-        <translation>d-M-yyyy &apos;à&apos; HH:mm</translation>
-    </message>
-    <message>
         <source>Er is nog geen reeks gespeeld op deze computer.</source>
         <translation>Aucune série n&apos;a encore été jouée sur cet ordinateur.</translation>
     </message>
     <message>
         <source>De tafels: de laatste %1 antwoorden per oefening</source>
-        <translation>Les tables : les %1 dernières réponses par calcul</translation>
+        <translation>Les tables : les %1 dernières réponses par calcul</translation>
     </message>
     <message>
         <source>Punten per reeks</source>
@@ -184,11 +191,7 @@
     </message>
     <message>
         <source>%1 x %2: nog niet gevraagd</source>
-        <translation>%1 x %2 : pas encore demandé</translation>
-    </message>
-    <message>
-        <source>%1 x %2: %3 van de laatste %4 goed</source>
-        <translation>%1 x %2 : %3 juste(s) sur les %4 dernières</translation>
+        <translation>%1 x %2 : pas encore demandé</translation>
     </message>
     <message>
         <source>Geen fouten bij de laatste antwoorden.</source>
@@ -199,39 +202,49 @@
         <translation>juste mais lent</translation>
     </message>
     <message>
-        <source>, %1 keer trager dan %2 s</source>
-        <translation>, %1 fois plus lent que %2 s</translation>
+        <source>Voortgang van %1</source>
+        <comment>the name begins with a vowel</comment>
+        <translation>Progrès d&apos;%1</translation>
+    </message>
+    <message>
+        <source>, de laatste op %1 om %2</source>
+        <translation>, la dernière le %1 à %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 x %2: %n van de laatste %3 goed</source>
+        <translation>
+            <numerusform>%1 x %2 : %n bonne réponse sur %3</numerusform>
+            <numerusform>%1 x %2 : %n bonnes réponses sur %3</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>, %n keer trager dan %1 s</source>
+        <translation>
+            <numerusform>, dont %n en plus de %1 secondes</numerusform>
+            <numerusform>, dont %n en plus de %1 secondes</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 x %2: %3</source>
+        <translation>%1 x %2 : %3</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 x %2: %n van %3 goed, %4</source>
+        <translation>
+            <numerusform>%1 x %2 : %n bonne réponse sur %3, %4</numerusform>
+            <numerusform>%1 x %2 : %n bonnes réponses sur %3, %4</numerusform>
+        </translation>
     </message>
 </context>
 <context>
     <name>ProgressPage</name>
-    <message>
-        <source>titel</source>
-        <translation>titre</translation>
-    </message>
-    <message>
-        <source>samenvatting</source>
-        <translation>résumé</translation>
-    </message>
-    <message>
-        <source>tafels</source>
-        <translation>tables</translation>
-    </message>
-    <message>
-        <source>punten per reeks</source>
-        <translation>points par série</translation>
-    </message>
-    <message>
-        <source>vaakst fout</source>
-        <translation>le plus souvent faux</translation>
-    </message>
     <message>
         <source>Voortgang</source>
         <translation>Progrès</translation>
     </message>
     <message>
         <source>In elk vakje: goed / gevraagd,</source>
-        <translation>Dans chaque case : juste / demandé,</translation>
+        <translation>Dans chaque case : justes / posés,</translation>
     </message>
 </context>
 <context>
@@ -261,7 +274,7 @@
     </message>
     <message>
         <source>OEPS ! EEN FOUT !</source>
-        <translation>OUPS ! UNE ERREUR !</translation>
+        <translation>OUPS ! UNE ERREUR !</translation>
     </message>
 </context>
 <context>
@@ -278,16 +291,8 @@
         <translation>Entraînement malin</translation>
     </message>
     <message>
-        <source>slim oefenen</source>
-        <translation>entraînement malin</translation>
-    </message>
-    <message>
         <source>De dobbelsteen valt op de som die dit kind nu het meest nodig heeft. Geldt vanaf de volgende reeks.</source>
-        <translation>Le dé tombe sur le calcul dont cet enfant a le plus besoin maintenant. Valable dès la série suivante.</translation>
-    </message>
-    <message>
-        <source>wat slim oefenen vraagt</source>
-        <translation>ce que l&apos;entraînement malin demande</translation>
+        <translation>Le dé tombe sur le calcul dont cet enfant a le plus besoin maintenant. Valable dès la prochaine série.</translation>
     </message>
     <message>
         <source>De keuze kon niet bewaard worden.</source>
@@ -301,14 +306,14 @@
 <byte value="xd"/>
 Gebruik in dit scherm even de knop &apos;HELP&apos;<byte value="xd"/>
 voor iets meer uitleg bij dit programma.</source>
-        <translation>Écris ton prénom. (15 lettres au plus, s&apos;il te plaît)<byte value="xd"/>
+        <translation>Écris ton prénom (15 lettres au plus, s&apos;il te plaît).<byte value="xd"/>
 <byte value="xd"/>
-Dans l&apos;écran du jeu, clique sur le bouton &apos;AIDE&apos;<byte value="xd"/>
+Dans l&apos;écran du jeu, clique sur le bouton « AIDE »<byte value="xd"/>
 pour en savoir plus sur ce programme.</translation>
     </message>
     <message>
         <source>JE NAAM IS ...</source>
-        <translation>TU T&apos;APPELLES ...</translation>
+        <translation>TU T&apos;APPELLES...</translation>
     </message>
     <message>
         <source>vriendje</source>
@@ -331,19 +336,19 @@ pour en savoir plus sur ce programme.</translation>
     </message>
     <message>
         <source>Vond je het de moeite waard ?</source>
-        <translation>Ça t&apos;a plu ?</translation>
+        <translation>Ça t&apos;a plu ?</translation>
     </message>
     <message>
         <source>Fijn zo !</source>
-        <translation>Super !</translation>
+        <translation>Super !</translation>
     </message>
     <message>
         <source>Bedankt voor je moeite en ...</source>
-        <translation>Merci pour tes efforts et ...</translation>
+        <translation>Merci pour tes efforts et...</translation>
     </message>
     <message>
         <source>tot een volgende keer !</source>
-        <translation>à la prochaine fois !</translation>
+        <translation>à la prochaine !</translation>
     </message>
 </context>
 <context>
@@ -358,11 +363,11 @@ pour en savoir plus sur ce programme.</translation>
     </message>
     <message>
         <source>E-mail : </source>
-        <translation>E-mail : </translation>
+        <translation>E-mail : </translation>
     </message>
     <message>
         <source>Website : </source>
-        <translation>Site web : </translation>
+        <translation>Site web : </translation>
     </message>
     <message>
         <source>GEBRUIKSOVEREENKOMST</source>
@@ -380,7 +385,7 @@ et je l&apos;&amp;accepte</translation>
     </message>
     <message>
         <source>Een bedenking, een vraagje, ... voor KLEMPO.</source>
-        <translation>Une remarque, une question, ... pour KLEMPO.</translation>
+        <translation>Une remarque, une question ? Écrivez à KLEMPO.</translation>
     </message>
     <message>
         <source>Er is op deze computer geen programma dat deze link kan openen.</source>
@@ -393,7 +398,7 @@ Het adres is :<byte value="xd"/>
 </source>
         <translation><byte value="xd"/>
 <byte value="xd"/>
-L&apos;adresse est :<byte value="xd"/>
+L&apos;adresse est :<byte value="xd"/>
 </translation>
     </message>
     <message>
@@ -420,15 +425,15 @@ L&apos;adresse est :<byte value="xd"/>
     </message>
     <message>
         <source>Versie 1.0</source>
-        <translation>Vers. 1.0</translation>
+        <translation>v. 1.0</translation>
     </message>
     <message>
         <source>KLIK IN HET VOLGENDE SCHERM IN HET MENU OP DE KNOP &quot;INFO KLEMPO&quot; VOOR MEER UITLEG.</source>
-        <translation>DANS L&apos;ÉCRAN SUIVANT, CLIQUE SUR LE BOUTON &quot;INFO KLEMPO&quot; POUR EN SAVOIR PLUS.</translation>
+        <translation>DANS L&apos;ÉCRAN SUIVANT, CLIQUE SUR LE BOUTON « INFO KLEMPO » POUR EN SAVOIR PLUS.</translation>
     </message>
     <message>
         <source>Met dank aan : All Internet Community - ...</source>
-        <translation>Merci à : All Internet Community - ...</translation>
+        <translation>Merci à : All Internet Community - ...</translation>
     </message>
 </context>
 <context>
@@ -442,7 +447,7 @@ L&apos;adresse est :<byte value="xd"/>
     <name>frmScores1</name>
     <message>
         <source>Gebruikers :</source>
-        <translation>Joueurs :</translation>
+        <translation>Joueurs :</translation>
     </message>
     <message>
         <source>S</source>
@@ -505,7 +510,7 @@ L&apos;adresse est :<byte value="xd"/>
     </message>
     <message>
         <source>Het juiste antwoord :</source>
-        <translation>La bonne réponse :</translation>
+        <translation>La bonne réponse :</translation>
     </message>
     <message>
         <source>vul het gele vakje in</source>
@@ -517,7 +522,7 @@ L&apos;adresse est :<byte value="xd"/>
     </message>
     <message>
         <source>Juist ?</source>
-        <translation>Juste ?</translation>
+        <translation>Juste ?</translation>
     </message>
     <message>
         <source>tel alle 10 uitkomsten</source>
@@ -525,7 +530,7 @@ L&apos;adresse est :<byte value="xd"/>
     </message>
     <message>
         <source>samen en vul in :</source>
-        <translation>réponses et écris :</translation>
+        <translation>résultats et écris :</translation>
     </message>
     <message>
         <source>som van alle uitkomsten</source>
@@ -537,7 +542,7 @@ L&apos;adresse est :<byte value="xd"/>
     </message>
     <message>
         <source>Je punten :</source>
-        <translation>Tes points :</translation>
+        <translation>Tes points :</translation>
     </message>
     <message>
         <source>goed of fout</source>
@@ -549,7 +554,7 @@ L&apos;adresse est :<byte value="xd"/>
     </message>
     <message>
         <source>reken even uit :</source>
-        <translation>calcule :</translation>
+        <translation>calcule :</translation>
     </message>
     <message>
         <source>werkbalk</source>
@@ -561,15 +566,15 @@ L&apos;adresse est :<byte value="xd"/>
     </message>
     <message>
         <source>MUZIEK : aan / uit</source>
-        <translation>MUSIQUE : oui / non</translation>
+        <translation>MUSIQUE : oui / non</translation>
     </message>
     <message>
         <source>ACHTERGRONDMUZIEK : maak je keuze</source>
-        <translation>MUSIQUE DE FOND : fais ton choix</translation>
+        <translation>MUSIQUE DE FOND : fais ton choix</translation>
     </message>
     <message>
         <source>HELP : Uitleg</source>
-        <translation>AIDE : explications</translation>
+        <translation>AIDE : explications</translation>
     </message>
     <message>
         <source>INSTELLINGEN</source>
@@ -581,11 +586,11 @@ L&apos;adresse est :<byte value="xd"/>
     </message>
     <message>
         <source> Kies de muziek :</source>
-        <translation> Ta musique :</translation>
+        <translation> Ta musique :</translation>
     </message>
     <message>
         <source>even dansen ?</source>
-        <translation>on danse ?</translation>
+        <translation>on danse ?</translation>
     </message>
     <message>
         <source>Iers deuntje 1</source>
@@ -617,7 +622,7 @@ L&apos;adresse est :<byte value="xd"/>
     </message>
     <message>
         <source>soort oefeningen ? </source>
-        <translation>quels exercices ? </translation>
+        <translation>quels exercices ? </translation>
     </message>
     <message>
         <source>gemakkelijk</source>
@@ -629,7 +634,7 @@ L&apos;adresse est :<byte value="xd"/>
     </message>
     <message>
         <source>geluiden ?</source>
-        <translation>des sons ?</translation>
+        <translation>des sons ?</translation>
     </message>
     <message>
         <source>aan / uit</source>
@@ -645,11 +650,11 @@ L&apos;adresse est :<byte value="xd"/>
     </message>
     <message>
         <source>Je mag enkel CIJFERS intikken !</source>
-        <translation>Tu peux taper seulement des CHIFFRES !</translation>
+        <translation>Tu ne peux taper que des CHIFFRES !</translation>
     </message>
     <message>
         <source>OPGELET !</source>
-        <translation>ATTENTION !</translation>
+        <translation>ATTENTION !</translation>
     </message>
     <message>
         <source>Je hebt het antwoord JUIST ingetikt.</source>
@@ -661,11 +666,11 @@ L&apos;adresse est :<byte value="xd"/>
     </message>
     <message>
         <source>Klik op de knop &apos;Rollen&apos;.</source>
-        <translation>Clique sur le bouton &apos;Lancer&apos;.</translation>
+        <translation>Clique sur le bouton « Lancer ».</translation>
     </message>
     <message>
         <source>PRIMA !</source>
-        <translation>BRAVO !</translation>
+        <translation>BRAVO !</translation>
     </message>
     <message>
         <source>Je hebt het antwoord NIET JUIST ingetikt.</source>
@@ -673,11 +678,11 @@ L&apos;adresse est :<byte value="xd"/>
     </message>
     <message>
         <source>Kijk het maar eens na !</source>
-        <translation>Regarde bien !</translation>
+        <translation>Regarde bien !</translation>
     </message>
     <message>
         <source>OEPS ! FOUT !</source>
-        <translation>OUPS ! FAUX !</translation>
+        <translation>OUPS ! FAUX !</translation>
     </message>
     <message>
         <source>Je hebt %1 oefeningen gemaakt.</source>
@@ -685,15 +690,15 @@ L&apos;adresse est :<byte value="xd"/>
     </message>
     <message>
         <source>Klik op &apos;Nog eens&apos; of sluit af.</source>
-        <translation>Clique sur &apos;Encore&apos; ou ferme le jeu.</translation>
+        <translation>Clique sur « Encore » ou ferme le jeu.</translation>
     </message>
     <message>
         <source>EINDE VAN DE OEFENING !</source>
-        <translation>FIN DE L&apos;EXERCICE !</translation>
+        <translation>FIN DE LA SÉRIE !</translation>
     </message>
     <message>
         <source>Het juiste antwoord was %1 .</source>
-        <translation>La bonne réponse était %1 .</translation>
+        <translation>La bonne réponse était %1.</translation>
     </message>
     <message>
         <source>vriendje</source>
@@ -701,7 +706,7 @@ L&apos;adresse est :<byte value="xd"/>
     </message>
     <message>
         <source>Wil je de 10 hoogste scores zien ?</source>
-        <translation>Tu veux voir les 10 meilleurs scores ?</translation>
+        <translation>Tu veux voir les 10 meilleurs scores ?</translation>
     </message>
     <message>
         <source>EINDE van %1.</source>
@@ -724,11 +729,7 @@ L&apos;adresse est :<byte value="xd"/>
     </message>
     <message>
         <source>Kies een kind:</source>
-        <translation>Choisissez un enfant :</translation>
-    </message>
-    <message>
-        <source>namen</source>
-        <translation>noms</translation>
+        <translation>Choisissez un enfant :</translation>
     </message>
     <message>
         <source>Tafels voor de dobbelsteen</source>
@@ -740,23 +741,15 @@ L&apos;adresse est :<byte value="xd"/>
     </message>
     <message>
         <source>Geldt vanaf de volgende reeks.</source>
-        <translation>Vaut à partir de la série suivante.</translation>
+        <translation>Dès la prochaine série.</translation>
     </message>
     <message>
         <source>Bewaren als PDF ...</source>
-        <translation>Enregistrer en PDF ...</translation>
-    </message>
-    <message>
-        <source>bewaren als PDF</source>
-        <translation>enregistrer en PDF</translation>
+        <translation>Enregistrer en PDF…</translation>
     </message>
     <message>
         <source>Sluiten</source>
         <translation>Fermer</translation>
-    </message>
-    <message>
-        <source>sluiten</source>
-        <translation>fermer</translation>
     </message>
     <message>
         <source>Bewaren als PDF</source>
@@ -797,12 +790,19 @@ n&apos;a pas pu être créé.</translation>
         <translation>Langue du jeu</translation>
     </message>
     <message>
-        <source>taal van het spel</source>
-        <translation>langue du jeu</translation>
+        <source>Geldt vanaf de volgende start.</source>
+        <translation>Dès le prochain démarrage.</translation>
     </message>
     <message>
-        <source>Geldt vanaf de volgende start.</source>
-        <translation>Vaut à partir du prochain démarrage.</translation>
+        <source>Taal van de computer</source>
+        <translation>Langue de l&apos;ordinateur</translation>
+    </message>
+    <message>
+        <source>De voortgang van %1 is bewaard in<byte value="xd"/>
+%2</source>
+        <comment>the name begins with a vowel</comment>
+        <translation>Les progrès d&apos;%1 sont enregistrés dans<byte value="xd"/>
+%2</translation>
     </message>
 </context>
 </TS>

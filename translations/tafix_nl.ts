@@ -32,6 +32,17 @@
     </message>
 </context>
 <context>
+    <name>HistoryWriter</name>
+    <message>
+        <source>Deze reeks kon niet bewaard worden.</source>
+        <translation>Deze reeks kon niet bewaard worden.</translation>
+    </message>
+    <message>
+        <source>OEPS ! EEN FOUT !</source>
+        <translation>OEPS ! EEN FOUT !</translation>
+    </message>
+</context>
+<context>
     <name>Oefening</name>
     <message>
         <source>goed</source>
@@ -119,6 +130,10 @@
         <source>%1 van de laatste %2 fout</source>
         <translation>%1 van de laatste %2 fout</translation>
     </message>
+    <message>
+        <source>%1 x %2: %3</source>
+        <translation>%1 x %2: %3</translation>
+    </message>
 </context>
 <context>
     <name>ProgressLook</name>
@@ -155,14 +170,6 @@
         <translation>%1 reeksen gespeeld</translation>
     </message>
     <message>
-        <source>, de laatste op %1</source>
-        <translation>, de laatste op %1</translation>
-    </message>
-    <message>
-        <source>d-M-yyyy &apos;om&apos; HH:mm</source>
-        <translation>d-M-yyyy &apos;om&apos; HH:mm</translation>
-    </message>
-    <message>
         <source>Er is nog geen reeks gespeeld op deze computer.</source>
         <translation>Er is nog geen reeks gespeeld op deze computer.</translation>
     </message>
@@ -187,10 +194,6 @@
         <translation>%1 x %2: nog niet gevraagd</translation>
     </message>
     <message>
-        <source>%1 x %2: %3 van de laatste %4 goed</source>
-        <translation>%1 x %2: %3 van de laatste %4 goed</translation>
-    </message>
-    <message>
         <source>Geen fouten bij de laatste antwoorden.</source>
         <translation>Geen fouten bij de laatste antwoorden.</translation>
     </message>
@@ -199,32 +202,42 @@
         <translation>goed maar traag</translation>
     </message>
     <message>
-        <source>, %1 keer trager dan %2 s</source>
-        <translation>, %1 keer trager dan %2 s</translation>
+        <source>Voortgang van %1</source>
+        <comment>the name begins with a vowel</comment>
+        <translation>Voortgang van %1</translation>
+    </message>
+    <message>
+        <source>, de laatste op %1 om %2</source>
+        <translation>, de laatste op %1 om %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 x %2: %n van de laatste %3 goed</source>
+        <translation>
+            <numerusform>%1 x %2: %n van de laatste %3 goed</numerusform>
+            <numerusform>%1 x %2: %n van de laatste %3 goed</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>, %n keer trager dan %1 s</source>
+        <translation>
+            <numerusform>, %n keer trager dan %1 s</numerusform>
+            <numerusform>, %n keer trager dan %1 s</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 x %2: %3</source>
+        <translation>%1 x %2: %3</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 x %2: %n van %3 goed, %4</source>
+        <translation>
+            <numerusform>%1 x %2: %n van %3 goed, %4</numerusform>
+            <numerusform>%1 x %2: %n van %3 goed, %4</numerusform>
+        </translation>
     </message>
 </context>
 <context>
     <name>ProgressPage</name>
-    <message>
-        <source>titel</source>
-        <translation>titel</translation>
-    </message>
-    <message>
-        <source>samenvatting</source>
-        <translation>samenvatting</translation>
-    </message>
-    <message>
-        <source>tafels</source>
-        <translation>tafels</translation>
-    </message>
-    <message>
-        <source>punten per reeks</source>
-        <translation>punten per reeks</translation>
-    </message>
-    <message>
-        <source>vaakst fout</source>
-        <translation>vaakst fout</translation>
-    </message>
     <message>
         <source>Voortgang</source>
         <translation>Voortgang</translation>
@@ -278,16 +291,8 @@
         <translation>Slim oefenen</translation>
     </message>
     <message>
-        <source>slim oefenen</source>
-        <translation>slim oefenen</translation>
-    </message>
-    <message>
         <source>De dobbelsteen valt op de som die dit kind nu het meest nodig heeft. Geldt vanaf de volgende reeks.</source>
         <translation>De dobbelsteen valt op de som die dit kind nu het meest nodig heeft. Geldt vanaf de volgende reeks.</translation>
-    </message>
-    <message>
-        <source>wat slim oefenen vraagt</source>
-        <translation>wat slim oefenen vraagt</translation>
     </message>
     <message>
         <source>De keuze kon niet bewaard worden.</source>
@@ -727,10 +732,6 @@ Het adres is :<byte value="xd"/>
         <translation>Kies een kind:</translation>
     </message>
     <message>
-        <source>namen</source>
-        <translation>namen</translation>
-    </message>
-    <message>
         <source>Tafels voor de dobbelsteen</source>
         <translation>Tafels voor de dobbelsteen</translation>
     </message>
@@ -747,16 +748,8 @@ Het adres is :<byte value="xd"/>
         <translation>Bewaren als PDF ...</translation>
     </message>
     <message>
-        <source>bewaren als PDF</source>
-        <translation>bewaren als PDF</translation>
-    </message>
-    <message>
         <source>Sluiten</source>
         <translation>Sluiten</translation>
-    </message>
-    <message>
-        <source>sluiten</source>
-        <translation>sluiten</translation>
     </message>
     <message>
         <source>Bewaren als PDF</source>
@@ -797,12 +790,19 @@ kon niet gemaakt worden.</translation>
         <translation>Taal van het spel</translation>
     </message>
     <message>
-        <source>taal van het spel</source>
-        <translation>taal van het spel</translation>
-    </message>
-    <message>
         <source>Geldt vanaf de volgende start.</source>
         <translation>Geldt vanaf de volgende start.</translation>
+    </message>
+    <message>
+        <source>Taal van de computer</source>
+        <translation>Taal van de computer</translation>
+    </message>
+    <message>
+        <source>De voortgang van %1 is bewaard in<byte value="xd"/>
+%2</source>
+        <comment>the name begins with a vowel</comment>
+        <translation>De voortgang van %1 is bewaard in<byte value="xd"/>
+%2</translation>
     </message>
 </context>
 </TS>

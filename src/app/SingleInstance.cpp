@@ -2,11 +2,15 @@
 
 #include "base/FileLock.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QSocketNotifier>
+#include <QThread>
 #include <QTimer>
+#include <QtDebug>
 
 #include <cerrno>
 #include <cstring>
@@ -22,6 +26,29 @@ namespace {
 constexpr int kKnockMs = 1000;
 // A knock is a token or two; anything longer is not one of ours.
 constexpr qsizetype kLongestKnock = 2048;
+// A game that holds the lock listens a moment later.
+constexpr int kConnectPollMs = 20;
+
+// Whether a folder is ours and nobody else may add, rename or remove
+// anything in it.
+bool isPrivateFolder(int fd)
+{
+    struct stat st {};
+    return ::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode) && st.st_uid == ::getuid() && (st.st_mode & 022) == 0;
+}
+
+int openFolder(const QString& path)
+{
+    return ::open(QFile::encodeName(path).constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+}
+
+// The account at the other end of a connected local socket.
+bool peerIsUs(int fd)
+{
+    ucred peer {};
+    socklen_t size = sizeof peer;
+    return ::getsockopt(fd, SOL_SOCKET, SO_PEERCRED, &peer, &size) == 0 && peer.uid == ::getuid();
+}
 
 bool socketAddress(const QString& path, sockaddr_un& address)
 {
@@ -40,16 +67,18 @@ public:
     Knock(int fd, SingleInstance* instance, std::function<void(const QByteArray&)> done)
         : QObject(instance), m_fd(fd), m_done(std::move(done))
     {
-        auto* notifier = new QSocketNotifier(fd, QSocketNotifier::Read, this);
-        connect(notifier, &QSocketNotifier::activated, this, &Knock::read);
+        m_notifier = new QSocketNotifier(fd, QSocketNotifier::Read, this);
+        connect(m_notifier, &QSocketNotifier::activated, this, &Knock::read);
         // A knock that never ends still counts, with what came so far.
         QTimer::singleShot(kKnockMs, this, &Knock::finish);
     }
-    ~Knock() override { ::close(m_fd); }
+    ~Knock() override { closeSocket(); }
 
 private:
     void read()
     {
+        if (m_finished)
+            return;
         char buffer[512];
         const ssize_t n = ::recv(m_fd, buffer, sizeof buffer, MSG_DONTWAIT);
         if (n < 0 && (errno == EAGAIN || errno == EINTR))
@@ -64,11 +93,23 @@ private:
         if (m_finished)
             return;
         m_finished = true;
+        // Not a byte more: the other end learns at once that it was cut off.
+        closeSocket();
         m_done(m_message.size() > kLongestKnock ? QByteArray() : m_message);
         deleteLater();
     }
+    void closeSocket()
+    {
+        if (m_fd < 0)
+            return;
+        delete m_notifier;
+        m_notifier = nullptr;
+        ::close(m_fd);
+        m_fd = -1;
+    }
 
     int m_fd;
+    QSocketNotifier* m_notifier = nullptr;
     std::function<void(const QByteArray&)> m_done;
     QByteArray m_message;
     bool m_finished = false;
@@ -94,6 +135,11 @@ bool SingleInstance::claim(const StartupToken& token)
     // No safe folder: better a second game now and then than none at all.
     if (m_folder.isEmpty())
         return true;
+    if (!clearPlace()) {
+        qWarning().noquote() << "Tafix: not checking for a running game:" << m_folder
+                             << "is not a private folder of this account";
+        return true;
+    }
     m_lock = std::make_unique<FileLock>(m_base, 0);
     switch (m_lock->state()) {
     case FileLock::State::Locked:
@@ -107,21 +153,62 @@ bool SingleInstance::claim(const StartupToken& token)
         break;
     }
     m_lock.reset();
+    if (knock(token))
+        return false;
+    // The lock is held but no game of ours answers: run rather than not at all.
+    qWarning().noquote() << "Tafix: not checking for a running game: no game of this account answers at"
+                         << m_base + QStringLiteral(".socket");
+    return true;
+}
 
+bool SingleInstance::clearPlace() const
+{
+    const int folder = openFolder(m_folder);
+    if (folder < 0)
+        return false;
+    bool usable = isPrivateFolder(folder);
+    // Only we can add anything here now, but another account may have left a
+    // lock and a socket of its own while the folder was open to it.
+    const QString name = QFileInfo(m_base).fileName();
+    for (const QString& entry : {FileLock::lockName(name), name + QStringLiteral(".socket")}) {
+        const QByteArray encoded = QFile::encodeName(entry);
+        struct stat st {};
+        if (usable && ::fstatat(folder, encoded.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0
+            && st.st_uid != ::getuid())
+            usable = ::unlinkat(folder, encoded.constData(), 0) == 0;
+    }
+    ::close(folder);
+    return usable;
+}
+
+bool SingleInstance::knock(const StartupToken& token) const
+{
     sockaddr_un address;
     if (!socketAddress(m_base + QStringLiteral(".socket"), address))
         return false;
-    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    if (fd < 0)
-        return false;
-    const timeval wait{kKnockMs / 1000, (kKnockMs % 1000) * 1000};
-    ::setsockopt(fd, SOL_SOCKET, SO_SNDTIMEO, &wait, sizeof wait);
-    if (::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0) {
-        const QByteArray message = token.toMessage();
-        [[maybe_unused]] const ssize_t sent = ::send(fd, message.constData(), size_t(message.size()), MSG_NOSIGNAL);
+    const QDeadlineTimer deadline(kKnockMs);
+    for (;;) {
+        const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        if (fd < 0)
+            return false;
+        const timeval wait{kKnockMs / 1000, (kKnockMs % 1000) * 1000};
+        ::setsockopt(fd, SOL_SOCKET, SO_SNDTIMEO, &wait, sizeof wait);
+        if (::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0) {
+            // The token is for our own game only, never for a socket of someone else's.
+            const bool ours = peerIsUs(fd);
+            if (ours) {
+                const QByteArray message = token.toMessage();
+                [[maybe_unused]] const ssize_t sent =
+                    ::send(fd, message.constData(), size_t(message.size()), MSG_NOSIGNAL);
+            }
+            ::close(fd);
+            return ours;
+        }
+        ::close(fd);
+        if (deadline.hasExpired())
+            return false;
+        QThread::msleep(kConnectPollMs);
     }
-    ::close(fd);
-    return false;
 }
 
 void SingleInstance::listen()
@@ -154,6 +241,11 @@ void SingleInstance::acceptKnocks()
         const int fd = ::accept4(m_listener, nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK);
         if (fd < 0)
             return;
+        // Only later starts of this account.
+        if (!peerIsUs(fd)) {
+            ::close(fd);
+            continue;
+        }
         new Knock(fd, this, [this](const QByteArray& message) {
             emit anotherStart(StartupToken::fromMessage(message));
         });
@@ -167,8 +259,15 @@ QString SingleInstance::userFolder()
 
 QString SingleInstance::userFolder(const QString& runtime, const QString& temporary)
 {
-    if (!runtime.isEmpty())
-        return runtime;
+    if (!runtime.isEmpty()) {
+        const int fd = openFolder(runtime);
+        const bool usable = fd >= 0 && isPrivateFolder(fd);
+        if (fd >= 0)
+            ::close(fd);
+        // A runtime folder that others may write to is no place for the lock.
+        if (usable)
+            return runtime;
+    }
     // A folder of our own under the shared temporary folder: made private, and
     // only used when it is a real folder of ours, never one another user put
     // there (in a sticky /tmp nobody else can move ours away afterwards).
@@ -176,7 +275,7 @@ QString SingleInstance::userFolder(const QString& runtime, const QString& tempor
     const QByteArray name = QFile::encodeName(own);
     if (::mkdir(name.constData(), 0700) != 0 && errno != EEXIST)
         return {};
-    const int fd = ::open(name.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    const int fd = openFolder(own);
     if (fd < 0)
         return {};
     struct stat st {};

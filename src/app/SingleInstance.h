@@ -14,7 +14,10 @@ class QSocketNotifier;
 // listens on a plain local socket beside it; a later start finds the lock
 // held, knocks on the socket with its start-up token, so the running game can
 // come to the front, and ends. The lock is the kernel's: a game that crashed
-// never blocks the next start.
+// never blocks the next start. Only a folder of the user's that nobody else
+// may write to holds the check, only the user's own lock and socket count,
+// and only a game of the same account hears the token; anything else, and
+// the game runs without the check rather than not at all.
 class SingleInstance : public QObject {
     Q_OBJECT
 public:
@@ -23,12 +26,14 @@ public:
     SingleInstance(const QString& folder, const QString& key, QObject* parent = nullptr);
     ~SingleInstance() override;
 
-    // True when this process is the game to run. False when another game
-    // runs; it has then been asked to come to the front with the token.
+    // True when this process is the game to run. False when another game of
+    // this account runs; it has then been asked to come to the front with the
+    // token.
     bool claim(const StartupToken& token = {});
 
-    // The user's runtime folder; without one, a folder of the user's own under
-    // the temporary folder. Empty when that cannot be had safely.
+    // The user's runtime folder; without one, or when others may write to it,
+    // a folder of the user's own under the temporary folder. Empty when that
+    // cannot be had safely.
     static QString userFolder();
     // The same from given places: runtime is XDG_RUNTIME_DIR's value (may be
     // empty), temporary the temporary folder.
@@ -41,6 +46,12 @@ signals:
     void anotherStart(const StartupToken& token);
 
 private:
+    // Whether the folder is private; removes a lock or socket of another
+    // account's at our names first.
+    bool clearPlace() const;
+    // Hands the token to the game that holds the lock; false when no game of
+    // this account answers.
+    bool knock(const StartupToken& token) const;
     void listen();
     void acceptKnocks();
 

@@ -5,9 +5,13 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QComboBox>
 #include <QDialog>
+#include <QGroupBox>
 #include <QListWidget>
+#include <QLocale>
 #include <QPointer>
 #include <QWidget>
 
@@ -21,6 +25,9 @@ const char* const kChecked = "tafixChecked";
 const char* const kAnnounce = "tafixAnnounce";
 const char* const kLines = "tafixLines";
 const char* const kCaret = "tafixCaret";
+const char* const kUnnamed = "tafixUnnamed";
+const char* const kNotice = "tafixNotice";
+const char* const kChoices = "tafixChoices";
 
 QList<QWidget*> shownChildren(const QWidget* parent)
 {
@@ -197,15 +204,55 @@ public:
     QRect characterRect(int) const override { return {}; }
     int offsetAtPoint(const QPoint&) const override { return -1; }
     void scrollToSubstring(int, int) override {}
+    // The whole text is in the game's language, so that a screen reader can
+    // read it with a voice that speaks it.
     QString attributes(int offset, int* startOffset, int* endOffset) const override
     {
         *startOffset = 0;
         *endOffset = std::max(characterCount(), offset);
-        return {};
+        return QStringLiteral("language:%1;").arg(QLocale().bcp47Name());
     }
 
 private:
     QString all() const { return Accessibility::text(widget()); }
+};
+
+// A notice that is only heard: a screen reader says a notification as it shows.
+class NoticeAccessible : public QAccessibleWidget {
+public:
+    explicit NoticeAccessible(QWidget* notice) : QAccessibleWidget(notice, QAccessible::Notification) {}
+
+    QString text(QAccessible::Text t) const override
+    {
+        return t == QAccessible::Name ? widget()->property(kNotice).toString() : QString();
+    }
+};
+
+// A frame whose caption only heads what is inside: the controls in it are
+// read by their own names, without the caption said before each of them.
+class UnnamedFrameAccessible : public QAccessibleWidget {
+public:
+    explicit UnnamedFrameAccessible(QWidget* frame) : QAccessibleWidget(frame, QAccessible::Grouping) {}
+
+    QString text(QAccessible::Text t) const override
+    {
+        return t == QAccessible::Name ? QString() : QAccessibleWidget::text(t);
+    }
+};
+
+// A frame whose caption asks the question its choices answer: read once, as
+// the name of the choices' group, not again as a panel around them (screen
+// readers pass over a filler on the way in, and still take its name for the group).
+class ChoicesFrameAccessible : public QAccessibleWidget {
+public:
+    explicit ChoicesFrameAccessible(QGroupBox* frame) : QAccessibleWidget(frame, QAccessible::Client) {}
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Name)
+            return static_cast<QGroupBox*>(widget())->title().trimmed();
+        return QAccessibleWidget::text(t);
+    }
 };
 
 // One row of a list that is read as lines of text.
@@ -301,9 +348,26 @@ class FreshOnShow : public QObject {
 public:
     using QObject::QObject;
 
+private:
+    // A title that trails off ("JE NAAM IS ...") is read without its dots:
+    // screen readers spell them out one by one.
+    static void nameWithoutDots(QWidget* window)
+    {
+        QString title = window->windowTitle();
+        if (!window->accessibleName().isEmpty() || !title.endsWith(QLatin1String("...")))
+            return;
+        while (title.endsWith(QLatin1Char('.')))
+            title.chop(1);
+        window->setAccessibleName(title.trimmed());
+    }
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
+        if (event->type() == QEvent::Show) {
+            if (auto* window = qobject_cast<QWidget*>(watched); window && window->isWindow())
+                nameWithoutDots(window);
+        }
         if (event->type() == QEvent::Show && QAccessible::isActive()) {
             auto* widget = qobject_cast<QWidget*>(watched);
             if (widget && !widget->isWindow() && !Accessibility::isLeftOut(widget)) {
@@ -312,6 +376,42 @@ protected:
             }
         }
         return QObject::eventFilter(watched, event);
+    }
+};
+
+// A list or grid that takes the keyboard says the item the keyboard is on,
+// not only how many it holds.
+class CurrentItemOnFocus : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::FocusIn) {
+            // After Qt's own word that the view has the keyboard.
+            QPointer<QAbstractItemView> view = qobject_cast<QAbstractItemView*>(watched);
+            QMetaObject::invokeMethod(this, [view] { sayCurrent(view); }, Qt::QueuedConnection);
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    static void sayCurrent(QAbstractItemView* view)
+    {
+        if (!view || !view->hasFocus() || !view->currentIndex().isValid() || !QAccessible::isActive())
+            return;
+        QAccessibleInterface* whole = QAccessible::queryAccessibleInterface(view);
+        QAccessibleTableInterface* table = whole ? whole->tableInterface() : nullptr;
+        if (!table)
+            return;
+        const QModelIndex current = view->currentIndex();
+        const int child = whole->indexOfChild(table->cellAt(current.row(), current.column()));
+        if (child < 0)
+            return;
+        QAccessibleEvent focus(view, QAccessible::Focus);
+        focus.setChild(child);
+        QAccessible::updateAccessibility(&focus);
     }
 };
 
@@ -328,6 +428,12 @@ QAccessibleInterface* factory(const QString& className, QObject* object)
         return new PressableAccessible(image);
     if (widget->property(kText).isValid())
         return new DrawnTextAccessible(widget);
+    if (widget->property(kNotice).isValid())
+        return new NoticeAccessible(widget);
+    if (auto* frame = qobject_cast<QGroupBox*>(widget); frame && frame->property(kChoices).toBool())
+        return new ChoicesFrameAccessible(frame);
+    if (widget->property(kUnnamed).toBool())
+        return new UnnamedFrameAccessible(widget);
     if (auto* list = qobject_cast<QListWidget*>(widget); list && list->property(kLines).toBool())
         return new LinesAccessible(list);
     // Only the program's own windows, made straight from QWidget: Qt's
@@ -408,9 +514,50 @@ void readAsLines(QListWidget* list)
     list->setProperty(kLines, true);
 }
 
+void sayCurrentItem(QAbstractItemView* view)
+{
+    view->installEventFilter(new CurrentItemOnFocus(view));
+}
+
+void nameTheChoices(QGroupBox* frame)
+{
+    frame->setProperty(kChoices, true);
+}
+
+void readWithoutCaption(QWidget* frame)
+{
+    frame->setProperty(kUnnamed, true);
+}
+
 void announceOnOpen(QWidget* window)
 {
     window->setProperty(kAnnounce, true);
+}
+
+void say(QWidget* inWindow, const QString& text)
+{
+    QWidget* window = inWindow->window();
+    auto* notice = window->findChild<QWidget*>(QLatin1String(kNotice), Qt::FindDirectChildrenOnly);
+    if (!notice) {
+        notice = new QWidget(window);
+        notice->setObjectName(QLatin1String(kNotice));
+        notice->setFocusPolicy(Qt::NoFocus);
+        notice->setAttribute(Qt::WA_TransparentForMouseEvents);
+        notice->setFixedSize(0, 0);
+    }
+    notice->setProperty(kNotice, text);
+    // Shown anew each time: the showing is what the reader hears.
+    notice->hide();
+    notice->show();
+}
+
+void sayChoice(QComboBox* choice)
+{
+    // Qt tells a closed box's new item in a way screen readers pass over.
+    QObject::connect(choice, &QComboBox::currentIndexChanged, choice, [choice] {
+        if (choice->hasFocus() && !choice->view()->isVisible())
+            say(choice, choice->currentText());
+    });
 }
 
 void setChecked(QWidget* button, bool on)

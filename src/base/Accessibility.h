@@ -8,6 +8,9 @@
 
 #include <QString>
 
+class QAbstractItemView;
+class QComboBox;
+class QGroupBox;
 class QListWidget;
 class QWidget;
 
@@ -22,6 +25,12 @@ void install();
 void leaveOut(QWidget* widget);
 bool isLeftOut(const QWidget* widget);
 
+// A frame whose caption asks what its choices answer: said once, with the choices.
+void nameTheChoices(QGroupBox* frame);
+
+// A frame whose caption is not said before each control in it.
+void readWithoutCaption(QWidget* frame);
+
 // A window that says everything it shows as it opens, as a message box does
 // (the end screen, which closes by itself).
 void announceOnOpen(QWidget* window);
@@ -30,6 +39,16 @@ void announceOnOpen(QWidget* window);
 // screen reader reads them out with the window that shows them. A row's
 // Qt::AccessibleTextRole, when set, is what is said of it.
 void readAsLines(QListWidget* list);
+
+// Says a short text to a screen reader, as a notice that is heard, not seen.
+void say(QWidget* inWindow, const QString& text);
+
+// A list or grid says the item the keyboard is on as it takes the keyboard.
+void sayCurrentItem(QAbstractItemView* view);
+
+// A closed choice says its new item when the arrow keys change it: the bus
+// Qt feeds tells the change in a way screen readers pass over.
+void sayChoice(QComboBox* choice);
 
 // A push button that switches something on and off reads with its state, as a
 // check box (the bus Qt feeds knows no toggle button), checked while it is on.

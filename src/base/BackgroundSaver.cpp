@@ -81,7 +81,9 @@ BackgroundSaver::Outcome BackgroundSaver::saveAt(const QString& path, int waitMs
     case FileLock::State::Locked:
         return m_target.write(path) ? Outcome::Saved : Outcome::Failed;
     case FileLock::State::Busy:
-        return Outcome::Busy;
+        // Another account's game in a shared folder may hold it for as long
+        // as it likes: the next place takes what is kept.
+        return lock.isHeldByAnotherAccount() ? Outcome::Failed : Outcome::Busy;
     case FileLock::State::Unusable:
         return Outcome::Failed;
     }

@@ -12,9 +12,9 @@ class QTimer;
 //
 // Each save takes the lock of the file at target.place() and lets
 // target.write() bring everything kept into it. When the file cannot be
-// written there (the lock cannot be made, or the write fails), that place is
-// passed over for the rest of the run and the next place target.place() gives
-// is tried, up to the user's own file.
+// written there (the lock cannot be made, another account holds it, or the
+// write fails), that place is passed over for the rest of the run and the
+// next place target.place() gives is tried, up to the user's own file.
 //
 // The game never waits long for the lock: when another copy holds it past
 // LockWaitMs, the save goes on in the background, a try every RetryMs, and

@@ -48,8 +48,9 @@ FileLock::FileLock(const QString& filePath, int timeoutMs)
     if (m_state == State::Busy && timeoutMs <= 0)
         return;
     qWarning().noquote() << "Tafix: cannot lock" << filePath
-                         << (m_state == State::Busy ? "- another copy of the game holds the lock"
-                                                    : "- the lock cannot be made there");
+                         << (isHeldByAnotherAccount() ? "- another account holds the lock"
+                             : m_state == State::Busy ? "- another copy of the game holds the lock"
+                                                      : "- the lock cannot be made there");
 }
 
 FileLock::~FileLock()
@@ -98,6 +99,8 @@ FileLock::State FileLock::lockFile()
         return State::Unusable;
     if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
         const int error = errno;
+        struct stat st {};
+        m_otherAccount = ::fstat(fd, &st) == 0 && st.st_uid != ::geteuid();
         ::close(fd);
         return error == EWOULDBLOCK || error == EINTR ? State::Busy : State::Unusable;
     }

@@ -27,6 +27,10 @@ public:
     // Busy: another live process held it for the whole timeout. Unusable: the
     // lock cannot be made in that folder at all.
     State state() const { return m_state; }
+    // Busy, and the lock's file belongs to another account (whose process
+    // made it and holds it): a folder shared with someone whose game this
+    // one cannot wait for.
+    bool isHeldByAnotherAccount() const { return m_state == State::Busy && m_otherAccount; }
 
     static QString lockName(const QString& fileName) { return fileName + QStringLiteral(".lock"); }
 
@@ -40,4 +44,5 @@ private:
     SafeFolder m_folder;
     int m_fd = -1;
     State m_state = State::Unusable;
+    bool m_otherAccount = false;
 };

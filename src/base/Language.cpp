@@ -68,9 +68,9 @@ QString fromLocale(const QString& language, const QString& lcAll, const QString&
             break;
         }
     }
-    // gettext ignores LANGUAGE when the locale is C: the program's own texts then.
-    const bool plainC = locale == QLatin1String("C") || locale == QLatin1String("POSIX")
-        || locale.startsWith(QLatin1String("C."));
+    // gettext ignores LANGUAGE when the locale is C (or POSIX, or none is set):
+    // the program's own texts then. C.UTF-8 is not C: there LANGUAGE counts.
+    const bool plainC = locale.isEmpty() || locale == QLatin1String("C") || locale == QLatin1String("POSIX");
     if (!plainC) {
         for (const QString& entry : language.split(QLatin1Char(':'), Qt::SkipEmptyParts)) {
             const QString code = ofLocale(entry);
@@ -114,7 +114,7 @@ QString saved(const Settings& settings)
 
 bool save(Settings& settings, const QString& code)
 {
-    return known().contains(code) && settings.setValue(kKey, code);
+    return (code.isEmpty() || known().contains(code)) && settings.setValue(kKey, code);
 }
 
 void install(const QString& code)

@@ -17,7 +17,8 @@ const QStringList& known();
 QString ofLocale(const QString& locale);
 
 // The language the system's locale asks for, as gettext reads it: LANGUAGE
-// (a list, the first known one wins) unless the locale is C, then the first
+// (a list, the first known one wins) unless the locale is C or POSIX (as when
+// none is set; C.UTF-8 is not C), then the first
 // of LC_ALL, LC_MESSAGES and LANG that is set. Anything not known gives Dutch.
 QString fromLocale(const QString& language, const QString& lcAll, const QString& lcMessages, const QString& lang);
 
@@ -32,6 +33,7 @@ QString forThisRun(const QStringList& arguments, const Settings& settings);
 // The parents' choice kept in the settings, "" when there is none.
 QString saved(const Settings& settings);
 // False for a language there is no translation for, or when it could not be kept.
+// An empty code forgets the choice: the computer's language again.
 bool save(Settings& settings, const QString& code);
 
 // Loads the game's translation and Qt's own for the language, replacing any

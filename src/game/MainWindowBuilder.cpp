@@ -1,5 +1,6 @@
 #include "game/MainWindowBuilder.h"
 
+#include "base/Accessibility.h"
 #include "base/ClickableImage.h"
 #include "base/Look.h"
 #include "game/frmTafix.h"
@@ -122,6 +123,8 @@ MainWindowBuilder::AnswerFrame MainWindowBuilder::answerFrame(const AnswerDesign
     AnswerFrame built;
     built.frame = Look::frame(&m_w, design.frame, tr("reken even uit :"), QStringLiteral("#C0FFFF"),
                                 QStringLiteral("#C00000"), Look::font(14.25, false, true));
+    // The box says what to work out; "reken even uit :" before it each time is noise.
+    Accessibility::readWithoutCaption(built.frame);
     const QRect& place = design.place;
     Look::place(built.frame, place.x(), place.y(), place.width(), place.height());
     // The frame's own words come before the box, as a reader goes through them.
@@ -225,6 +228,7 @@ void MainWindowBuilder::buildPanels()
     m_w.fraInstellen2 = Look::frame(&m_w, QStringLiteral("fraInstellen2"), tr("soort oefeningen ? "), Colours::strip,
                                 QStringLiteral("#0000C0"), panelHeading);
     Look::place(m_w.fraInstellen2, 1800, 4560, 2895, 1335);
+    Accessibility::nameTheChoices(m_w.fraInstellen2);
     m_w.opt1 = new QRadioButton(tr("gemakkelijk"), m_w.fraInstellen2);
     Look::name(m_w.opt1, QStringLiteral("opt1"));
     Look::place(m_w.opt1, 120, 360, 2535, 390);

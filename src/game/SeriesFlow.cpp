@@ -23,7 +23,7 @@ SeriesFlow::SeriesFlow(const Services& services, std::function<void()> listScore
       m_listScores(std::move(listScores)), m_scores(std::make_unique<ScoreTable>()),
       m_notices(*services.dialogs),
       m_saver(std::make_unique<ScoreSaver>(m_folders, m_notices)),
-      m_history(new HistoryWriter(m_folders, this))
+      m_history(std::make_unique<HistoryWriter>(m_folders, m_notices))
 {
     // A save that went on in the background lists what is on disk now.
     connect(m_saver.get(), &ScoreSaver::saved, this, [this] { m_listScores(); });

@@ -75,7 +75,8 @@ private:
     HeldNotices m_notices;
     // After the notices, so that its last try at the end still finds them.
     std::unique_ptr<ScoreSaver> m_saver;
-    HistoryWriter* m_history = nullptr;
+    // After the notices too: it may tell through them up to its end.
+    std::unique_ptr<HistoryWriter> m_history;
     QList<int> m_tables;
     SeriesRecord m_record;
     // "Slim oefenen": the planner of this series, none when off.

@@ -8,12 +8,14 @@
 
 #include <QFileInfo>
 #include <QHash>
+#include <QStringDecoder>
 #include <QVarLengthArray>
 #include <QtDebug>
 
 #include <algorithm>
 #include <cerrno>
 #include <list>
+#include <vector>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/statvfs.h>
@@ -66,11 +68,14 @@ struct Fields {
 
 // Splits one CSV line, at most HistoryFile::MaxFields fields; a field may be
 // quoted, with "" for a quote inside. False for a quote that is never closed,
-// text after a closing quote, or too many fields.
-bool splitFields(QByteArrayView line, Fields& fields)
+// text after a closing quote, or too many fields. With only > 0, stops after
+// that many fields, the rest of the line unread.
+bool splitFields(QByteArrayView line, Fields& fields, int only = 0)
 {
     qsizetype pos = 0;
     while (true) {
+        if (only > 0 && fields.views.size() >= only)
+            return true;
         if (fields.views.size() >= HistoryFile::MaxFields)
             return false;
         if (pos < line.size() && line[pos] == '"') {
@@ -190,6 +195,18 @@ private:
     QHash<qint64, int> m_offsets;
 };
 
+// The name in a record's name field. The game writes UTF-8; a spreadsheet
+// that saved the file again in Latin-1 (Windows-1252) left a field that is no
+// UTF-8, read as such.
+QString nameFrom(QByteArrayView field)
+{
+    QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
+    QString name = utf8(field);
+    if (utf8.hasError())
+        name = QStringDecoder("windows-1252").decode(field);
+    return HistoryFile::restoredName(name);
+}
+
 bool recordFrom(QByteArrayView line, SeriesRecord& record, LocalOffsets& offsets)
 {
     Fields split;
@@ -203,7 +220,7 @@ bool recordFrom(QByteArrayView line, SeriesRecord& record, LocalOffsets& offsets
     if (!wallClock(fields[0], date, time))
         return false;
     read.time = QDateTime(date, time, Qt::OffsetFromUTC, offsets.at(date, time));
-    read.name = HistoryFile::restoredName(QString::fromUtf8(fields[1]));
+    read.name = nameFrom(fields[1]);
     if (read.name.isEmpty())
         return false;
     if (fields[2] == levelWord(1))
@@ -279,6 +296,34 @@ QByteArrayView content(QByteArrayView line)
     return line;
 }
 
+// Whether a line's name field names the player (as stored, or as given).
+bool isNamed(QByteArrayView text, const QString& stored, const QString& name)
+{
+    Fields split;
+    if (!splitFields(text, split, 2) || split.views.size() < 2)
+        return false;
+    const QString read = nameFrom(split.views[1]);
+    return read == stored || read == name;
+}
+
+// Whether a last line without its line end is whole all the same (a file an
+// editor saved without a final line end): the header, or a record with every
+// answer-time column. A line cut anywhere up to its last time either reads as
+// no record or lacks the time columns (a cut inside the score leaves a record
+// of the older format, with a wrong score); only a cut inside the closing
+// sum's time, the last field, cannot be told from a whole line.
+bool isWholeLine(QByteArrayView line)
+{
+    const QByteArrayView text = content(line);
+    if (text == QByteArrayView(HistoryFile::header()).chopped(kLineEnd.size()))
+        return true;
+    Fields split;
+    SeriesRecord record;
+    LocalOffsets offsets;
+    return splitFields(text, split) && split.views.size() >= HistoryFile::TimedFieldCount
+           && recordFrom(text, record, offsets);
+}
+
 void warn(const char* what, const QString& path)
 {
     qWarning().noquote() << "Tafix:" << what << path << "-" << qt_error_string(errno);
@@ -344,13 +389,11 @@ HistoryFile::Contents HistoryFile::readBytes(QByteArrayView bytes, const QString
 {
     Contents contents;
     LocalOffsets offsets;
-    // The name field as written: a line without it is another player's.
     const QString stored = storedName(name);
-    const QByteArray nameField = name.isEmpty() ? QByteArray() : ',' + quoted(neutralisedName(stored)) + ',';
     QList<QByteArrayView> lines = linesOf(bytes);
     // Every record is written with its line end: without one the line was
-    // cut off while it was being written.
-    if (!lines.isEmpty() && !lines.last().endsWith('\n')) {
+    // cut off while it was being written, unless it reads as a whole record.
+    if (!lines.isEmpty() && !lines.last().endsWith('\n') && !isWholeLine(lines.last())) {
         ++contents.skipped;
         lines.removeLast();
     }
@@ -361,7 +404,9 @@ HistoryFile::Contents HistoryFile::readBytes(QByteArrayView bytes, const QString
         const QByteArrayView text = content(line);
         if (text.isEmpty() || isHeader(text))
             continue;
-        if (!nameField.isEmpty() && !text.contains(nameField))
+        // Another player's line is passed over on its name field alone, read
+        // as the whole record would read it.
+        if (!name.isEmpty() && !isNamed(text, stored, name))
             continue;
         SeriesRecord record;
         if (recordFrom(text, record, offsets) && (name.isEmpty() || record.name == stored || record.name == name))
@@ -414,11 +459,14 @@ std::optional<qint64> HistoryFile::appendLocked(const QString& path, const QByte
     if (oldSize == 0) {
         bytes = header();
     } else {
-        const QByteArray last = SafeFolder::readAt(fd, oldSize - 1, 1);
-        if (last == "\r")
+        // The end of the last line, a record's length at most.
+        const qint64 tailSize = std::min<qint64>(oldSize, MaxLineBytes + 1);
+        const QByteArray tail = SafeFolder::readAt(fd, oldSize - tailSize, tailSize);
+        if (tail.endsWith('\r'))
             bytes = "\n";
-        else if (last != "\n")
-            bytes = kTornMark + kLineEnd;
+        else if (!tail.endsWith('\n'))
+            bytes = isWholeLine(QByteArrayView(tail).sliced(tail.lastIndexOf('\n') + 1)) ? kLineEnd
+                                                                                            : kTornMark + kLineEnd;
     }
     bytes += lines;
     // One write of the whole line: a crash can only leave a torn last line.
@@ -438,7 +486,7 @@ std::optional<QByteArray> HistoryFile::trimmed(QByteArrayView bytes, qint64 maxB
     if (bytes.size() <= maxBytes)
         return std::nullopt;
     const QList<QByteArrayView> lines = linesOf(bytes);
-    QList<bool> isSeries(lines.size(), false);
+    std::vector<bool> isSeries(size_t(lines.size()), false);
     qint64 seriesBytes = 0;
     LocalOffsets offsets;
     for (qsizetype i = 0; i < lines.size(); ++i) {
@@ -453,7 +501,7 @@ std::optional<QByteArray> HistoryFile::trimmed(QByteArrayView bytes, qint64 maxB
     if (2 * seriesBytes < bytes.size())
         return std::nullopt;
     qint64 size = bytes.size();
-    QList<bool> dropped(lines.size(), false);
+    std::vector<bool> dropped(size_t(lines.size()), false);
     for (qsizetype i = 0; i < lines.size() && size > trimmedBytes; ++i) {
         if (isSeries[i]) {
             dropped[i] = true;

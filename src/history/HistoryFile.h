@@ -61,8 +61,9 @@ public:
         int skipped = 0;             // lines that were not records
     };
     // Reads a regular file only, never through a link, without blocking, and
-    // at most its last MaxReadBytes. With a name, only that player's records;
-    // the other lines are passed over without being read. With newest > 0,
+    // at most its last MaxReadBytes. With a name, only that player's records,
+    // exactly those the whole read gives that name (quoted or not, UTF-8 or
+    // Latin-1); the other lines are passed over on their name field. With newest > 0,
     // only that many of the newest records are read.
     static Contents read(const QString& path, const QString& name = {}, int newest = 0);
     static Contents readBytes(QByteArrayView bytes, const QString& name = {}, int newest = 0);
@@ -70,7 +71,9 @@ public:
     // Adds lines (each with its line end) at the end of the file at path,
     // under its lock, which the caller holds; the header first when the file
     // is new or empty. A file that ends in a torn line first gets a mark and a
-    // line end, so that the torn line can never read as a record. Never
+    // line end, so that the torn line can never read as a record; a last line
+    // that is whole but for its line end (with every answer time) gets only
+    // the line end. Never
     // through a link, never anything but a regular file. Returns the size of
     // the file afterwards, or nothing on failure, the file left as it was.
     static std::optional<qint64> appendLocked(const QString& path, const QByteArray& lines);

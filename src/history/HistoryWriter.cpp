@@ -1,5 +1,6 @@
 #include "history/HistoryWriter.h"
 
+#include "base/Dialogs.h"
 #include "history/HistoryFile.h"
 
 #include <QtDebug>
@@ -9,15 +10,19 @@ namespace {
 constexpr int kTrimLockWaitMs = 5000;
 } // namespace
 
-HistoryWriter::HistoryWriter(const Folders& folders, QObject* parent)
-    : QObject(parent), m_folders(folders),
+HistoryWriter::HistoryWriter(const Folders& folders, Dialogs& dialogs, QObject* parent)
+    : QObject(parent), m_folders(folders), m_dialogs(dialogs),
       m_saver({[this] { return HistoryFile::path(m_folders); }, [this] { return !m_kept.isEmpty(); },
                [this](const QString& path) { return writeAt(path); }})
 {
     m_trimmer.setMaxThreadCount(1);
-    connect(&m_saver, &BackgroundSaver::failed, this, [] {
-        qWarning().noquote() << "Tafix: the history could not be saved; it is tried again after the next series";
-    });
+    connect(&m_saver, &BackgroundSaver::failed, this, &HistoryWriter::tellPlayer);
+}
+
+void HistoryWriter::tellPlayer()
+{
+    qWarning().noquote() << "Tafix: the history could not be saved; it is tried again after the next series";
+    m_dialogs.MsgBox(tr("Deze reeks kon niet bewaard worden."), Dialogs::Exclamation, tr("OEPS ! EEN FOUT !"));
 }
 
 HistoryWriter::~HistoryWriter() = default;

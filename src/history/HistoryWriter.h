@@ -11,16 +11,21 @@
 
 // Adds each finished series to the history, by BackgroundSaver's rules: under
 // the file's lock, never through a link, never holding the game up for more
-// than a moment. A series is kept until it is on disk; nothing here ever stops
-// the game or shows a message, a failure is one line in the log.
+// than a moment, and in the user's own folder when the one beside the program
+// cannot be written. A series is kept until it is on disk; nothing here ever
+// stops the game. Only when a series could be kept nowhere does a message box
+// say so.
 //
 // A history grown past its size is trimmed on a thread of its own, after the
 // series went in: a full disk never costs the newest series, and the game
 // never waits for the whole file to be read and written again.
+class Dialogs;
+
 class HistoryWriter : public QObject {
     Q_OBJECT
 public:
-    explicit HistoryWriter(const Folders& folders, QObject* parent = nullptr);
+    // Tells through dialogs, which outlives it, when a series could not be saved.
+    HistoryWriter(const Folders& folders, Dialogs& dialogs, QObject* parent = nullptr);
     // Waits for a trim under way.
     ~HistoryWriter() override;
 
@@ -29,8 +34,10 @@ public:
 
 private:
     bool writeAt(const QString& path);
+    void tellPlayer();
 
     Folders m_folders;
+    Dialogs& m_dialogs;
     QList<QByteArray> m_kept;
     QThreadPool m_trimmer;
     // Last, so that it goes first: its last try still finds the kept series

@@ -92,10 +92,11 @@ QList<Progress::Fact> Progress::mostWrong(int count) const
 
 QString Progress::describe(const Fact& fact)
 {
-    const QString exercise = QStringLiteral("%1 x %2: ").arg(fact.k).arg(fact.d);
-    if (fact.asked == 1)
-        return exercise + QCoreApplication::translate("Progress", "de enige keer fout");
-    return exercise + QCoreApplication::translate("Progress", "%1 van de laatste %2 fout").arg(fact.wrong).arg(fact.asked);
+    const QString said = fact.asked == 1
+        ? QCoreApplication::translate("Progress", "de enige keer fout")
+        : QCoreApplication::translate("Progress", "%1 van de laatste %2 fout").arg(fact.wrong).arg(fact.asked);
+    // French puts a space before the colon.
+    return QCoreApplication::translate("Progress", "%1 x %2: %3").arg(fact.k).arg(fact.d).arg(said);
 }
 
 QList<int> Progress::tablesSeen() const

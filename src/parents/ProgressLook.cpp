@@ -1,8 +1,11 @@
 #include "parents/ProgressLook.h"
 
+#include "base/Language.h"
 #include "practice/FactMemory.h"
 
 #include <QCoreApplication>
+#include <QLocale>
+#include <QRegularExpression>
 
 #include <algorithm>
 
@@ -41,9 +44,43 @@ QString legendNote()
     return QCoreApplication::translate("ProgressLook", "In elk vakje: goed / gevraagd, van de laatste %1 keer.").arg(Progress::Recent);
 }
 
+QString dayFormat()
+{
+    if (Language::current() == QLatin1String("nl"))
+        return QStringLiteral("d-M-yyyy");
+    QString format = QLocale().dateFormat(QLocale::ShortFormat);
+    // The whole year: "2/01/27" could be a day of 1927 on a parent's report.
+    static const QRegularExpression twoDigitYear(QStringLiteral("(?<!y)yy(?!y)"));
+    return format.replace(twoDigitYear, QStringLiteral("yyyy"));
+}
+
+QString shortDayFormat()
+{
+    QString format = dayFormat();
+    // The year and the separator that joins it to the day and month.
+    static const QRegularExpression year(QStringLiteral("^y+[^dM]*|[^dM]*y+$"));
+    return format.remove(year);
+}
+
+QString hourFormat()
+{
+    return Language::current() == QLatin1String("nl") ? QStringLiteral("HH:mm")
+                                                       : QLocale().timeFormat(QLocale::ShortFormat);
+}
+
+bool beginsWithVowel(const QString& name)
+{
+    const QString first = name.trimmed().left(1).normalized(QString::NormalizationForm_D).left(1).toLower();
+    return !first.isEmpty() && QStringLiteral("aeiouyh").contains(first);
+}
+
 QString title(const QString& name)
 {
-    return QCoreApplication::translate("ProgressLook", "Voortgang van %1").arg(name);
+    // A heading: the name as a name is written, with a capital.
+    const QString shown = name.isEmpty() ? name : name.left(1).toUpper() + name.mid(1);
+    if (beginsWithVowel(shown))
+        return QCoreApplication::translate("ProgressLook", "Voortgang van %1", "the name begins with a vowel").arg(shown);
+    return QCoreApplication::translate("ProgressLook", "Voortgang van %1").arg(shown);
 }
 
 QString summary(const Progress& progress)
@@ -56,9 +93,11 @@ QString summary(const Progress& progress)
         if (!points.isEmpty() && (!last.isValid() || points.last().time > last))
             last = points.last().time;
     }
-    if (last.isValid())
-        summary += QCoreApplication::translate("ProgressLook", ", de laatste op %1")
-                       .arg(last.toString(QCoreApplication::translate("ProgressLook", "d-M-yyyy 'om' HH:mm")));
+    if (last.isValid()) {
+        const QLocale locale;
+        summary += QCoreApplication::translate("ProgressLook", ", de laatste op %1 om %2")
+                       .arg(locale.toString(last, dayFormat()), locale.toString(last, hourFormat()));
+    }
     return summary + QLatin1Char('.');
 }
 
@@ -98,12 +137,31 @@ QString cellTip(const Progress::Fact& fact)
 {
     if (fact.asked == 0)
         return QCoreApplication::translate("ProgressLook", "%1 x %2: nog niet gevraagd").arg(fact.k).arg(fact.d);
-    QString tip = QCoreApplication::translate("ProgressLook", "%1 x %2: %3 van de laatste %4 goed")
-                      .arg(fact.k).arg(fact.d).arg(fact.asked - fact.wrong).arg(fact.asked);
+    const int right = fact.asked - fact.wrong;
+    QString tip = QCoreApplication::translate("ProgressLook", "%1 x %2: %n van de laatste %3 goed", nullptr, right)
+                      .arg(fact.k).arg(fact.d).arg(fact.asked);
     if (fact.slow > 0)
-        tip += QCoreApplication::translate("ProgressLook", ", %1 keer trager dan %2 s")
-                   .arg(fact.slow).arg(FactMemory::FluentMs / 1000);
+        tip += QCoreApplication::translate("ProgressLook", ", %n keer trager dan %1 s", nullptr, fact.slow)
+                   .arg(FactMemory::FluentMs / 1000);
     return tip;
+}
+
+QString colourWord(Progress::Colour colour)
+{
+    for (const LegendEntry& entry : legend()) {
+        if (entry.colour == colour)
+            return entry.text;
+    }
+    return QString();
+}
+
+QString cellSpoken(const Progress::Fact& fact)
+{
+    const QString word = colourWord(Progress::colour(fact));
+    if (fact.asked == 0)
+        return QCoreApplication::translate("ProgressLook", "%1 x %2: %3").arg(fact.k).arg(fact.d).arg(word);
+    return QCoreApplication::translate("ProgressLook", "%1 x %2: %n van %3 goed, %4", nullptr, fact.asked - fact.wrong)
+        .arg(fact.k).arg(fact.d).arg(fact.asked).arg(word);
 }
 
 QStringList wrongLines(const Progress& progress)

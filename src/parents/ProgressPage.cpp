@@ -1,6 +1,7 @@
 #include "parents/ProgressPage.h"
 
 
+#include "base/Accessibility.h"
 #include "base/Look.h"
 #include "parents/ProgressLook.h"
 #include "parents/ScoreChartView.h"
@@ -38,12 +39,16 @@ ProgressPage::ProgressPage(QWidget* parent) : QWidget(parent)
     m_layout = new QVBoxLayout(this);
     m_layout->setContentsMargins(em * 2, em * 3 / 2, em * 2, em * 3 / 2);
     m_layout->setSpacing(em / 2);
+    // The page's texts read as they show, and each is a stop for the
+    // keyboard, so that a screen reader reaches the whole page by Tab.
     lblTitel = new QLabel(this);
-    Look::name(lblTitel, QStringLiteral("lblTitel"), tr("titel"));
+    Look::name(lblTitel, QStringLiteral("lblTitel"));
+    lblTitel->setFocusPolicy(Qt::TabFocus);
     lblTitel->setFont(Look::font(18, true));
     m_layout->addWidget(lblTitel);
     lblSamenvatting = new QLabel(this);
-    Look::name(lblSamenvatting, QStringLiteral("lblSamenvatting"), tr("samenvatting"));
+    Look::name(lblSamenvatting, QStringLiteral("lblSamenvatting"));
+    lblSamenvatting->setFocusPolicy(Qt::TabFocus);
     m_layout->addWidget(lblSamenvatting);
 
     m_layout->addSpacing(em / 2);
@@ -51,10 +56,13 @@ ProgressPage::ProgressPage(QWidget* parent) : QWidget(parent)
     auto* gridRow = new QHBoxLayout;
     gridRow->setSpacing(em);
     tblTafels = new QTableWidget(10, 0, this);
-    Look::name(tblTafels, QStringLiteral("tblTafels"), tr("tafels"));
+    // Under its heading; the arrow keys go from cell to cell, each read whole.
+    Look::name(tblTafels, QStringLiteral("tblTafels"), ProgressLook::gridHeading());
     tblTafels->setEditTriggers(QAbstractItemView::NoEditTriggers);
     tblTafels->setSelectionMode(QAbstractItemView::NoSelection);
-    tblTafels->setFocusPolicy(Qt::NoFocus);
+    tblTafels->setFocusPolicy(Qt::StrongFocus);
+    tblTafels->setTabKeyNavigation(false);
+    Accessibility::sayCurrentItem(tblTafels);
     tblTafels->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     tblTafels->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     // Cells as wide as "5/5" or "10" with room around it, rows a line and a half.
@@ -81,13 +89,14 @@ ProgressPage::ProgressPage(QWidget* parent) : QWidget(parent)
     m_layout->addSpacing(em / 2);
     m_layout->addWidget(heading(this, QStringLiteral("lblPuntenKop"), ProgressLook::chartHeading()));
     chtScores = new ScoreChartView(this);
-    Look::name(chtScores, QStringLiteral("chtScores"), tr("punten per reeks"));
+    Look::name(chtScores, QStringLiteral("chtScores"), ProgressLook::chartHeading());
     m_layout->addWidget(chtScores, 1);
 
     m_layout->addSpacing(em / 2);
     m_layout->addWidget(heading(this, QStringLiteral("lblFoutenKop"), ProgressLook::wrongHeading()));
     lblFouten = new QLabel(this);
-    Look::name(lblFouten, QStringLiteral("lblFouten"), tr("vaakst fout"));
+    Look::name(lblFouten, QStringLiteral("lblFouten"));
+    lblFouten->setFocusPolicy(Qt::TabFocus);
     lblFouten->setFont(Look::font(11));
     lblFouten->setTextFormat(Qt::PlainText);
     // Room for the five lines the list can have, so the page keeps its size.
@@ -114,6 +123,8 @@ QWidget* ProgressPage::makeLegend()
         auto* row = new QHBoxLayout;
         auto* swatch = new QLabel(box);
         swatch->setObjectName(QStringLiteral("kleur ") + entry.text);
+        // Only a colour: the word beside it says it.
+        Accessibility::leaveOut(swatch);
         swatch->setFixedSize(metrics.height() * 3 / 2, metrics.height());
         swatch->setStyleSheet(QStringLiteral("background-color: %1; border: %2px solid #808080;")
                                   .arg(ProgressLook::colourOf(entry.colour).name())
@@ -180,8 +191,11 @@ void ProgressPage::fillGrid(const Progress& progress, const QList<int>& tables)
             item->setTextAlignment(Qt::AlignCenter);
             item->setBackground(ProgressLook::colourOf(Progress::colour(fact)));
             item->setToolTip(ProgressLook::cellTip(fact));
+            item->setData(Qt::AccessibleTextRole, ProgressLook::cellSpoken(fact));
             tblTafels->setItem(k - 1, column, item);
         }
     }
     tblTafels->setFixedSize(gridSize(int(tables.size())));
+    if (!tables.isEmpty())
+        tblTafels->setCurrentCell(0, 0);
 }

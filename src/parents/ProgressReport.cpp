@@ -4,11 +4,11 @@
 #include "parents/ProgressLook.h"
 #include "parents/ScoreChart.h"
 
-#include <QFileInfo>
 #include <QFontMetricsF>
 #include <QPageLayout>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QSaveFile>
 
 #include <algorithm>
 
@@ -41,9 +41,14 @@ ProgressReport::ProgressReport(const QString& name, const Progress& progress, co
 {
 }
 
-bool ProgressReport::save(const QString& path) const
+bool ProgressReport::save(const QString& path, QMap<QString, QRectF>* places) const
 {
-    QPdfWriter writer(path);
+    // Whole or not at all: a disk that fills up never leaves half a page that
+    // was said to be saved, nor takes the place of an older one.
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    QPdfWriter writer(&file);
     writer.setPageSize(QPageSize(QPageSize::A4));
     writer.setPageMargins(QMarginsF(kMargin, kMargin, kMargin, kMargin), QPageLayout::Millimeter);
     writer.setTitle(ProgressLook::title(m_name));
@@ -52,8 +57,18 @@ bool ProgressReport::save(const QString& path) const
     QPainter painter;
     if (!painter.begin(&writer))
         return false;
-    paint(painter, QRectF(painter.viewport()));
-    return painter.end() && QFileInfo(path).size() > 0;
+    const QMap<QString, QRectF> drawn = paint(painter, QRectF(painter.viewport()));
+    if (!painter.end())
+        return false;
+    if (places) {
+        const QPointF corner = writer.pageLayout().paintRectPoints().topLeft();
+        const double toPoints = 72.0 / writer.resolution();
+        for (auto it = drawn.cbegin(); it != drawn.cend(); ++it)
+            places->insert(it.key(), QRectF(corner + it->topLeft() * toPoints, it->size() * toPoints));
+    }
+    // What is still in the buffer may not fit either, and commit() alone
+    // does not tell.
+    return file.flush() && file.commit();
 }
 
 QMap<QString, QRectF> ProgressReport::paint(QPainter& painter, const QRectF& area) const

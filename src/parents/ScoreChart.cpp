@@ -1,8 +1,11 @@
 #include "parents/ScoreChart.h"
 
+#include "parents/ProgressLook.h"
+
 #include <QCoreApplication>
 #include <QFont>
 #include <QFontMetricsF>
+#include <QLocale>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -10,15 +13,23 @@
 #include <cmath>
 
 namespace {
-// The widest texts a date label can have, for the smallest chart.
-const QString kWidestDay = QStringLiteral("28-12-2026");
-const QString kWidestHour = QStringLiteral("28-12 20:00");
 constexpr int kMostDates = 7;
 
 QString dateFormat(const QDateTime& from, const QDateTime& to)
 {
     // Series of one or two days are told apart by the hour.
-    return from.daysTo(to) < 2 ? QStringLiteral("d-M HH:mm") : QStringLiteral("d-M-yyyy");
+    return from.daysTo(to) < 2 ? ProgressLook::shortDayFormat() + QLatin1Char(' ') + ProgressLook::hourFormat()
+                               : ProgressLook::dayFormat();
+}
+
+// The widest text a date label can have, for the smallest chart.
+double widestDate(const QFontMetricsF& metrics)
+{
+    const QDateTime wide(QDate(2026, 12, 28), QTime(20, 58));
+    const QDateTime later = wide.addDays(3);
+    const QLocale locale;
+    return std::max(metrics.horizontalAdvance(locale.toString(wide, dateFormat(wide, later))),
+                    metrics.horizontalAdvance(locale.toString(wide, dateFormat(wide, wide))));
 }
 
 // A text centred on x, kept inside left..right.
@@ -53,7 +64,7 @@ QColor ScoreChart::levelColour(int level)
 QSizeF ScoreChart::minimumSize(const QFontMetricsF& metrics)
 {
     const double h = metrics.height();
-    const double date = std::max(metrics.horizontalAdvance(kWidestDay), metrics.horizontalAdvance(kWidestHour));
+    const double date = widestDate(metrics);
     double legend = 0;
     for (int level : {1, 2})
         legend = std::max(legend, h + metrics.horizontalAdvance(levelName(level)));
@@ -141,7 +152,7 @@ ScoreChart::Layout ScoreChart::layout(const QRectF& area, const QFontMetricsF& m
         bool fits = true;
         for (int i = 0; i < count && fits; ++i) {
             const QDateTime at = layout.from.addMSecs(span * i / (count - 1));
-            const QString text = at.toString(format);
+            const QString text = QLocale().toString(at, format);
             if (!labels.isEmpty() && labels.last().text == text)
                 continue;
             const double tick = plot.left() + plot.width() * i / (count - 1);

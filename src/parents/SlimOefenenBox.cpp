@@ -15,17 +15,22 @@ SlimOefenenBox::SlimOefenenBox(Settings& settings, QWidget* parent)
     setObjectName(QStringLiteral("fraSlimOefenen"));
     auto* layout = new QVBoxLayout(this);
     chkSlimOefenen = new QCheckBox(tr("Slim oefenen"), this);
-    Look::name(chkSlimOefenen, QStringLiteral("chkSlimOefenen"), tr("slim oefenen"));
+    Look::name(chkSlimOefenen, QStringLiteral("chkSlimOefenen"));
     chkSlimOefenen->setToolTip(tr("De dobbelsteen valt op de som die dit kind nu het meest nodig "
                                   "heeft. Geldt vanaf de volgende reeks."));
     layout->addWidget(chkSlimOefenen);
     lblSlimVolgende = new QLabel(this);
-    Look::name(lblSlimVolgende, QStringLiteral("lblSlimVolgende"), tr("wat slim oefenen vraagt"));
+    // Read as it shows, and reached by Tab like the page's texts.
+    Look::name(lblSlimVolgende, QStringLiteral("lblSlimVolgende"));
+    lblSlimVolgende->setFocusPolicy(Qt::TabFocus);
     lblSlimVolgende->setWordWrap(true);
     lblSlimVolgende->setTextFormat(Qt::PlainText);
     // Room for the longest of its texts in the narrow side column, whatever
     // the height the window gets.
     lblSlimVolgende->setMinimumHeight(lblSlimVolgende->fontMetrics().lineSpacing() * 4);
+    // A wrapped label asks for more width the longer its text; the column's
+    // width comes from the table boxes above it, and the text wraps within.
+    lblSlimVolgende->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     lblSlimVolgende->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     layout->addWidget(lblSlimVolgende);
     setEnabled(false);

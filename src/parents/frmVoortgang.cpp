@@ -1,5 +1,6 @@
 #include "parents/frmVoortgang.h"
 
+#include "base/Accessibility.h"
 #include "base/Dialogs.h"
 #include "base/Language.h"
 #include "base/Look.h"
@@ -41,7 +42,10 @@ frmVoortgang::frmVoortgang(const Services& services, QWidget* parent)
     namesHeading->setFont(Look::font(11, true));
     side->addWidget(namesHeading);
     lstNamen = new QListWidget(this);
-    Look::name(lstNamen, QStringLiteral("lstNamen"), tr("namen"));
+    // Read under its heading, and the first thing the keyboard is on, so the
+    // chosen child is said as the window opens.
+    Look::name(lstNamen, QStringLiteral("lstNamen"), namesHeading->text());
+    Accessibility::sayCurrentItem(lstNamen);
     lstNamen->setFont(Look::font(11));
     side->addWidget(lstNamen, 1);
 
@@ -51,7 +55,7 @@ frmVoortgang::frmVoortgang(const Services& services, QWidget* parent)
     const QList<int> gekozen = TableChoice::read(*m_services.settings);
     for (int i = 0; i < 10; ++i) {
         chkTafel[i] = new QCheckBox(tr("tafel van %1").arg(i + 1), fraTafels);
-        Look::name(chkTafel[i], QStringLiteral("chkTafel%1").arg(i + 1), tr("tafel van %1").arg(i + 1));
+        Look::name(chkTafel[i], QStringLiteral("chkTafel%1").arg(i + 1));
         chkTafel[i]->setChecked(gekozen.contains(i + 1));
         grid->addWidget(chkTafel[i], i % 5, i / 5);
         connect(chkTafel[i], &QCheckBox::clicked, this, [this, i] { chkTafel_Click(i); });
@@ -66,9 +70,10 @@ frmVoortgang::frmVoortgang(const Services& services, QWidget* parent)
     buildLanguageChoice(side);
 
     cmdPdf = new QPushButton(tr("Bewaren als PDF ..."), this);
-    Look::name(cmdPdf, QStringLiteral("cmdPdf"), tr("bewaren als PDF"));
+    // Read without the dots, which a screen reader would spell out.
+    Look::name(cmdPdf, QStringLiteral("cmdPdf"), tr("Bewaren als PDF"));
     cmdSluiten = new QPushButton(tr("Sluiten"), this);
-    Look::name(cmdSluiten, QStringLiteral("cmdSluiten"), tr("sluiten"));
+    Look::name(cmdSluiten, QStringLiteral("cmdSluiten"));
     // Side by side: the column keeps its height for the choices above.
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(cmdPdf);
@@ -78,6 +83,8 @@ frmVoortgang::frmVoortgang(const Services& services, QWidget* parent)
 
     auto* scroll = new QScrollArea(this);
     scroll->setObjectName(QStringLiteral("scrPagina"));
+    // The keyboard goes to the page's texts and grid, not to their frame.
+    scroll->setFocusPolicy(Qt::NoFocus);
     page = new ProgressPage;
     scroll->setWidget(page);
     scroll->setWidgetResizable(true);
@@ -94,6 +101,7 @@ frmVoortgang::frmVoortgang(const Services& services, QWidget* parent)
 
     readHistory();
     fitScreen();
+    lstNamen->setFocus();
 }
 
 QSize frmVoortgang::wantedSize() const
@@ -173,7 +181,10 @@ void frmVoortgang::cmdPdf_Click()
     const Progress progress(m_series, name);
     const ProgressReport report(name, progress, ProgressLook::columns(progress, chosenTables()));
     if (report.save(path))
-        m_services.dialogs->MsgBox(tr("De voortgang van %1 is bewaard in\r\n%2").arg(name, path),
+        m_services.dialogs->MsgBox((ProgressLook::beginsWithVowel(name)
+                                        ? tr("De voortgang van %1 is bewaard in\r\n%2", "the name begins with a vowel")
+                                        : tr("De voortgang van %1 is bewaard in\r\n%2"))
+                                       .arg(name, path),
                                    Dialogs::Information, tr("Voortgang"));
     else
         m_services.dialogs->MsgBox(tr("Het bestand\r\n%1\r\nkon niet gemaakt worden.").arg(path),
@@ -187,10 +198,13 @@ void frmVoortgang::buildLanguageChoice(QVBoxLayout* side)
     // One row: the choice and its note beside it.
     auto* box = new QHBoxLayout(fraTaal);
     cboTaal = new QComboBox(fraTaal);
-    Look::name(cboTaal, QStringLiteral("cboTaal"), tr("taal van het spel"));
+    Look::name(cboTaal, QStringLiteral("cboTaal"));
+    Accessibility::sayChoice(cboTaal);
     // Each language under its own name, so that a parent finds their own.
     for (const QString& code : Language::known())
         cboTaal->addItem(Language::ownName(code), code);
+    // Last, so a parent can go back to no choice at all.
+    cboTaal->addItem(tr("Taal van de computer"), QString());
     const QString saved = Language::saved(*m_services.settings);
     cboTaal->setCurrentIndex(cboTaal->findData(saved.isEmpty() ? Language::current() : saved));
     box->addWidget(cboTaal);

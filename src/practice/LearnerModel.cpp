@@ -90,6 +90,12 @@ void LearnerModel::add(double when, int k, int d, bool right, int ms)
     FactMemory& memory = m_facts[index(k, d)];
     const Grade grade = this->grade(right, ms);
     const double stability = stabilityAfter(k, d, when, grade);
+    // A first answer shows what the child knew before it played.
+    if (!memory.seen()) {
+        const double expected = priorChance(k, d, when);
+        m_priorShift = std::clamp(m_priorShift + p.priorStep * ((right ? 1.0 : 0.0) - expected), -p.maxPriorShift,
+                                  p.maxPriorShift);
+    }
     // A pause long enough to forget shows the child's rate of forgetting:
     // recalled more often than expected, it forgets more slowly.
     if (memory.seen() && when - memory.last() >= p.forgettingGap) {
@@ -146,7 +152,8 @@ const FactMemory& LearnerModel::fact(int k, int d) const
 
 double LearnerModel::priorChance(int k, int d, double when) const
 {
-    const double prior = m_parameters.priorChance[int(kindOf(k, d))];
+    const double base = m_parameters.priorChance[int(kindOf(k, d))];
+    const double prior = 1.0 / (1.0 + (1 - base) / base * std::exp(-m_priorShift));
     const FactMemory& mirror = fact(d, k);
     if (k == d || !mirror.seen())
         return prior;

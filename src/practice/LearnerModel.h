@@ -60,6 +60,11 @@ struct LearnerParameters {
     // A fact never asked takes this share of its mirror's chance (d x k
     // for k x d), when the mirror was asked.
     double mirrorShare = 0.6;
+    // What the child knew before it played, fitted to its first answers: a
+    // shift of the prior chances in log-odds, this much per first answer
+    // against the expected chance, within +-maxPriorShift.
+    double priorStep = 0.5;
+    double maxPriorShift = 3.0;
 };
 
 // What one child knows of every fact k x d (k 1..10, d 1..10), from the
@@ -67,9 +72,10 @@ struct LearnerParameters {
 //
 // Each fact has a stability (see FactMemory). What differs between children
 // is fitted per child: the fixed part of the answer time (reading, typing,
-// pressing "Juist ?"), taken from the child's own fastest right answers, and
-// its rate of forgetting, fitted to how often it recalled what the model
-// expected after a pause. What differs between facts starts from a prior per
+// pressing "Juist ?"), taken from the child's own fastest right answers; its
+// rate of forgetting, fitted to how often it recalled what the model expected
+// after a pause; and what it knew before it played, fitted to its first
+// answers. What differs between facts starts from a prior per
 // kind of fact and moves with the answers: the difficulty, which k x d and
 // d x k share.
 class LearnerModel {
@@ -128,6 +134,7 @@ private:
     std::array<FactMemory, 121> m_facts;
     std::array<double, 121> m_difficulty{};
     FactMemory::Child m_child;
+    double m_priorShift = 0;
     // The child's right answers by time, in steps of TimeStep ms.
     static constexpr int TimeStep = 100;
     std::array<int, 101> m_rightTimes{};

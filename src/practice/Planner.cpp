@@ -52,7 +52,10 @@ bool Planner::confusable(const Fact& a, const Fact& b)
 
 double Planner::sureness(const LearnerModel& model, const Fact& fact, double now)
 {
-    return model.recall(fact.k, fact.d, now + Day);
+    // A fact asked in this sitting was just shown: what it holds is its
+    // chance tomorrow.
+    const bool justShown = model.fact(fact.k, fact.d).seen() && now - model.fact(fact.k, fact.d).last() < LearnerModel::SittingGap;
+    return model.recall(fact.k, fact.d, justShown ? now + Day : now);
 }
 
 double Planner::gain(const LearnerModel& model, const Fact& fact, double now) const
@@ -158,16 +161,15 @@ Planner::Fact Planner::next(const LearnerModel& model, const QList<Asked>& serie
     }
     auto spread = [&](const Fact& fact) { return m_parameters.spread * (perTable[fact.d] + perMultiplier[fact.k]); };
 
-    // 1. A series that goes badly gets a fact the child knows: any one of
-    // those it is sure of.
+    // 1. A series that goes badly gets a fact the child is sure to answer
+    // right: of the facts it is sure of, the one that gains most (a success
+    // that also helps); when there is none, the surest.
     const int rights = int(std::count_if(series.begin(), series.end(), [](const Asked& asked) { return asked.right; }));
     if (at >= 1 && rights < m_parameters.successAim * at - m_parameters.successSlack) {
         if (const Fact* sure = best([&](const Fact& fact) {
-                // The facts it is sure of first, the surest of those, and of
-                // equally sure ones the one that gains most.
                 const double sure = std::min(sureness(model, fact, now), KnownChance);
-                return (sure >= m_parameters.sureChance ? 10.0 : 0.0) + 5 * sure
-                    + m_parameters.sureGain * gain(model, fact, now) + m_parameters.sureJitter * jitter(fact)
+                const double chance = sure >= m_parameters.sureChance ? 10.0 + sure : m_parameters.sureWeight * sure;
+                return chance + m_parameters.sureGain * gain(model, fact, now) + m_parameters.sureJitter * jitter(fact)
                     - spread(fact);
             }))
             return *sure;

@@ -30,9 +30,13 @@ struct PlannerParameters {
     double spread = 0.25;
     // Random tie-breaking: at most this is added to a fact's gain.
     double jitter = 0.02;
-    // A fact the child is sure of: its chance of recall tomorrow at least this.
-    double sureChance = 0.85;
-    // How much the gain counts among facts it is sure of.
+    // A fact the child is sure of: its chance of a right answer now at least
+    // this (for a fact just shown, its chance tomorrow; for a fact never
+    // asked, the chance that it knows it already).
+    double sureChance = 0.8;
+    // When there is no such fact: how much the chance counts against the gain.
+    double sureWeight = 5.0;
+    // How much the gain counts.
     double sureGain = 1.0;
     // More at random among them, so that not always the same ones come.
     double sureJitter = 0.3;
@@ -45,14 +49,17 @@ struct PlannerParameters {
 // (see FactMemory) in as few exercises as may be, with the child right most
 // of the time:
 //  1. when the series goes badly (fewer right answers than three in four, by
-//     more than half an answer), a fact the child most likely answers right;
+//     more than half an answer), of the facts the child is sure to answer
+//     right the one that gains most, or else the surest;
 //  2. a fact answered wrong in this series comes back Repeat exercises later
 //     (or at the last exercise);
-//  3. otherwise the fact whose practice now brings it furthest towards known
-//     (Pavlik & Anderson's optimal practice: the most gain per exercise), from
-//     the model's chance of a right answer now and the stability it would have
-//     after a right or a wrong one. A known fact gains only when its chance of
-//     recall tomorrow fell below KnownChance: then it comes back.
+//  3. otherwise the fact whose practice now gains most towards the target
+//     stability (Pavlik & Anderson's optimal practice: the most gain per
+//     exercise; reaching the target counts extra, as the last step of the cost
+//     to reach it in Ye, Su & Cao's scheduler), from the model's chance of a
+//     right answer now and the stability it would have after a right or a
+//     wrong one. A fact at the target gains only when its chance of recall
+//     tomorrow fell below KnownChance: then it comes back.
 // No fact comes twice in a row or more than twice in a series, and facts that
 // are easily mixed up (7 x 8 and 6 x 9, 6 x 8 and 7 x 8) are not asked one
 // after the other, unless nothing else is left. Ties are broken at random, the

@@ -89,5 +89,6 @@ QString PracticeSession::plannedText(double now, int count) const
         sentences << QCoreApplication::translate("PracticeSession", "Nog traag: %1.").arg(listed(slow));
     if (known.size() < all && weak.isEmpty() && slow.isEmpty())
         sentences << QCoreApplication::translate("PracticeSession", "Alles wat gevraagd werd, zit goed: Slim oefenen vraagt nieuwe sommen en af en toe een gekende.");
-    return sentences.join(QLatin1Char(' '));
+    // One line each: the box is narrow, and a long line would widen it.
+    return sentences.join(QLatin1Char('\n'));
 }

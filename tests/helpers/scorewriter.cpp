@@ -2,9 +2,12 @@
 //
 //   scorewriter loop <file>          writes version 0, 1, 2, ... of a full table
 //                                    over and over until it is killed
-//   scorewriter add <file> <name> <n> <ms>  after a line on stdin, n times: lock,
+//   scorewriter add <file> <name> <n> <ms> [spin]
+//                                    after a line on stdin, n times: lock,
 //                                    read, wait ms (a slow disk), insert (best
-//                                    score + 1), write
+//                                    score + 1), write; with spin, the lock is
+//                                    tried over and over without a pause, so
+//                                    that the writers' tries crowd together
 //   scorewriter hold <file>          takes the lock and keeps it until killed
 //
 // Each mode prints one line on stdout once it is under way.
@@ -14,11 +17,13 @@
 #include "scores/ScoreTable.h"
 
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QString>
 #include <QThread>
 
 #include <cstdio>
 #include <iostream>
+#include <memory>
 #include <string>
 
 namespace {
@@ -51,14 +56,28 @@ int loop(const QString& path)
     }
 }
 
-int add(const QString& path, const QString& name, int count, int pauseMs)
+// The lock, waiting for it as the game does, or trying it over and over.
+std::unique_ptr<FileLock> lock(const QString& path, bool spin)
+{
+    if (!spin)
+        return std::make_unique<FileLock>(path);
+    const QDeadlineTimer deadline(FileLock::DefaultTimeoutMs);
+    auto lock = std::make_unique<FileLock>(path, 0);
+    while (lock->state() == FileLock::State::Busy && !deadline.hasExpired()) {
+        lock.reset();
+        lock = std::make_unique<FileLock>(path, 0);
+    }
+    return lock;
+}
+
+int add(const QString& path, const QString& name, int count, int pauseMs, bool spin)
 {
     say("ready");
     std::string go;
     std::getline(std::cin, go);
     for (int n = 0; n < count; ++n) {
-        FileLock lock(path);
-        if (!lock.isLocked())
+        const std::unique_ptr<FileLock> held = lock(path, spin);
+        if (!held->isLocked())
             return 3;
         ScoreTable table;
         ScoreFile::read(path, table);
@@ -89,7 +108,7 @@ int main(int argc, char* argv[])
     if (args.size() >= 3 && args[1] == QLatin1String("loop"))
         return loop(args[2]);
     if (args.size() >= 6 && args[1] == QLatin1String("add"))
-        return add(args[2], args[3], args[4].toInt(), args[5].toInt());
+        return add(args[2], args[3], args[4].toInt(), args[5].toInt(), args.value(6) == QLatin1String("spin"));
     if (args.size() >= 3 && args[1] == QLatin1String("hold"))
         return hold(args[2]);
     std::fprintf(stderr, "usage: scorewriter loop|add|hold <file> ...\n");

@@ -72,6 +72,9 @@ QString label(const QWidget* widget)
 QString shownText(QString text)
 {
     text.remove(QLatin1Char('&')).replace(QLatin1Char('\n'), QLatin1Char(' '));
+    // A caption that trails off ("Bewaren als PDF ...") is read without its dots.
+    static const QRegularExpression trailing(QStringLiteral("\\s*(\\.\\.\\.|\u2026)$"));
+    text.remove(trailing);
     // An exercise is said as a Dutch voice reads it: "3 x 4 = ?" is
     // "3 keer 4", "3 x 4 = 12" is "3 keer 4 is 12".
     static const QRegularExpression exercise(QStringLiteral("^(\\d+) x (\\d+) = (\\?|\\d*)$"));

@@ -11,10 +11,19 @@
 
 namespace {
 
-// Another copy of the game, holding the lock until it is killed.
-std::unique_ptr<QProcess> holdLock(const QString& file)
+constexpr uid_t kNobody = 65534;
+
+// Another copy of the game, holding the lock until it is killed; with
+// anotherAccount, run by the account nobody.
+std::unique_ptr<QProcess> holdLock(const QString& file, bool anotherAccount = false)
 {
     auto holder = std::make_unique<QProcess>();
+    if (anotherAccount) {
+        holder->setChildProcessModifier([] {
+            if (::setgid(kNobody) != 0 || ::setuid(kNobody) != 0)
+                ::_exit(3);
+        });
+    }
     holder->start(QStringLiteral(TAFIX_HELPER_DIR "/scorewriter"), {QStringLiteral("hold"), file});
     if (!holder->waitForReadyRead(10000))
         return nullptr;
@@ -93,8 +102,24 @@ bool FileDamage::apply(const QString& damage)
         m_diskLimit.emplace(rlim_t(QFileInfo(m_file).size()));
         return true;
     }
+    if (damage == QLatin1String("disk fills mid-line")) {
+        m_diskLimit.emplace(rlim_t(QFileInfo(m_file).size() + 20));
+        return true;
+    }
     if (damage == QLatin1String("lock held")) {
         m_holder = holdLock(m_file);
+        return m_holder != nullptr;
+    }
+    if (damage == QLatin1String("lock held by another account")) {
+        // Only root can start a process as another account.
+        if (geteuid() != 0)
+            return false;
+        // A folder every account may write in, as a shared game folder is.
+        const QString above = QFileInfo(folder()).path();
+        QFile::setPermissions(above, QFile::permissions(above) | QFile::ExeGroup | QFile::ExeOther);
+        if (::chmod(QFile::encodeName(folder()).constData(), 0777) != 0)
+            return false;
+        m_holder = holdLock(m_file, true);
         return m_holder != nullptr;
     }
     return false;

@@ -29,7 +29,13 @@
 //   "disk full"         no file may grow past the file's present size (no
 //                       bytes at all when it is missing): a write fails after
 //                       every check has passed
+//   "disk fills mid-line" the same, 20 bytes past the file's present size: a
+//                       write stops part of the way
 //   "lock held"         another process holds the file's lock
+//   "lock held by another account"
+//                       the account nobody holds the file's lock, in a folder
+//                       every account may write in (only when the test runs
+//                       as root: apply() is false otherwise)
 class FileDamage {
 public:
     FileDamage(QString file, QString linkTarget);

@@ -20,3 +20,18 @@ QByteArray historyWith7x8And6x9Wrong(const QString& name, const QDateTime& first
     }
     return bytes;
 }
+
+QByteArray historyWithTable3Known(const QString& name, const QDateTime& now)
+{
+    QByteArray bytes = HistoryFile::header();
+    for (int day = 21; day >= 1; day -= 2) {
+        SeriesRecord record;
+        record.name = name;
+        record.time = now.addDays(-day);
+        for (int i = 0; i < 10; ++i)
+            record.exercises[i] = {i + 1, 3, QString::number(3 * (i + 1)), true, 2200};
+        record.score = 10;
+        bytes += HistoryFile::toLine(record);
+    }
+    return bytes;
+}
