@@ -3,6 +3,8 @@
 #include "media/SdlApi.h"
 #include "media/SdlAudio.h"
 
+#include <QElapsedTimer>
+
 #include <cstring>
 
 namespace {
@@ -64,8 +66,13 @@ void SdlAudioOut::sndPlaySound(const QByteArray& image, unsigned /*flags*/)
         return;
     sdl->QueueAudio(device, samples.constData(), Uint32(samples.size()));
     sdl->PauseAudioDevice(device, 0);
-    // The game waits while the sound plays, like the player who hears it.
-    while (sdl->GetQueuedAudioSize(device) > 0)
+    // The game waits while the sound plays, like the player who hears it; a
+    // device that is lost meanwhile (the sound server ended) no longer
+    // drains, and holds the game no longer than the sound would have.
+    const qint64 soundMs = samples.size() / 4 * 1000 / rate;
+    QElapsedTimer playing;
+    playing.start();
+    while (sdl->GetQueuedAudioSize(device) > 0 && playing.elapsed() < soundMs + 1000)
         sdl->Delay(5);
     // The last buffers handed over are still on their way to the speaker.
     sdl->Delay(Uint32(2 * 1000 * kEffectBufferFrames / rate + 20));
