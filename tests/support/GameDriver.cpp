@@ -28,11 +28,14 @@ GameDriver::GameDriver(QList<double> dieNumbers)
     w->show();
 }
 
-GameDriver::GameDriver(const QString& name, QList<double> dieNumbers)
+GameDriver::GameDriver(const QString& name, QList<double> dieNumbers,
+                       const std::function<void(TestServices&)>& before)
 {
     prepare(t, std::move(dieNumbers));
     t.copyShipped("Data/Help.txt");
     t.dialogs.names.enqueue(name);
+    if (before)
+        before(t);
     app = std::make_unique<TafixApp>(t.services);
     app->start();
     app->intro()->Timer1_Timer();
