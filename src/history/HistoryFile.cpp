@@ -477,6 +477,10 @@ std::optional<qint64> HistoryFile::appendLocked(const QString& path, const QByte
         ::close(fd);
         return std::nullopt;
     }
+    // The child is told the series is saved: it must outlast a power cut.
+    // The line is in the file already, so a failed sync is only told.
+    if (::fdatasync(fd) != 0)
+        warn("cannot bring the history to disk", path);
     ::close(fd);
     return oldSize + bytes.size();
 }
