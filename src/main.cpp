@@ -5,6 +5,7 @@
 #include "base/LinkOpener.h"
 #include "base/Look.h"
 #include "base/RandomSource.h"
+#include "base/ScreenArea.h"
 #include "base/Services.h"
 #include "base/Settings.h"
 #include "app/SingleInstance.h"
@@ -50,11 +51,13 @@ int main(int argc, char* argv[])
     // On Wayland the available area is the whole output: a client is not told
     // where the panels are. Maximising first to measure would show an empty
     // window before the intro, and every window is laid out once, for one zoom.
+    // Measured in the pixels windows are laid out in, whatever the desktop calls a pixel.
     const QScreen* screen = QGuiApplication::primaryScreen();
+    const QRect free = ScreenArea::freeArea(screen);
     const bool panelsKnown = !screen || !QGuiApplication::platformName().startsWith(QLatin1String("wayland"))
-                             || screen->availableGeometry() != screen->geometry();
+                             || free != ScreenArea::whole(screen);
     Look::useZoom(asked    ? *asked
-                  : screen ? Zoom::forScreen(screen->availableGeometry().size(), panelsKnown)
+                  : screen ? Zoom::forScreen(free.size(), panelsKnown)
                            : 1.0);
 
     // The game's texts and Qt's own words (context menus, standard buttons) in one language.

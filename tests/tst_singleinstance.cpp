@@ -1,6 +1,7 @@
 #include "TestServices.h"
 
 #include "app/SingleInstance.h"
+#include "app/StartupToken.h"
 #include "app/TafixApp.h"
 #include "base/FileLock.h"
 #include "game/frmTafix.h"
@@ -169,6 +170,8 @@ private slots:
     void knockBringsTheGameToTheFront();
     void laterStartHandsOverItsToken_data();
     void laterStartHandsOverItsToken();
+    void waylandTakesTheStartupIdWhenThereIsNoToken_data();
+    void waylandTakesTheStartupIdWhenThereIsNoToken();
     void strangeKnockIsStillOnlyAKnock();
     void privateFolderWithoutRuntimeFolder_data();
     void privateFolderWithoutRuntimeFolder();
@@ -280,6 +283,28 @@ void TestSingleInstance::laterStartHandsOverItsToken()
     QCOMPARE(later.first, QByteArray("ended"));
     QVERIFY(running.process.waitForReadyRead(5000));
     QCOMPARE(running.process.readLine().trimmed(), heard.trimmed());
+}
+
+void TestSingleInstance::waylandTakesTheStartupIdWhenThereIsNoToken_data()
+{
+    QTest::addColumn<QByteArray>("activation");
+    QTest::addColumn<QByteArray>("startupId");
+    QTest::addColumn<QByteArray>("spent");
+    QTest::newRow("token") << QByteArray("kwin-7f3a") << QByteArray() << QByteArray("kwin-7f3a");
+    // GLib 2.74, as GTK launchers and docks of Debian 12 use it.
+    QTest::newRow("start-up id only") << QByteArray() << QByteArray("c6ff1966_TIME0") << QByteArray("c6ff1966_TIME0");
+    QTest::newRow("both") << QByteArray("abc") << QByteArray("def") << QByteArray("abc");
+    QTest::newRow("neither") << QByteArray() << QByteArray() << QByteArray();
+}
+
+void TestSingleInstance::waylandTakesTheStartupIdWhenThereIsNoToken()
+{
+    QFETCH(QByteArray, activation);
+    QFETCH(QByteArray, startupId);
+    QFETCH(QByteArray, spent);
+    // Handed over as a later start hands it to the running game.
+    const StartupToken token = StartupToken::fromMessage(StartupToken{activation, startupId}.toMessage());
+    QCOMPARE(token.waylandToken(), spent);
 }
 
 void TestSingleInstance::strangeKnockIsStillOnlyAKnock()

@@ -90,6 +90,9 @@ void TestStartup::sequenceStartsMusicShowsTheGameAndAsksTheName()
                      "voor iets meer uitleg bij dit programma."));
     // The box takes as many characters as its prompt says.
     QCOMPARE(t.dialogs.prompts.first().maxLength, 15);
+    // It belongs to the maximised main window, not to the intro that is still
+    // active: a desktop keeps it in front of the window it belongs to.
+    QCOMPARE(t.dialogs.prompts.first().owner, &app.tafix());
     QTRY_VERIFY(app.intro() == nullptr);
 }
 

@@ -5,6 +5,7 @@
 #include "anim/AnimGifPlayer.h"
 #include "base/Algemeen.h"
 #include "base/Look.h"
+#include "base/ScreenArea.h"
 #include "app/TafixApp.h"
 #include "base/Zoom.h"
 #include "app/frmEinde.h"
@@ -32,6 +33,8 @@ private slots:
     void placesAndFontsFollowTheFactor();
     void noPictureIsStretchedPastItsSource_data();
     void noPictureIsStretchedPastItsSource();
+    void screenIsMeasuredInTheWindowsPixels_data();
+    void screenIsMeasuredInTheWindowsPixels();
 };
 
 void TestZoom::cleanup()
@@ -222,4 +225,33 @@ void TestZoom::noPictureIsStretchedPastItsSource()
 }
 
 QTEST_MAIN(TestZoom)
+void TestZoom::screenIsMeasuredInTheWindowsPixels_data()
+{
+    QTest::addColumn<QSize>("reported");
+    QTest::addColumn<QSize>("mode");
+    QTest::addColumn<int>("scale");
+    QTest::addColumn<QSize>("laidOut");
+    // GNOME's mutter names a scaled output by its monitor's pixels; a
+    // maximised window there is the mode's size divided by the scale.
+    QTest::newRow("mutter, 4K at scale 2") << QSize(3840, 2160) << QSize(3840, 2160) << 2 << QSize(1920, 1080);
+    QTest::newRow("mutter, 4K at scale 3") << QSize(3840, 2160) << QSize(3840, 2160) << 3 << QSize(1280, 720);
+    QTest::newRow("KWin, 4K at scale 2") << QSize(1920, 1080) << QSize(3840, 2160) << 2 << QSize(1920, 1080);
+    QTest::newRow("fractional 1.5, sent as 2") << QSize(2560, 1440) << QSize(3840, 2160) << 2 << QSize(2560, 1440);
+    QTest::newRow("not scaled") << QSize(1366, 768) << QSize(1366, 768) << 1 << QSize(1366, 768);
+}
+
+void TestZoom::screenIsMeasuredInTheWindowsPixels()
+{
+    QFETCH(QSize, reported);
+    QFETCH(QSize, mode);
+    QFETCH(int, scale);
+    QFETCH(QSize, laidOut);
+    const QSize measured = ScreenArea::deviceIndependent(reported, {QPoint(), mode, scale});
+    QCOMPARE(measured, laidOut);
+    // The play area the factor gives fits the screen the window really gets.
+    const double factor = Zoom::forScreen(measured, false);
+    QVERIFY(factor * Zoom::kPlayArea.width() <= laidOut.width());
+    QVERIFY(factor * Zoom::kPlayArea.height() <= laidOut.height());
+}
+
 #include "tst_zoom.moc"

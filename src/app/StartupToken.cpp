@@ -82,6 +82,11 @@ StartupToken StartupToken::fromEnvironment()
     return token;
 }
 
+QByteArray StartupToken::waylandToken() const
+{
+    return activation.isEmpty() ? startupId : activation;
+}
+
 QByteArray StartupToken::toMessage() const
 {
     return kActivation + activation + '\n' + kStartupId + startupId + '\n';
@@ -101,8 +106,8 @@ StartupToken StartupToken::fromMessage(const QByteArray& message)
 
 void StartupToken::prepareActivation(QWidget* window) const
 {
-    if (!activation.isEmpty() && QGuiApplication::platformName() == QLatin1String("wayland"))
-        qputenv("XDG_ACTIVATION_TOKEN", activation);
+    if (QGuiApplication::platformName() == QLatin1String("wayland") && !waylandToken().isEmpty())
+        qputenv("XDG_ACTIVATION_TOKEN", waylandToken());
 
     xcb_connection_t* connection = x11Connection();
     if (startupId.isEmpty() || !connection || !window)

@@ -24,6 +24,11 @@ struct StartupToken {
 
     bool isEmpty() const { return activation.isEmpty() && startupId.isEmpty(); }
 
+    // What a Wayland compositor takes: the activation token, else the start-up
+    // id, which is where GLib before 2.76 (so every GTK launcher and dock of
+    // Debian 12) hands the compositor's token over.
+    QByteArray waylandToken() const;
+
     // Hands the token to the window system for window, just before the window
     // is activated: Qt's Wayland plugin spends XDG_ACTIVATION_TOKEN on the
     // next activation; on X11 the window carries the start-up id, and the

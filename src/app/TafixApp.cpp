@@ -14,11 +14,32 @@
 #include "media/frmMuziek.h"
 
 #include <QApplication>
+#include <QEventLoop>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QTimer>
+#include <QWindow>
 
 #include <algorithm>
+
+namespace {
+// A window system gives the keyboard to a window as it maps it. A prompt that
+// maps before its main window would lose the keyboard to that one a moment
+// later: it waits, at most a moment and for nothing the child does, until the
+// main window is active.
+void waitUntilActive(QWidget& window)
+{
+    if (window.isActiveWindow())
+        return;
+    QEventLoop loop;
+    QTimer::singleShot(1500, &loop, &QEventLoop::quit);
+    QObject::connect(qApp, &QGuiApplication::focusWindowChanged, &loop, [&loop, &window] {
+        if (window.isActiveWindow())
+            loop.quit();
+    });
+    loop.exec(QEventLoop::ExcludeUserInputEvents);
+}
+} // namespace
 
 TafixApp::TafixApp(Services services, QObject* parent)
     : QObject(parent), m_services(std::move(services))
@@ -61,15 +82,18 @@ void TafixApp::startUp()
     Muziek::WisselMuziek(host);
 
     tafix().showMaximized();
+    waitUntilActive(tafix());
 
+    // The prompt belongs to the main window, not to the intro that is still
+    // active: the desktop keeps it in front of the maximised main window and
+    // centres it there.
     const QString name = m_services.dialogs->InputBox(
         tr("Vul even je naam in. (maximum 15 tekens a.u.b.)\r\n\r\n"
            "Gebruik in dit scherm even de knop 'HELP'\r\n"
            "voor iets meer uitleg bij dit programma."),
-        tr("JE NAAM IS ..."), Algemeen::MaxNameLength);
+        tr("JE NAAM IS ..."), Algemeen::MaxNameLength, &tafix());
     Algemeen::strNaam = name.isEmpty() ? tr("vriendje") : name;
-    // The prompt belonged to whichever window was active; the keyboard goes
-    // back to the game, on "Rollen", whatever that was.
+    // The keyboard goes back to the game, on "Rollen".
     tafix().takeKeyboard();
 
     if (m_intro) {
@@ -178,18 +202,15 @@ void TafixApp::raiseHelpAboveMain()
 {
     if (!m_tafix || !m_tafix->isVisible())
         return;
-    const bool wayland = QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
     for (frmHelp* help : helpWindows()) {
         if (!help->isVisible())
             continue;
-        if (wayland) {
-            // Hiding the main window ended its Wayland surface; the help window
-            // still names that one as its parent. Shown anew, it names the new one.
-            help->hide();
-            help->show();
-        } else {
-            help->raise();
-        }
+        // Hidden, the main window lost its Wayland surface, and on X11 the
+        // window manager forgot that the help window belongs to it (openbox
+        // then stacks the main window on top). Shown anew, the help window
+        // names the main window as it is now.
+        help->hide();
+        help->show();
     }
 }
 

@@ -1,5 +1,6 @@
 #include "base/Dialogs.h"
 
+#include "base/ModalHint.h"
 #include "base/WindowButtons.h"
 #include "base/Zoom.h"
 
@@ -53,12 +54,20 @@ void giveKeyboardBack(QWidget* parent)
 // The window a box belongs to: the active one. Right after another box has
 // closed, no window may be active yet; then it is the one the last box
 // belonged to.
-QWidget* owner()
+QWidget* activeOwner()
 {
     static QPointer<QWidget> last;
     if (QWidget* active = QApplication::activeWindow())
         last = active;
     return last && last->isVisible() ? last.data() : nullptr;
+}
+
+// A box or prompt keeps to its owner's buttons, and tells the window system
+// it is modal there, so that the desktop puts it over its owner.
+void belongTo(QDialog* dialog)
+{
+    WindowButtons::keepToItsOwn(dialog);
+    ModalHint::markModal(dialog);
 }
 
 // Lines are joined with CR LF; a label wants plain line breaks.
@@ -70,9 +79,9 @@ QString displayed(QString text)
 
 int QtDialogs::MsgBox(const QString& text, int style, const QString& title, const QString& spoken)
 {
-    const QPointer<QWidget> parent = owner();
+    const QPointer<QWidget> parent = activeOwner();
     QMessageBox box(parent);
-    WindowButtons::keepToItsOwn(&box);
+    belongTo(&box);
     box.setWindowTitle(title);
     box.setText(displayed(text));
     // A screen reader reads the message label as the box opens.
@@ -106,11 +115,11 @@ int QtDialogs::MsgBox(const QString& text, int style, const QString& title, cons
     return Ok;
 }
 
-QString QtDialogs::InputBox(const QString& prompt, const QString& title, int maxLength)
+QString QtDialogs::InputBox(const QString& prompt, const QString& title, int maxLength, QWidget* owner)
 {
-    const QPointer<QWidget> parent = owner();
+    const QPointer<QWidget> parent = owner ? owner : activeOwner();
     QInputDialog dialog(parent);
-    WindowButtons::keepToItsOwn(&dialog);
+    belongTo(&dialog);
     dialog.setWindowTitle(title);
     dialog.setLabelText(displayed(prompt));
     dialog.setInputMode(QInputDialog::TextInput);

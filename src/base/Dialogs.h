@@ -16,13 +16,15 @@ public:
     // What the box shows is what a screen reader reads, followed by `spoken`:
     // news the rest of the screen shows in pictures and colours.
     virtual int MsgBox(const QString& text, int style, const QString& title, const QString& spoken = {}) = 0;
-    // Takes at most maxLength characters; Cancel gives the empty text.
-    virtual QString InputBox(const QString& prompt, const QString& title, int maxLength) = 0;
+    // Takes at most maxLength characters; Cancel gives the empty text. The
+    // prompt belongs to owner (the window system keeps it above that window
+    // and centres it there), by default to the active window.
+    virtual QString InputBox(const QString& prompt, const QString& title, int maxLength, QWidget* owner = nullptr) = 0;
 };
 
 // The real dialogs, with the button captions in the game's language.
 class QtDialogs : public Dialogs {
 public:
     int MsgBox(const QString& text, int style, const QString& title, const QString& spoken = {}) override;
-    QString InputBox(const QString& prompt, const QString& title, int maxLength) override;
+    QString InputBox(const QString& prompt, const QString& title, int maxLength, QWidget* owner = nullptr) override;
 };

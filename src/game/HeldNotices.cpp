@@ -18,7 +18,7 @@ int HeldNotices::MsgBox(const QString& text, int style, const QString& title, co
     return Dialogs::Ok;
 }
 
-QString HeldNotices::InputBox(const QString& prompt, const QString& title, int maxLength)
+QString HeldNotices::InputBox(const QString& prompt, const QString& title, int maxLength, QWidget* owner)
 {
-    return m_dialogs.InputBox(prompt, title, maxLength);
+    return m_dialogs.InputBox(prompt, title, maxLength, owner);
 }

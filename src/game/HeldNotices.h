@@ -18,7 +18,7 @@ public:
 
     // A held box answers OK: only notices pass through here.
     int MsgBox(const QString& text, int style, const QString& title, const QString& spoken = {}) override;
-    QString InputBox(const QString& prompt, const QString& title, int maxLength) override;
+    QString InputBox(const QString& prompt, const QString& title, int maxLength, QWidget* owner = nullptr) override;
 
 private:
     struct Box {

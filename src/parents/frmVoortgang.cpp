@@ -4,6 +4,7 @@
 #include "base/Dialogs.h"
 #include "base/Language.h"
 #include "base/Look.h"
+#include "base/ScreenArea.h"
 #include "base/ScreenFit.h"
 #include "base/Services.h"
 #include "game/TableChoice.h"
@@ -129,7 +130,7 @@ void frmVoortgang::fitScreen()
     const QScreen* on = screen();
     if (!on)
         return;
-    setGeometry(ScreenFit::centred(wantedSize(), on->availableGeometry(), frameAllowance()));
+    setGeometry(ScreenFit::centred(wantedSize(), ScreenArea::freeArea(on), frameAllowance()));
 }
 
 void frmVoortgang::readHistory()

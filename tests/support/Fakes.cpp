@@ -10,9 +10,9 @@ int FakeDialogs::MsgBox(const QString& text, int style, const QString& title, co
     return (style & 0x0F) == YesNo ? Yes : Ok;
 }
 
-QString FakeDialogs::InputBox(const QString& prompt, const QString& title, int maxLength)
+QString FakeDialogs::InputBox(const QString& prompt, const QString& title, int maxLength, QWidget* owner)
 {
-    prompts.append({prompt, title, maxLength});
+    prompts.append({prompt, title, maxLength, owner});
     if (whileOpen)
         whileOpen();
     return names.isEmpty() ? QString() : names.dequeue().left(maxLength);

@@ -28,11 +28,12 @@ public:
         QString prompt;
         QString title;
         int maxLength = 0;
+        QWidget* owner = nullptr;
     };
 
     int MsgBox(const QString& text, int style, const QString& title, const QString& spoken = {}) override;
     // Cuts the name it hands out to maxLength, as the real box takes no more.
-    QString InputBox(const QString& prompt, const QString& title, int maxLength) override;
+    QString InputBox(const QString& prompt, const QString& title, int maxLength, QWidget* owner = nullptr) override;
 
     QList<Message> messages;
     QList<Prompt> prompts;
