@@ -35,7 +35,7 @@
     <name>HistoryWriter</name>
     <message>
         <source>Deze reeks kon niet bewaard worden.</source>
-        <translation>This series could not be saved.</translation>
+        <translation>This round could not be saved.</translation>
     </message>
     <message>
         <source>OEPS ! EEN FOUT !</source>
