@@ -32,6 +32,86 @@
     </message>
 </context>
 <context>
+    <name>DiplomaBox</name>
+    <message>
+        <source>Tafeldiploma&apos;s</source>
+        <translation>Times table certificates</translation>
+    </message>
+    <message>
+        <source>tafeldiploma&apos;s</source>
+        <translation>times table certificates</translation>
+    </message>
+    <message>
+        <source>Nog geen diploma.</source>
+        <translation>No certificate yet.</translation>
+    </message>
+    <message>
+        <source>Diploma afdrukken ...</source>
+        <translation>Print certificate ...</translation>
+    </message>
+    <message>
+        <source>Het kind ziet zijn diploma</source>
+        <translation>The child sees its certificate</translation>
+    </message>
+    <message>
+        <source>Een vrolijk venster aan het einde van de reeks waarin het kind een tafel verdient.</source>
+        <translation>A cheerful window at the end of the series in which the child earns a table.</translation>
+    </message>
+    <message>
+        <source>tafel van %1: %2</source>
+        <translation>%1 times table: %2</translation>
+    </message>
+    <message>
+        <source>Diploma tafel van %1 %2.pdf</source>
+        <translation>%1 times table certificate %2.pdf</translation>
+    </message>
+    <message>
+        <source>Het diploma van %1 is bewaard in<byte value="xd"/>
+%2</source>
+        <translation>The certificate of %1 is saved in<byte value="xd"/>
+%2</translation>
+    </message>
+    <message>
+        <source>Voortgang</source>
+        <translation>Progress</translation>
+    </message>
+    <message>
+        <source>Het bestand<byte value="xd"/>
+%1<byte value="xd"/>
+kon niet gemaakt worden.</source>
+        <translation>The file<byte value="xd"/>
+%1<byte value="xd"/>
+could not be made.</translation>
+    </message>
+    <message>
+        <source>Diploma afdrukken</source>
+        <translation>Print certificate</translation>
+    </message>
+</context>
+<context>
+    <name>DiplomaReport</name>
+    <message>
+        <source>Diploma van de tafel van %1</source>
+        <translation>%1 times table certificate</translation>
+    </message>
+    <message>
+        <source>Dit diploma is voor</source>
+        <translation>This certificate is for</translation>
+    </message>
+    <message>
+        <source>kent de tafel van %1 uit het hoofd: juist en vlug, op verschillende dagen.</source>
+        <translation>who knows the %1 times table by heart: right and quick, on different days.</translation>
+    </message>
+    <message>
+        <source>Verdiend op %1</source>
+        <translation>Earned on %1</translation>
+    </message>
+    <message>
+        <source>Proficiat!</source>
+        <translation>Well done!</translation>
+    </message>
+</context>
+<context>
     <name>HistoryWriter</name>
     <message>
         <source>Deze reeks kon niet bewaard worden.</source>
@@ -318,6 +398,53 @@ to learn a bit more about this program.</translation>
     <message>
         <source>vriendje</source>
         <translation>friend</translation>
+    </message>
+</context>
+<context>
+    <name>frmDiploma</name>
+    <message>
+        <source>Tafeldiploma</source>
+        <translation>Times table certificate</translation>
+    </message>
+    <message>
+        <source>Goed gedaan, %1!</source>
+        <translation>Well done, %1!</translation>
+    </message>
+    <message>
+        <source>een blije hond met een afstudeerhoed</source>
+        <translation>a happy dog with a graduation cap</translation>
+    </message>
+    <message>
+        <source>Jouw tafels:</source>
+        <translation>Your tables:</translation>
+    </message>
+    <message>
+        <source>Verder</source>
+        <translation>Go on</translation>
+    </message>
+    <message>
+        <source>Je kent de tafel van %1!</source>
+        <translation>You know the %1 times table!</translation>
+    </message>
+    <message>
+        <source> en </source>
+        <translation> and </translation>
+    </message>
+    <message>
+        <source>Je kent de tafels van %1!</source>
+        <translation>You know the %1 times tables!</translation>
+    </message>
+    <message>
+        <source>tafel van %1: verdiend</source>
+        <translation>%1 times table: earned</translation>
+    </message>
+    <message>
+        <source>tafel van %1: op weg</source>
+        <translation>%1 times table: on the way</translation>
+    </message>
+    <message>
+        <source>tafel van %1: nog niet</source>
+        <translation>%1 times table: not yet</translation>
     </message>
 </context>
 <context>

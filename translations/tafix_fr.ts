@@ -9,7 +9,7 @@
     </message>
     <message>
         <source>OEPS ! EEN FOUT !</source>
-        <translation>OUPS ! UNE ERREUR !</translation>
+        <translation>OUPS&#xa0;! UNE ERREUR&#xa0;!</translation>
     </message>
 </context>
 <context>
@@ -29,6 +29,86 @@
     <message>
         <source>Annuleren</source>
         <translation>Annuler</translation>
+    </message>
+</context>
+<context>
+    <name>DiplomaBox</name>
+    <message>
+        <source>Tafeldiploma&apos;s</source>
+        <translation>Diplômes des tables</translation>
+    </message>
+    <message>
+        <source>tafeldiploma&apos;s</source>
+        <translation>diplômes des tables</translation>
+    </message>
+    <message>
+        <source>Nog geen diploma.</source>
+        <translation>Pas encore de diplôme.</translation>
+    </message>
+    <message>
+        <source>Diploma afdrukken ...</source>
+        <translation>Imprimer le diplôme ...</translation>
+    </message>
+    <message>
+        <source>Het kind ziet zijn diploma</source>
+        <translation>L&apos;enfant voit son diplôme</translation>
+    </message>
+    <message>
+        <source>Een vrolijk venster aan het einde van de reeks waarin het kind een tafel verdient.</source>
+        <translation>Une fenêtre joyeuse à la fin de la série où l&apos;enfant gagne une table.</translation>
+    </message>
+    <message>
+        <source>tafel van %1: %2</source>
+        <translation>table de %1 : %2</translation>
+    </message>
+    <message>
+        <source>Diploma tafel van %1 %2.pdf</source>
+        <translation>Diplôme table de %1 %2.pdf</translation>
+    </message>
+    <message>
+        <source>Het diploma van %1 is bewaard in<byte value="xd"/>
+%2</source>
+        <translation>Le diplôme de %1 est enregistré dans<byte value="xd"/>
+%2</translation>
+    </message>
+    <message>
+        <source>Voortgang</source>
+        <translation>Progrès</translation>
+    </message>
+    <message>
+        <source>Het bestand<byte value="xd"/>
+%1<byte value="xd"/>
+kon niet gemaakt worden.</source>
+        <translation>Le fichier<byte value="xd"/>
+%1<byte value="xd"/>
+n&apos;a pas pu être créé.</translation>
+    </message>
+    <message>
+        <source>Diploma afdrukken</source>
+        <translation>Imprimer le diplôme</translation>
+    </message>
+</context>
+<context>
+    <name>DiplomaReport</name>
+    <message>
+        <source>Diploma van de tafel van %1</source>
+        <translation>Diplôme de la table de %1</translation>
+    </message>
+    <message>
+        <source>Dit diploma is voor</source>
+        <translation>Ce diplôme est décerné à</translation>
+    </message>
+    <message>
+        <source>kent de tafel van %1 uit het hoofd: juist en vlug, op verschillende dagen.</source>
+        <translation>qui connaît la table de %1 par cœur : juste et vite, plusieurs jours de suite.</translation>
+    </message>
+    <message>
+        <source>Verdiend op %1</source>
+        <translation>Gagné le %1</translation>
+    </message>
+    <message>
+        <source>Proficiat!</source>
+        <translation>Bravo !</translation>
     </message>
 </context>
 <context>
@@ -54,7 +134,7 @@
     </message>
     <message>
         <source>dobbelsteen: %1</source>
-        <translation>dé : %1</translation>
+        <translation>dé&#xa0;: %1</translation>
     </message>
     <message>
         <source>%1 keer %2</source>
@@ -66,15 +146,15 @@
     </message>
     <message>
         <source>De uitkomsten : %1.</source>
-        <translation>Les résultats : %1.</translation>
+        <translation>Les résultats&#xa0;: %1.</translation>
     </message>
     <message>
         <source>Je punten : %1.</source>
-        <translation>Tes points : %1.</translation>
+        <translation>Tes points&#xa0;: %1.</translation>
     </message>
     <message>
         <source>Het juiste antwoord : %1.</source>
-        <translation>La bonne réponse : %1.</translation>
+        <translation>La bonne réponse&#xa0;: %1.</translation>
     </message>
 </context>
 <context>
@@ -89,7 +169,7 @@
     </message>
     <message>
         <source>Alle sommen van de gekozen tafels zijn gekend: ze komen af en toe terug.</source>
-        <translation>Tous les calculs des tables choisies sont connus : ils reviennent de temps en temps.</translation>
+        <translation>Tous les calculs des tables choisies sont connus&#xa0;: ils reviennent de temps en temps.</translation>
     </message>
     <message>
         <source>De tafel van %1 is gekend.</source>
@@ -101,7 +181,7 @@
     </message>
     <message>
         <source>Gekend: %1 van de %2 sommen.</source>
-        <translation>Connus : %1 des %2 calculs.</translation>
+        <translation>Connus&#xa0;: %1 des %2 calculs.</translation>
     </message>
     <message>
         <source>%1 komt vaak terug.</source>
@@ -113,11 +193,11 @@
     </message>
     <message>
         <source>Nog traag: %1.</source>
-        <translation>Encore lent : %1.</translation>
+        <translation>Encore lent&#xa0;: %1.</translation>
     </message>
     <message>
         <source>Alles wat gevraagd werd, zit goed: Slim oefenen vraagt nieuwe sommen en af en toe een gekende.</source>
-        <translation>Tout ce qui a été demandé est acquis : l&apos;entraînement malin pose de nouveaux calculs et, de temps en temps, un calcul connu.</translation>
+        <translation>Tout ce qui a été demandé est acquis&#xa0;: l&apos;entraînement malin pose de nouveaux calculs et, de temps en temps, un calcul connu.</translation>
     </message>
 </context>
 <context>
@@ -132,7 +212,7 @@
     </message>
     <message>
         <source>%1 x %2: %3</source>
-        <translation>%1 x %2 : %3</translation>
+        <translation>%1 x %2&#xa0;: %3</translation>
     </message>
 </context>
 <context>
@@ -155,7 +235,7 @@
     </message>
     <message>
         <source>In elk vakje: goed / gevraagd, van de laatste %1 keer.</source>
-        <translation>Dans chaque case : justes / posés, sur les %1 dernières fois.</translation>
+        <translation>Dans chaque case&#xa0;: justes / posés, sur les %1 dernières fois.</translation>
     </message>
     <message>
         <source>Voortgang van %1</source>
@@ -175,7 +255,7 @@
     </message>
     <message>
         <source>De tafels: de laatste %1 antwoorden per oefening</source>
-        <translation>Les tables : les %1 dernières réponses par calcul</translation>
+        <translation>Les tables&#xa0;: les %1 dernières réponses par calcul</translation>
     </message>
     <message>
         <source>Punten per reeks</source>
@@ -191,7 +271,7 @@
     </message>
     <message>
         <source>%1 x %2: nog niet gevraagd</source>
-        <translation>%1 x %2 : pas encore demandé</translation>
+        <translation>%1 x %2&#xa0;: pas encore demandé</translation>
     </message>
     <message>
         <source>Geen fouten bij de laatste antwoorden.</source>
@@ -213,8 +293,8 @@
     <message numerus="yes">
         <source>%1 x %2: %n van de laatste %3 goed</source>
         <translation>
-            <numerusform>%1 x %2 : %n bonne réponse sur %3</numerusform>
-            <numerusform>%1 x %2 : %n bonnes réponses sur %3</numerusform>
+            <numerusform>%1 x %2&#xa0;: %n bonne réponse sur %3</numerusform>
+            <numerusform>%1 x %2&#xa0;: %n bonnes réponses sur %3</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -226,13 +306,13 @@
     </message>
     <message>
         <source>%1 x %2: %3</source>
-        <translation>%1 x %2 : %3</translation>
+        <translation>%1 x %2&#xa0;: %3</translation>
     </message>
     <message numerus="yes">
         <source>%1 x %2: %n van %3 goed, %4</source>
         <translation>
-            <numerusform>%1 x %2 : %n bonne réponse sur %3, %4</numerusform>
-            <numerusform>%1 x %2 : %n bonnes réponses sur %3, %4</numerusform>
+            <numerusform>%1 x %2&#xa0;: %n bonne réponse sur %3, %4</numerusform>
+            <numerusform>%1 x %2&#xa0;: %n bonnes réponses sur %3, %4</numerusform>
         </translation>
     </message>
 </context>
@@ -244,7 +324,7 @@
     </message>
     <message>
         <source>In elk vakje: goed / gevraagd,</source>
-        <translation>Dans chaque case : justes / posés,</translation>
+        <translation>Dans chaque case&#xa0;: justes / posés,</translation>
     </message>
 </context>
 <context>
@@ -274,7 +354,7 @@
     </message>
     <message>
         <source>OEPS ! EEN FOUT !</source>
-        <translation>OUPS ! UNE ERREUR !</translation>
+        <translation>OUPS&#xa0;! UNE ERREUR&#xa0;!</translation>
     </message>
 </context>
 <context>
@@ -308,7 +388,7 @@ Gebruik in dit scherm even de knop &apos;HELP&apos;<byte value="xd"/>
 voor iets meer uitleg bij dit programma.</source>
         <translation>Écris ton prénom (15 lettres au plus, s&apos;il te plaît).<byte value="xd"/>
 <byte value="xd"/>
-Dans l&apos;écran du jeu, clique sur le bouton « AIDE »<byte value="xd"/>
+Dans l&apos;écran du jeu, clique sur le bouton «&#xa0;AIDE&#xa0;»<byte value="xd"/>
 pour en savoir plus sur ce programme.</translation>
     </message>
     <message>
@@ -318,6 +398,53 @@ pour en savoir plus sur ce programme.</translation>
     <message>
         <source>vriendje</source>
         <translation>copain</translation>
+    </message>
+</context>
+<context>
+    <name>frmDiploma</name>
+    <message>
+        <source>Tafeldiploma</source>
+        <translation>Diplôme des tables</translation>
+    </message>
+    <message>
+        <source>Goed gedaan, %1!</source>
+        <translation>Bien joué, %1 !</translation>
+    </message>
+    <message>
+        <source>een blije hond met een afstudeerhoed</source>
+        <translation>un chien joyeux avec une toque de diplômé</translation>
+    </message>
+    <message>
+        <source>Jouw tafels:</source>
+        <translation>Tes tables :</translation>
+    </message>
+    <message>
+        <source>Verder</source>
+        <translation>Continuer</translation>
+    </message>
+    <message>
+        <source>Je kent de tafel van %1!</source>
+        <translation>Tu connais la table de %1 !</translation>
+    </message>
+    <message>
+        <source> en </source>
+        <translation> et </translation>
+    </message>
+    <message>
+        <source>Je kent de tafels van %1!</source>
+        <translation>Tu connais les tables de %1 !</translation>
+    </message>
+    <message>
+        <source>tafel van %1: verdiend</source>
+        <translation>table de %1 : gagnée</translation>
+    </message>
+    <message>
+        <source>tafel van %1: op weg</source>
+        <translation>table de %1 : en route</translation>
+    </message>
+    <message>
+        <source>tafel van %1: nog niet</source>
+        <translation>table de %1 : pas encore</translation>
     </message>
 </context>
 <context>
@@ -336,11 +463,11 @@ pour en savoir plus sur ce programme.</translation>
     </message>
     <message>
         <source>Vond je het de moeite waard ?</source>
-        <translation>Ça t&apos;a plu ?</translation>
+        <translation>Ça t&apos;a plu&#xa0;?</translation>
     </message>
     <message>
         <source>Fijn zo !</source>
-        <translation>Super !</translation>
+        <translation>Super&#xa0;!</translation>
     </message>
     <message>
         <source>Bedankt voor je moeite en ...</source>
@@ -348,7 +475,7 @@ pour en savoir plus sur ce programme.</translation>
     </message>
     <message>
         <source>tot een volgende keer !</source>
-        <translation>à la prochaine !</translation>
+        <translation>à la prochaine&#xa0;!</translation>
     </message>
 </context>
 <context>
@@ -363,11 +490,11 @@ pour en savoir plus sur ce programme.</translation>
     </message>
     <message>
         <source>E-mail : </source>
-        <translation>E-mail : </translation>
+        <translation>E-mail&#xa0;: </translation>
     </message>
     <message>
         <source>Website : </source>
-        <translation>Site web : </translation>
+        <translation>Site web&#xa0;: </translation>
     </message>
     <message>
         <source>GEBRUIKSOVEREENKOMST</source>
@@ -385,7 +512,7 @@ et je l&apos;&amp;accepte</translation>
     </message>
     <message>
         <source>Een bedenking, een vraagje, ... voor KLEMPO.</source>
-        <translation>Une remarque, une question ? Écrivez à KLEMPO.</translation>
+        <translation>Une remarque, une question&#xa0;? Écrivez à KLEMPO.</translation>
     </message>
     <message>
         <source>Er is op deze computer geen programma dat deze link kan openen.</source>
@@ -398,7 +525,7 @@ Het adres is :<byte value="xd"/>
 </source>
         <translation><byte value="xd"/>
 <byte value="xd"/>
-L&apos;adresse est :<byte value="xd"/>
+L&apos;adresse est&#xa0;:<byte value="xd"/>
 </translation>
     </message>
     <message>
@@ -429,11 +556,11 @@ L&apos;adresse est :<byte value="xd"/>
     </message>
     <message>
         <source>KLIK IN HET VOLGENDE SCHERM IN HET MENU OP DE KNOP &quot;INFO KLEMPO&quot; VOOR MEER UITLEG.</source>
-        <translation>DANS L&apos;ÉCRAN SUIVANT, CLIQUE SUR LE BOUTON « INFO KLEMPO » POUR EN SAVOIR PLUS.</translation>
+        <translation>DANS L&apos;ÉCRAN SUIVANT, CLIQUE SUR LE BOUTON «&#xa0;INFO KLEMPO&#xa0;» POUR EN SAVOIR PLUS.</translation>
     </message>
     <message>
         <source>Met dank aan : All Internet Community - ...</source>
-        <translation>Merci à : All Internet Community - ...</translation>
+        <translation>Merci à&#xa0;: All Internet Community - ...</translation>
     </message>
 </context>
 <context>
@@ -447,7 +574,7 @@ L&apos;adresse est :<byte value="xd"/>
     <name>frmScores1</name>
     <message>
         <source>Gebruikers :</source>
-        <translation>Joueurs :</translation>
+        <translation>Joueurs&#xa0;:</translation>
     </message>
     <message>
         <source>S</source>
@@ -510,7 +637,7 @@ L&apos;adresse est :<byte value="xd"/>
     </message>
     <message>
         <source>Het juiste antwoord :</source>
-        <translation>La bonne réponse :</translation>
+        <translation>La bonne réponse&#xa0;:</translation>
     </message>
     <message>
         <source>vul het gele vakje in</source>
@@ -522,7 +649,7 @@ L&apos;adresse est :<byte value="xd"/>
     </message>
     <message>
         <source>Juist ?</source>
-        <translation>Juste ?</translation>
+        <translation>Juste&#xa0;?</translation>
     </message>
     <message>
         <source>tel alle 10 uitkomsten</source>
@@ -530,7 +657,7 @@ L&apos;adresse est :<byte value="xd"/>
     </message>
     <message>
         <source>samen en vul in :</source>
-        <translation>résultats et écris :</translation>
+        <translation>résultats et écris&#xa0;:</translation>
     </message>
     <message>
         <source>som van alle uitkomsten</source>
@@ -542,7 +669,7 @@ L&apos;adresse est :<byte value="xd"/>
     </message>
     <message>
         <source>Je punten :</source>
-        <translation>Tes points :</translation>
+        <translation>Tes points&#xa0;:</translation>
     </message>
     <message>
         <source>goed of fout</source>
@@ -554,7 +681,7 @@ L&apos;adresse est :<byte value="xd"/>
     </message>
     <message>
         <source>reken even uit :</source>
-        <translation>calcule :</translation>
+        <translation>calcule&#xa0;:</translation>
     </message>
     <message>
         <source>werkbalk</source>
@@ -566,15 +693,15 @@ L&apos;adresse est :<byte value="xd"/>
     </message>
     <message>
         <source>MUZIEK : aan / uit</source>
-        <translation>MUSIQUE : oui / non</translation>
+        <translation>MUSIQUE&#xa0;: oui / non</translation>
     </message>
     <message>
         <source>ACHTERGRONDMUZIEK : maak je keuze</source>
-        <translation>MUSIQUE DE FOND : fais ton choix</translation>
+        <translation>MUSIQUE DE FOND&#xa0;: fais ton choix</translation>
     </message>
     <message>
         <source>HELP : Uitleg</source>
-        <translation>AIDE : explications</translation>
+        <translation>AIDE&#xa0;: explications</translation>
     </message>
     <message>
         <source>INSTELLINGEN</source>
@@ -586,11 +713,11 @@ L&apos;adresse est :<byte value="xd"/>
     </message>
     <message>
         <source> Kies de muziek :</source>
-        <translation> Ta musique :</translation>
+        <translation> Ta musique&#xa0;:</translation>
     </message>
     <message>
         <source>even dansen ?</source>
-        <translation>on danse ?</translation>
+        <translation>on danse&#xa0;?</translation>
     </message>
     <message>
         <source>Iers deuntje 1</source>
@@ -622,7 +749,7 @@ L&apos;adresse est :<byte value="xd"/>
     </message>
     <message>
         <source>soort oefeningen ? </source>
-        <translation>quels exercices ? </translation>
+        <translation>quels exercices&#xa0;? </translation>
     </message>
     <message>
         <source>gemakkelijk</source>
@@ -634,7 +761,7 @@ L&apos;adresse est :<byte value="xd"/>
     </message>
     <message>
         <source>geluiden ?</source>
-        <translation>des sons ?</translation>
+        <translation>des sons&#xa0;?</translation>
     </message>
     <message>
         <source>aan / uit</source>
@@ -650,11 +777,11 @@ L&apos;adresse est :<byte value="xd"/>
     </message>
     <message>
         <source>Je mag enkel CIJFERS intikken !</source>
-        <translation>Tu ne peux taper que des CHIFFRES !</translation>
+        <translation>Tu ne peux taper que des CHIFFRES&#xa0;!</translation>
     </message>
     <message>
         <source>OPGELET !</source>
-        <translation>ATTENTION !</translation>
+        <translation>ATTENTION&#xa0;!</translation>
     </message>
     <message>
         <source>Je hebt het antwoord JUIST ingetikt.</source>
@@ -666,11 +793,11 @@ L&apos;adresse est :<byte value="xd"/>
     </message>
     <message>
         <source>Klik op de knop &apos;Rollen&apos;.</source>
-        <translation>Clique sur le bouton « Lancer ».</translation>
+        <translation>Clique sur le bouton «&#xa0;Lancer&#xa0;».</translation>
     </message>
     <message>
         <source>PRIMA !</source>
-        <translation>BRAVO !</translation>
+        <translation>BRAVO&#xa0;!</translation>
     </message>
     <message>
         <source>Je hebt het antwoord NIET JUIST ingetikt.</source>
@@ -678,11 +805,11 @@ L&apos;adresse est :<byte value="xd"/>
     </message>
     <message>
         <source>Kijk het maar eens na !</source>
-        <translation>Regarde bien !</translation>
+        <translation>Regarde bien&#xa0;!</translation>
     </message>
     <message>
         <source>OEPS ! FOUT !</source>
-        <translation>OUPS ! FAUX !</translation>
+        <translation>OUPS&#xa0;! FAUX&#xa0;!</translation>
     </message>
     <message>
         <source>Je hebt %1 oefeningen gemaakt.</source>
@@ -690,11 +817,11 @@ L&apos;adresse est :<byte value="xd"/>
     </message>
     <message>
         <source>Klik op &apos;Nog eens&apos; of sluit af.</source>
-        <translation>Clique sur « Encore » ou ferme le jeu.</translation>
+        <translation>Clique sur «&#xa0;Encore&#xa0;» ou ferme le jeu.</translation>
     </message>
     <message>
         <source>EINDE VAN DE OEFENING !</source>
-        <translation>FIN DE LA SÉRIE !</translation>
+        <translation>FIN DE LA SÉRIE&#xa0;!</translation>
     </message>
     <message>
         <source>Het juiste antwoord was %1 .</source>
@@ -706,7 +833,7 @@ L&apos;adresse est :<byte value="xd"/>
     </message>
     <message>
         <source>Wil je de 10 hoogste scores zien ?</source>
-        <translation>Tu veux voir les 10 meilleurs scores ?</translation>
+        <translation>Tu veux voir les 10 meilleurs scores&#xa0;?</translation>
     </message>
     <message>
         <source>EINDE van %1.</source>
@@ -729,7 +856,7 @@ L&apos;adresse est :<byte value="xd"/>
     </message>
     <message>
         <source>Kies een kind:</source>
-        <translation>Choisissez un enfant :</translation>
+        <translation>Choisissez un enfant&#xa0;:</translation>
     </message>
     <message>
         <source>Tafels voor de dobbelsteen</source>

@@ -32,6 +32,86 @@
     </message>
 </context>
 <context>
+    <name>DiplomaBox</name>
+    <message>
+        <source>Tafeldiploma&apos;s</source>
+        <translation>Tafeldiploma&apos;s</translation>
+    </message>
+    <message>
+        <source>tafeldiploma&apos;s</source>
+        <translation>tafeldiploma&apos;s</translation>
+    </message>
+    <message>
+        <source>Nog geen diploma.</source>
+        <translation>Nog geen diploma.</translation>
+    </message>
+    <message>
+        <source>Diploma afdrukken ...</source>
+        <translation>Diploma afdrukken ...</translation>
+    </message>
+    <message>
+        <source>Het kind ziet zijn diploma</source>
+        <translation>Het kind ziet zijn diploma</translation>
+    </message>
+    <message>
+        <source>Een vrolijk venster aan het einde van de reeks waarin het kind een tafel verdient.</source>
+        <translation>Een vrolijk venster aan het einde van de reeks waarin het kind een tafel verdient.</translation>
+    </message>
+    <message>
+        <source>tafel van %1: %2</source>
+        <translation>tafel van %1: %2</translation>
+    </message>
+    <message>
+        <source>Diploma tafel van %1 %2.pdf</source>
+        <translation>Diploma tafel van %1 %2.pdf</translation>
+    </message>
+    <message>
+        <source>Het diploma van %1 is bewaard in<byte value="xd"/>
+%2</source>
+        <translation>Het diploma van %1 is bewaard in<byte value="xd"/>
+%2</translation>
+    </message>
+    <message>
+        <source>Voortgang</source>
+        <translation>Voortgang</translation>
+    </message>
+    <message>
+        <source>Het bestand<byte value="xd"/>
+%1<byte value="xd"/>
+kon niet gemaakt worden.</source>
+        <translation>Het bestand<byte value="xd"/>
+%1<byte value="xd"/>
+kon niet gemaakt worden.</translation>
+    </message>
+    <message>
+        <source>Diploma afdrukken</source>
+        <translation>Diploma afdrukken</translation>
+    </message>
+</context>
+<context>
+    <name>DiplomaReport</name>
+    <message>
+        <source>Diploma van de tafel van %1</source>
+        <translation>Diploma van de tafel van %1</translation>
+    </message>
+    <message>
+        <source>Dit diploma is voor</source>
+        <translation>Dit diploma is voor</translation>
+    </message>
+    <message>
+        <source>kent de tafel van %1 uit het hoofd: juist en vlug, op verschillende dagen.</source>
+        <translation>kent de tafel van %1 uit het hoofd: juist en vlug, op verschillende dagen.</translation>
+    </message>
+    <message>
+        <source>Verdiend op %1</source>
+        <translation>Verdiend op %1</translation>
+    </message>
+    <message>
+        <source>Proficiat!</source>
+        <translation>Proficiat!</translation>
+    </message>
+</context>
+<context>
     <name>HistoryWriter</name>
     <message>
         <source>Deze reeks kon niet bewaard worden.</source>
@@ -318,6 +398,53 @@ voor iets meer uitleg bij dit programma.</translation>
     <message>
         <source>vriendje</source>
         <translation>vriendje</translation>
+    </message>
+</context>
+<context>
+    <name>frmDiploma</name>
+    <message>
+        <source>Tafeldiploma</source>
+        <translation>Tafeldiploma</translation>
+    </message>
+    <message>
+        <source>Goed gedaan, %1!</source>
+        <translation>Goed gedaan, %1!</translation>
+    </message>
+    <message>
+        <source>een blije hond met een afstudeerhoed</source>
+        <translation>een blije hond met een afstudeerhoed</translation>
+    </message>
+    <message>
+        <source>Jouw tafels:</source>
+        <translation>Jouw tafels:</translation>
+    </message>
+    <message>
+        <source>Verder</source>
+        <translation>Verder</translation>
+    </message>
+    <message>
+        <source>Je kent de tafel van %1!</source>
+        <translation>Je kent de tafel van %1!</translation>
+    </message>
+    <message>
+        <source> en </source>
+        <translation> en </translation>
+    </message>
+    <message>
+        <source>Je kent de tafels van %1!</source>
+        <translation>Je kent de tafels van %1!</translation>
+    </message>
+    <message>
+        <source>tafel van %1: verdiend</source>
+        <translation>tafel van %1: verdiend</translation>
+    </message>
+    <message>
+        <source>tafel van %1: op weg</source>
+        <translation>tafel van %1: op weg</translation>
+    </message>
+    <message>
+        <source>tafel van %1: nog niet</source>
+        <translation>tafel van %1: nog niet</translation>
     </message>
 </context>
 <context>

@@ -23,7 +23,7 @@ SeriesFlow::SeriesFlow(const Services& services, std::function<void()> listScore
       m_listScores(std::move(listScores)), m_scores(std::make_unique<ScoreTable>()),
       m_notices(*services.dialogs),
       m_saver(std::make_unique<ScoreSaver>(m_folders, m_notices)),
-      m_history(std::make_unique<HistoryWriter>(m_folders, m_notices))
+      m_history(std::make_unique<HistoryWriter>(m_folders, m_notices)), m_diplomaKeeper(m_folders)
 {
     // A save that went on in the background lists what is on disk now.
     connect(m_saver.get(), &ScoreSaver::saved, this, [this] { m_listScores(); });
@@ -35,6 +35,7 @@ void SeriesFlow::begin()
 {
     m_tables = TableChoice::read(m_settings);
     m_record = {};
+    m_diplomas = {};
 }
 
 void SeriesFlow::startPractice(const QString& name)
@@ -87,12 +88,19 @@ void SeriesFlow::finish(const QString& name, double score, int level, int sum)
     m_record.level = level;
     m_record.sum = sum;
     m_record.score = int(score);
+    // Judged on the history as it was before this series, and the series.
+    m_diplomas = m_diplomaKeeper.afterSeries(m_record);
     m_history->add(m_record);
 }
 
 void SeriesFlow::showHeldNotices()
 {
     m_notices.release();
+}
+
+bool SeriesFlow::showsDiplomas() const
+{
+    return !m_diplomas.earned.isEmpty() && DiplomaKeeper::windowOn(m_settings);
 }
 
 void SeriesFlow::readScores()

@@ -4,6 +4,7 @@
 #include "base/Services.h"
 #include "game/HeldNotices.h"
 #include "history/SeriesRecord.h"
+#include "practice/DiplomaKeeper.h"
 #include "practice/Planner.h"
 
 #include <QElapsedTimer>
@@ -57,6 +58,11 @@ public:
     void finish(const QString& name, double score, int level, int sum);
     // The child has read the end box: what the save had to say comes up now.
     void showHeldNotices();
+    // The tables the last finished series earned, and where the child stands
+    // on each table.
+    const DiplomaKeeper::Outcome& diplomas() const { return m_diplomas; }
+    // Whether the child is to see the window of its new diplomas.
+    bool showsDiplomas() const;
 
     // The top 10 as last read or changed.
     const ScoreTable& scores() const { return *m_scores; }
@@ -79,6 +85,8 @@ private:
     std::unique_ptr<HistoryWriter> m_history;
     QList<int> m_tables;
     SeriesRecord m_record;
+    DiplomaKeeper m_diplomaKeeper;
+    DiplomaKeeper::Outcome m_diplomas;
     // "Slim oefenen": the planner of this series, none when off.
     std::unique_ptr<PracticeSession> m_practice;
 };

@@ -11,6 +11,7 @@
 #include "game/MainWindowKeys.h"
 #include "game/ExerciseRules.h"
 #include "game/SeriesFlow.h"
+#include "game/frmDiploma.h"
 #include "media/AudioOut.h"
 #include "media/Geluid.h"
 #include "scores/frmScores1.h"
@@ -403,6 +404,8 @@ void frmTafix::afterEndBox()
     cmdOpnieuw->setEnabled(true);
     cmdOpnieuw->setFocus();
     m_series->showHeldNotices();
+    if (m_series->showsDiplomas())
+        (new frmDiploma(m_services, Algemeen::strNaam, m_series->diplomas(), this))->open();
 }
 
 void frmTafix::tell(const CheckMessages::Box& box, const QString& spoken)

@@ -10,6 +10,7 @@
 #include "game/TableChoice.h"
 #include "history/HistoryFile.h"
 #include "history/Progress.h"
+#include "parents/DiplomaBox.h"
 #include "parents/ProgressLook.h"
 #include "parents/ProgressPage.h"
 #include "parents/ProgressReport.h"
@@ -89,7 +90,13 @@ frmVoortgang::frmVoortgang(const Services& services, QWidget* parent)
     page = new ProgressPage;
     scroll->setWidget(page);
     scroll->setWidgetResizable(true);
-    layout->addWidget(scroll, 1);
+    // The diplomas under the page: the side column has no room left on a small screen.
+    auto* pageColumn = new QVBoxLayout;
+    pageColumn->addWidget(scroll, 1);
+    fraDiplomas = new DiplomaBox(m_services, [this](const QString& suggestion) { return askPdfPath(suggestion); },
+                                 this);
+    pageColumn->addWidget(fraDiplomas);
+    layout->addLayout(pageColumn, 1);
     m_scroll = scroll;
 
     askPdfPath = [this](const QString& suggestion) {
@@ -111,9 +118,11 @@ QSize frmVoortgang::wantedSize() const
     const int scrollExtras = 2 * m_scroll->frameWidth() + style()->pixelMetric(QStyle::PM_ScrollBarExtent);
     const QMargins margins = layout()->contentsMargins();
     const QSize side = layout()->itemAt(0)->sizeHint();
-    return QSize(margins.left() + side.width() + layout()->spacing() + pageSize.width() + scrollExtras
-                           + margins.right(),
-                       margins.top() + std::max(side.height(), pageSize.height() + scrollExtras) + margins.bottom());
+    const int underPage = fraDiplomas->sizeHint().height() + layout()->spacing();
+    return QSize(margins.left() + side.width() + layout()->spacing()
+                     + std::max(pageSize.width() + scrollExtras, fraDiplomas->sizeHint().width()) + margins.right(),
+                 margins.top() + std::max(side.height(), pageSize.height() + scrollExtras + underPage)
+                     + margins.bottom());
 }
 
 QMargins frmVoortgang::frameAllowance() const
@@ -241,9 +250,11 @@ void frmVoortgang::showChosenChild()
     if (!item) {
         page->showNobody();
         fraSlimOefenen->showChild(QString(), {}, {});
+        fraDiplomas->showChild(QString());
         return;
     }
     const Progress progress(m_series, item->text());
     page->showProgress(item->text(), progress, ProgressLook::columns(progress, chosenTables()));
     fraSlimOefenen->showChild(item->text(), m_series, chosenTables());
+    fraDiplomas->showChild(item->text());
 }

@@ -8,6 +8,7 @@
 #include <array>
 #include <functional>
 
+class DiplomaBox;
 class ProgressPage;
 class QCheckBox;
 class QLabel;
@@ -53,6 +54,7 @@ public:
     QPushButton* cmdSluiten = nullptr;
     ProgressPage* page = nullptr;
     SlimOefenenBox* fraSlimOefenen = nullptr;
+    DiplomaBox* fraDiplomas = nullptr;
 
 private:
     QList<int> chosenTables() const;

@@ -1,0 +1,77 @@
+#include "practice/Diplomas.h"
+
+#include "history/SeriesRecord.h"
+
+Diplomas::Diplomas(const DiplomaParameters& rules, const LearnerParameters& parameters)
+    : m_rules(rules), m_model(parameters)
+{
+}
+
+void Diplomas::noteDay(int k, int d, bool right, int ms, const QDate& day)
+{
+    if (k < 1 || k > 10 || d < 1 || d > 10)
+        return;
+    Days& days = m_days[index(k, d)];
+    if (days.last == day)
+        return;
+    days.last = day;
+    // An answer of unknown time (a history from before the times) shows no speed.
+    const bool fluent = right && ms >= 0 && ms <= m_rules.fluentMs;
+    days.good = fluent ? days.good + 1 : 0;
+    if (days.good == 1)
+        days.firstGood = day;
+}
+
+void Diplomas::add(double when, const QDate& day, int k, int d, bool right, int ms)
+{
+    m_model.add(when, k, d, right, ms);
+    noteDay(k, d, right, ms, day);
+}
+
+void Diplomas::addSeries(const SeriesRecord& record)
+{
+    m_model.addSeries(record);
+    const QDate day = record.time.date();
+    for (const SeriesRecord::Exercise& exercise : record.exercises)
+        noteDay(exercise.k, exercise.d, exercise.right, exercise.ms, day);
+}
+
+void Diplomas::addHistory(const QList<SeriesRecord>& records)
+{
+    for (const SeriesRecord& record : records)
+        addSeries(record);
+}
+
+bool Diplomas::earned(int table) const
+{
+    if (table < 1 || table > 10)
+        return false;
+    for (int k = 1; k <= 10; ++k) {
+        const Days& days = m_days[index(k, table)];
+        if (!m_model.known(k, table) || days.good < m_rules.daysNeeded
+            || days.firstGood.daysTo(days.last) < m_rules.spanDays)
+            return false;
+    }
+    return true;
+}
+
+QList<int> Diplomas::earnedTables() const
+{
+    QList<int> tables;
+    for (int d = 1; d <= 10; ++d) {
+        if (earned(d))
+            tables << d;
+    }
+    return tables;
+}
+
+Diplomas::Standing Diplomas::standing(int table) const
+{
+    if (earned(table))
+        return Standing::Earned;
+    for (int k = 1; k <= 10; ++k) {
+        if (m_model.known(k, table))
+            return Standing::OnTheWay;
+    }
+    return Standing::NotYet;
+}
