@@ -1,6 +1,7 @@
 #include "anim/AnimGifPlayer.h"
 #include "anim/GifSplitter.h"
 
+#include "Fixtures.h"
 #include "GifBytes.h"
 #include "TestServices.h"
 
@@ -258,15 +259,22 @@ void TestAnimGifPlayer::sameFileAgain_startsOverWithTheSameElements()
 void TestAnimGifPlayer::missingFile_changesNothing_data()
 {
     QTest::addColumn<QString>("path");
-    QTest::newRow("empty path") << QString();
-    QTest::newRow("no such file") << QStringLiteral("Beeld/weg.gif");
-    QTest::newRow("a folder") << QStringLiteral("Beeld");
+    QTest::addColumn<QString>("odd"); // what Fixtures::putOddFile puts at the path first, if anything
+    QTest::newRow("empty path") << QString() << QString();
+    QTest::newRow("no such file") << QStringLiteral("Beeld/weg.gif") << QString();
+    QTest::newRow("a folder") << QStringLiteral("Beeld") << QString();
+    // Nothing waits for a writer, and an endless device is not read.
+    QTest::newRow("a FIFO") << QStringLiteral("Beeld/fifo.gif") << QStringLiteral("FIFO");
+    QTest::newRow("link to /dev/zero") << QStringLiteral("Beeld/zero.gif") << QStringLiteral("link to /dev/zero");
 }
 
 void TestAnimGifPlayer::missingFile_changesNothing()
 {
     QFETCH(QString, path);
+    QFETCH(QString, odd);
     Stage stage;
+    if (!odd.isEmpty())
+        QVERIFY(Fixtures::putOddFile(stage.services.path(path), odd));
     stage.load(threeFrames());
     stage.player->tmrAnimGif_Timer();
     const std::vector<QLabel*> before = stage.player->imgAnimGif;

@@ -20,8 +20,11 @@
 #include <sys/stat.h>
 
 namespace {
-// The device runs at 44100 Hz, 16-bit stereo.
-constexpr int kRate = 44100;
+// Every device runs at the rate the game asks for, 16-bit stereo.
+int rate()
+{
+    return SdlAudio::rate();
+}
 
 struct Capture {
     qint64 frames = 0;
@@ -133,7 +136,8 @@ private slots:
     void onePlayerSwitchesBetweenTunes();
     void unplayableTuneStaysSilent_data();
     void unplayableTuneStaysSilent();
-    void deviceClosesInSilenceAndOpensForTheNextSound();
+    void soundEffectLeavesTheMusicDeviceClosed();
+    void deviceClosesAfterTheMusicAndOpensForTheNext();
     void renderedTuneSoundsAsTheLiveOne_data();
     void renderedTuneSoundsAsTheLiveOne();
     void shippedTuneIsAsLoudAsLive();
@@ -142,18 +146,33 @@ private slots:
     void renderingThatDoesNotFitPlaysLive();
 
 private:
+    // Plays the tune on a music device that opens anew: into the music's capture.
+    void playIntoCapture(SdlMediaPlayer& player);
+
     QTemporaryDir m_dir;
-    QString m_capture;
+    QString m_capture;       // what the music's device plays
+    QString m_effectCapture; // what the last sound effect's device played
 };
 
 void TestAudioCapture::initTestCase()
 {
     m_capture = m_dir.filePath("capture.raw");
+    m_effectCapture = m_dir.filePath("effect.raw");
     qputenv("SDL_AUDIODRIVER", "disk");
+    // The disk driver writes each device into the file named when it opens.
     qputenv("SDL_DISKAUDIOFILE", QFile::encodeName(m_capture));
     // A cache folder of the test's own: nothing may be kept there.
     qputenv("XDG_CACHE_HOME", QFile::encodeName(m_dir.filePath("cache")));
     QVERIFY(SdlAudio::open());
+    // The sound effects' devices, opened later, each write a file anew.
+    qputenv("SDL_DISKAUDIOFILE", QFile::encodeName(m_effectCapture));
+}
+
+void TestAudioCapture::playIntoCapture(SdlMediaPlayer& player)
+{
+    qputenv("SDL_DISKAUDIOFILE", QFile::encodeName(m_capture));
+    player.play();
+    qputenv("SDL_DISKAUDIOFILE", QFile::encodeName(m_effectCapture));
 }
 
 void TestAudioCapture::cleanupTestCase()
@@ -167,25 +186,22 @@ void TestAudioCapture::soundEffectPlaysWhole()
     // Its last sample is 0x20 0x20, as a sound's last bytes can be.
     t.writeFile("Geluid/goed.wav", Fixtures::wav(22050, 0.4, 660, true));
     const QByteArray image = Geluid::LaadGeluid(t.services.folders, "goed.wav");
-    QTest::qWait(200);
-    const qint64 start = framesSoFar(m_capture);
+    // The sound has a device of its own, which is done when the call returns.
     SdlAudioOut().sndPlaySound(image, AudioOut::SND_MEMORY);
-    QTest::qWait(300); // let the device write out its last buffer
-    const Capture c = measure(m_capture, start);
+    const Capture c = measure(m_effectCapture, 0);
     QVERIFY2(c.firstLoud >= 0, "the sound effect was silent");
-    const double heard = double(c.lastLoud - c.firstLoud + 1) / kRate;
+    const double heard = double(c.lastLoud - c.firstLoud + 1) / rate();
     QVERIFY2(heard > 0.38, qPrintable(QString("heard only %1 s of 0.4 s").arg(heard)));
     QVERIFY(c.rms > 1000);
 }
 
 void TestAudioCapture::emptyImageIsSilentAndReturns()
 {
-    QTest::qWait(100);
-    const qint64 start = framesSoFar(m_capture);
+    QFile::remove(m_effectCapture);
     SdlAudioOut().sndPlaySound(QByteArray(), AudioOut::SND_MEMORY);
     SdlAudioOut().sndPlaySound(QByteArray("RIFF garbage"), AudioOut::SND_MEMORY);
-    QTest::qWait(200);
-    QCOMPARE(measure(m_capture, start).firstLoud, qint64(-1));
+    // Nothing to play opens no device at all.
+    QVERIFY(!QFile::exists(m_effectCapture));
 }
 
 void TestAudioCapture::everyTunePlaysMusicFromItsStart_data()
@@ -214,7 +230,7 @@ void TestAudioCapture::everyTunePlaysMusicFromItsStart()
     const Capture c = measure(m_capture, start);
     QVERIFY2(c.firstLoud >= 0, "the tune was silent");
     // The tune starts from its beginning, within the first second.
-    QVERIFY2(c.firstLoud < kRate, qPrintable(QString("first sound after %1 of %2 frames").arg(c.firstLoud).arg(c.frames)));
+    QVERIFY2(c.firstLoud < rate(), qPrintable(QString("first sound after %1 of %2 frames").arg(c.firstLoud).arg(c.frames)));
     QVERIFY2(c.rms > 300, qPrintable(QString("rms %1").arg(c.rms)));
 }
 
@@ -250,7 +266,7 @@ void TestAudioCapture::tunePlaysItsCountThenStops()
     const Capture c = measure(m_capture, start);
     QVERIFY2(c.firstLoud >= 0, "the tune was silent");
     // Each round lasts half a second; the last note then fades within half a second.
-    const double heard = double(c.lastLoud) / kRate;
+    const double heard = double(c.lastLoud) / rate();
     QVERIFY2(heard > 0.5 * (count - 1) + 0.2 && heard < 0.5 * count + 0.5,
              qPrintable(QString("sound until %1 s for %2 rounds").arg(heard).arg(count)));
 }
@@ -282,7 +298,7 @@ void TestAudioCapture::onePlayerSwitchesBetweenTunes()
         QTest::qWait(700);
         QCOMPARE(player.playState(), int(MediaPlayer::Playing));
         const Capture c = measure(m_capture, start);
-        QVERIFY2(c.firstLoud >= 0 && c.firstLoud < kRate / 2, file);
+        QVERIFY2(c.firstLoud >= 0 && c.firstLoud < rate() / 2, file);
     }
     player.stop();
 }
@@ -313,26 +329,37 @@ void TestAudioCapture::unplayableTuneStaysSilent()
     QCOMPARE(measure(m_capture, start).firstLoud, qint64(-1));
 }
 
-void TestAudioCapture::deviceClosesInSilenceAndOpensForTheNextSound()
+void TestAudioCapture::soundEffectLeavesTheMusicDeviceClosed()
 {
+    // Nothing plays: the music's device closes within a few seconds.
+    QTRY_VERIFY_WITH_TIMEOUT(!SdlAudio::isOpen(), 8000);
     TestServices t;
     t.writeFile("Geluid/goed.wav", Fixtures::wav(22050, 0.2, 660));
     SdlAudioOut().sndPlaySound(Geluid::LaadGeluid(t.services.folders, "goed.wav"), AudioOut::SND_MEMORY);
-    QVERIFY(SdlAudio::isOpen());
-    QTRY_VERIFY_WITH_TIMEOUT(!SdlAudio::isOpen(), 8000);
+    QVERIFY(!SdlAudio::isOpen());
+    QVERIFY2(measure(m_effectCapture, 0).firstLoud >= 0, "the sound effect was silent");
+}
 
-    // Music opens it again, and keeps it open while it plays.
+void TestAudioCapture::deviceClosesAfterTheMusicAndOpensForTheNext()
+{
     SdlMediaPlayer player;
     player.setFileName(QStringLiteral(TAFIX_SOURCE_DIR "/data/Geluid/cooleys.mid"));
-    player.play();
+    QTRY_VERIFY_WITH_TIMEOUT(!SdlAudio::isOpen(), 8000);
+    // Music opens it again, and keeps it open while it plays.
+    playIntoCapture(player);
     QVERIFY(SdlAudio::isOpen());
-    const qint64 start = framesSoFar(m_capture); // the device began a new capture file
     QTest::qWait(6500);
     QVERIFY(SdlAudio::isOpen());
     QCOMPARE(player.playState(), int(MediaPlayer::Playing));
-    const Capture c = measure(m_capture, start);
-    QVERIFY2(c.firstLoud >= 0 && c.firstLoud < kRate, "the music was not heard after the device opened again");
+    // The device began a new capture file when it opened again.
+    const Capture c = measure(m_capture, 0);
+    QVERIFY2(c.firstLoud >= 0 && c.firstLoud < rate(), "the music was not heard after the device opened again");
     player.stop();
+    QTRY_VERIFY_WITH_TIMEOUT(!SdlAudio::isOpen(), 8000);
+    // The next tune opens it once more.
+    playIntoCapture(player);
+    QVERIFY(SdlAudio::isOpen());
+    QCOMPARE(player.playState(), int(MediaPlayer::Playing));
 }
 
 void TestAudioCapture::renderedTuneSoundsAsTheLiveOne_data()
@@ -369,10 +396,13 @@ void TestAudioCapture::renderedTuneSoundsAsTheLiveOne()
 
     QVERIFY2(live.firstLoud >= 0 && rendered.firstLoud >= 0, "silent");
     const double louder = 20 * std::log10(rendered.soundingRms / live.soundingRms);
-    QVERIFY2(std::abs(louder) < 0.2, qPrintable(QString("rendered %1 dB louder").arg(louder)));
-    const double longer = double((rendered.lastLoud - rendered.firstLoud) - (live.lastLoud - live.firstLoud)) / kRate;
+    // The renderings were made at 44.1 kHz and are resampled to the device's
+    // rate, where FluidSynth now plays live: a single short note comes out
+    // up to a quarter of a decibel apart, far below what an ear can tell.
+    QVERIFY2(std::abs(louder) < 0.3, qPrintable(QString("rendered %1 dB louder").arg(louder)));
+    const double longer = double((rendered.lastLoud - rendered.firstLoud) - (live.lastLoud - live.firstLoud)) / rate();
     QVERIFY2(std::abs(longer) < 0.1, qPrintable(QString("rendered %1 s longer").arg(longer)));
-    const double heard = double(rendered.lastLoud - rendered.firstLoud) / kRate;
+    const double heard = double(rendered.lastLoud - rendered.firstLoud) / rate();
     QVERIFY2(heard > 2 * pass - 0.5 && heard < 2 * pass + 1,
              qPrintable(QString("two passes of %1 s sounded for %2 s").arg(pass).arg(heard)));
 }
@@ -401,7 +431,7 @@ void TestAudioCapture::shippedTuneIsAsLoudAsLive()
     const Capture live = twentySeconds(t.path("live/cooleys.mid"), false);
     const double louder = 20 * std::log10(rendered.rms / live.rms);
     QVERIFY2(std::abs(louder) < 0.2, qPrintable(QString("rendered %1 dB louder").arg(louder)));
-    QVERIFY2(std::abs(rendered.firstLoud - live.firstLoud) < kRate / 20, "the rendering starts elsewhere");
+    QVERIFY2(std::abs(rendered.firstLoud - live.firstLoud) < rate() / 20, "the rendering starts elsewhere");
 }
 
 void TestAudioCapture::freshUserKeepsNoFilesForTheShippedTunes()
@@ -471,9 +501,9 @@ void TestAudioCapture::renderingThatDoesNotFitPlaysLive()
     QVERIFY(QTest::qWaitFor([&] { return player.playState() == MediaPlayer::Stopped; }, 5000));
     QTest::qWait(600);
     const Capture c = measure(m_capture, start);
-    QVERIFY2(c.firstLoud >= 0 && c.firstLoud < kRate / 2, "the tune was not heard");
+    QVERIFY2(c.firstLoud >= 0 && c.firstLoud < rate() / 2, "the tune was not heard");
     // The one note, twice: not the twelve seconds of the other tune.
-    QVERIFY2(double(c.lastLoud) / kRate < 1.5, qPrintable(QString("sound until %1 s").arg(double(c.lastLoud) / kRate)));
+    QVERIFY2(double(c.lastLoud) / rate() < 1.5, qPrintable(QString("sound until %1 s").arg(double(c.lastLoud) / rate())));
 }
 
 QTEST_GUILESS_MAIN(TestAudioCapture)

@@ -34,6 +34,8 @@ class TestFrmTafix : public QObject {
 private slots:
     void loadStepShowsTheStartOfASeries();
     void startPictureIsDecodedAgainOnlyWhenItsFileChanged();
+    void oddPictureFilesLeaveTheGamePlayable_data();
+    void oddPictureFilesLeaveTheGamePlayable();
     void titleRotatesEveryTick();
     void rollShowsTheScoreAndTheNextExercise();
     void easySeries_data();
@@ -107,6 +109,38 @@ void TestFrmTafix::startPictureIsDecodedAgainOnlyWhenItsFileChanged()
     QFile::remove(g.t.path("Beeld/hondje.gif"));
     w.Form_Load();
     QVERIFY(w.img01->pixmap().isNull());
+}
+
+void TestFrmTafix::oddPictureFilesLeaveTheGamePlayable_data()
+{
+    QTest::addColumn<QStringList>("files");
+    QTest::addColumn<QString>("what"); // as Fixtures::putOddFile takes it
+    QStringList dice;
+    for (int i = 1; i <= 10; ++i)
+        dice << QStringLiteral("Beeld/dobbelsteen%1.jpg").arg(i);
+    QTest::newRow("start picture a FIFO") << QStringList{"Beeld/hondje.gif"} << "FIFO";
+    QTest::newRow("start picture a link to /dev/zero") << QStringList{"Beeld/hondje.gif"} << "link to /dev/zero";
+    QTest::newRow("die pictures FIFOs") << dice << "FIFO";
+    QTest::newRow("die pictures links to /dev/urandom") << dice << "link to /dev/urandom";
+}
+
+void TestFrmTafix::oddPictureFilesLeaveTheGamePlayable()
+{
+    // Nothing waits for a writer or reads an endless device: the picture
+    // stays empty and the series is played as ever.
+    QFETCH(QStringList, files);
+    QFETCH(QString, what);
+    Game g;
+    frmTafix& w = *g.w;
+    for (const QString& file : files)
+        QVERIFY(Fixtures::putOddFile(g.t.path(file), what));
+    w.Form_Load();
+    g.playSeries();
+    QVERIFY(w.cmdOpnieuw->isVisible());
+    if (files.first().contains(QLatin1String("hondje")))
+        QVERIFY(w.img01->pixmap().isNull());
+    else
+        QVERIFY(w.imgDobbelsteen->pixmap().isNull());
 }
 
 void TestFrmTafix::titleRotatesEveryTick()

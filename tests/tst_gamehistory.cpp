@@ -8,6 +8,7 @@
 #include "UserHome.h"
 
 #include "base/Algemeen.h"
+#include "base/Folders.h"
 #include "base/ClickableImage.h"
 #include "app/TafixApp.h"
 #include "game/frmTafix.h"
@@ -19,6 +20,7 @@
 #include "scores/frmScores1.h"
 
 #include <QCheckBox>
+#include <QProcess>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QRegularExpression>
@@ -50,6 +52,7 @@ private slots:
     void lockHeldByAnotherAccount();
     void pastItsSizeTheHistoryIsTrimmedAfterTheSeriesWentIn();
     void fifosHangNeitherTheParentsWindowNorTheGame();
+    void killedInPlayKeepsEverySeriesTheChildSaw();
 };
 
 void TestGameHistory::everySeriesIsRecorded()
@@ -409,6 +412,49 @@ void TestGameHistory::fifosHangNeitherTheParentsWindowNorTheGame()
     QVERIFY(!unblocked);
     for (const QString& fifo : fifos)
         QVERIFY(!QFileInfo(fifo).isFile());
+}
+
+void TestGameHistory::killedInPlayKeepsEverySeriesTheChildSaw()
+{
+    // The game is killed (a power cut, a logout) at many moments of play:
+    // every series whose end box the child saw is in the history and in the
+    // top 10, and both files read whole.
+    const QString player = QStringLiteral(TAFIX_HELPER_DIR "/seriesplayer");
+    for (int run = 0; run < 16; ++run) {
+        QProcess game;
+        game.start(player, {});
+        QVERIFY(game.waitForReadyRead(20000));
+        const QByteArray first = game.readLine().trimmed();
+        QVERIFY2(first.startsWith("folder "), first.constData());
+        const QString folder = QString::fromLocal8Bit(first.sliced(7));
+        // Killed after one to four series, at a different point of the next.
+        int shown = 0;
+        while (shown < 1 + run % 4) {
+            QVERIFY(game.waitForReadyRead(20000));
+            while (game.canReadLine())
+                shown = game.readLine().sliced(6).trimmed().toInt();
+        }
+        QThread::usleep(unsigned(run * 1500));
+        game.kill();
+        QVERIFY(game.waitForFinished(5000));
+        for (const QByteArray& line : game.readAllStandardOutput().split('\n')) {
+            if (line.startsWith("shown "))
+                shown = line.sliced(6).toInt();
+        }
+
+        const Folders folders(folder, folder);
+        const HistoryFile::Contents history = HistoryFile::read(HistoryFile::path(folders));
+        QVERIFY2(history.records.size() >= shown, qPrintable(QStringLiteral("run %1: %2 series kept of %3 shown")
+                                                                 .arg(run).arg(history.records.size()).arg(shown)));
+        QCOMPARE(history.skipped, 0);
+        ScoreTable table;
+        ScoreFile::read(ScoreFile::path(folders), table);
+        int inTopTen = 0;
+        for (int i = 1; i <= ScoreTable::Size; ++i)
+            inTopTen += table.strNamen[i].trimmed().isEmpty() ? 0 : 1;
+        QVERIFY2(inTopTen >= std::min(shown, int(ScoreTable::Size)), qPrintable(QString::number(run)));
+        QDir(folder).removeRecursively();
+    }
 }
 
 QTEST_MAIN(TestGameHistory)

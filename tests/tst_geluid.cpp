@@ -12,6 +12,8 @@ private slots:
     void loadsTheFileByteForByte();
     void missingOrEmptyFilesGiveAnEmptyImage_data();
     void missingOrEmptyFilesGiveAnEmptyImage();
+    void oddFilesGiveAnEmptyImage_data();
+    void oddFilesGiveAnEmptyImage();
     void trimsOnlyFillerBeyondTheDeclaredLength_data();
     void trimsOnlyFillerBeyondTheDeclaredLength();
     void aReplacedFileIsReadAgain();
@@ -55,6 +57,25 @@ void TestGeluid::missingOrEmptyFilesGiveAnEmptyImage()
     TestServices t;
     t.writeFile(written, written.endsWith("goed.wav") ? Fixtures::wav(8000, 0.01, 440) : QByteArray());
     QVERIFY(Geluid::LaadGeluid(t.services.folders, asked).isEmpty());
+}
+
+void TestGeluid::oddFilesGiveAnEmptyImage_data()
+{
+    QTest::addColumn<QString>("what");
+    QTest::newRow("FIFO") << "FIFO";
+    QTest::newRow("link to a FIFO") << "link to a FIFO";
+    QTest::newRow("link to /dev/zero") << "link to /dev/zero";
+    QTest::newRow("link to /dev/urandom") << "link to /dev/urandom";
+}
+
+void TestGeluid::oddFilesGiveAnEmptyImage()
+{
+    // Nothing waits for a writer, and an endless device is not read.
+    QFETCH(QString, what);
+    TestServices t;
+    t.writeFile("Geluid/fout.wav", Fixtures::wav(8000, 0.01, 440));
+    QVERIFY(Fixtures::putOddFile(t.path("Geluid/goed.wav"), what));
+    QVERIFY(Geluid::LaadGeluid(t.services.folders, "goed.wav").isEmpty());
 }
 
 void TestGeluid::trimsOnlyFillerBeyondTheDeclaredLength_data()

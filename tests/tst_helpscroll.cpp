@@ -1,3 +1,5 @@
+#include "Fixtures.h"
+
 #include "help/HelpScroll.h"
 
 #include <QImage>
@@ -18,7 +20,8 @@ private slots:
     void gradient();
     void readHelpText_data();
     void readHelpText();
-    void readHelpText_missingFile();
+    void readHelpText_noText_data();
+    void readHelpText_noText();
     void readHelpText_keepsFirst3000Lines();
 
 private:
@@ -175,10 +178,25 @@ void TestHelpScroll::readHelpText()
     QCOMPARE(HelpScroll::readHelpText(path), lines);
 }
 
-void TestHelpScroll::readHelpText_missingFile()
+void TestHelpScroll::readHelpText_noText_data()
 {
-    QVERIFY(HelpScroll::readHelpText(m_dir.filePath(QStringLiteral("nergens.txt"))).isEmpty());
-    QVERIFY(HelpScroll::readHelpText(m_dir.path()).isEmpty());
+    QTest::addColumn<QString>("what"); // "missing", or what Fixtures::putOddFile puts there
+    QTest::newRow("missing file") << "missing";
+    QTest::newRow("folder") << "folder";
+    QTest::newRow("FIFO") << "FIFO";
+    QTest::newRow("link to a FIFO") << "link to a FIFO";
+    QTest::newRow("link to /dev/zero") << "link to /dev/zero";
+    QTest::newRow("link to /dev/urandom") << "link to /dev/urandom";
+}
+
+void TestHelpScroll::readHelpText_noText()
+{
+    // Nothing waits for a writer, and a device is not taken for a text.
+    QFETCH(QString, what);
+    const QString path = m_dir.filePath(QString::fromLatin1(QTest::currentDataTag()).replace(u'/', u'_'));
+    if (what != QLatin1String("missing"))
+        QVERIFY(Fixtures::putOddFile(path, what));
+    QVERIFY(HelpScroll::readHelpText(path).isEmpty());
 }
 
 void TestHelpScroll::readHelpText_keepsFirst3000Lines()

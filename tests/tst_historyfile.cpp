@@ -327,6 +327,9 @@ void TestHistoryFile::perChildReadFindsWhatTheWholeReadFinds_data()
     QTest::newRow("re-saved by a spreadsheet: names without quotes, LF") << "resaved_unquoted.csv" << false;
     QTest::newRow("re-saved in Latin-1") << "resaved_latin1.csv" << false;
     QTest::newRow("re-saved in Latin-1, then played on") << "resaved_latin1.csv" << true;
+    // A spreadsheet set to Dutch or French separates its fields with ';'.
+    QTest::newRow("re-saved with semicolons") << "resaved_semicolon.csv" << false;
+    QTest::newRow("re-saved with semicolons, then played on") << "resaved_semicolon.csv" << true;
 }
 
 void TestHistoryFile::perChildReadFindsWhatTheWholeReadFinds()
@@ -491,10 +494,11 @@ void TestHistoryFile::trimmingDropsOnlyWholeOldSeries_data()
         << QList<int>{1, 4, 5, 6};
     QTest::newRow("a Latin-1 name is a series like any other")
         << header + latin1 + lines[1] + lines[2] + lines[3] + lines[4] + lines[5] << QList<int>{1, 2, 3, 4};
-    QTest::newRow("re-saved by a spreadsheet: left alone")
+    // Its series are series like any other, whatever the separator.
+    QTest::newRow("re-saved by a spreadsheet with semicolons, then played on")
         << "\xEF\xBB\xBF" + semicolons(header) + semicolons(lines[0]) + semicolons(lines[1]) + semicolons(lines[2])
                + semicolons(lines[3]) + lines[4] + lines[5]
-        << QList<int>{};
+        << QList<int>{1, 2, 3, 4};
     QTest::newRow("mostly notes: left alone")
         << header + note.repeated(60) + lines[0] + lines[1] + lines[2] + lines[3] + lines[4] + lines[5]
         << QList<int>{};

@@ -69,6 +69,29 @@ QList<QByteArray> records(const QByteArray& bytes)
     return lines;
 }
 
+// Runs a writer helper on the file at path with a library preloaded that
+// logs its writes, syncs and renames in that file's folder; false when the
+// helper failed.
+bool watchedCalls(const QString& program, const QString& path, const QStringList& arguments, QList<QByteArray>& calls)
+{
+    const QString folder = QFileInfo(path).path();
+    const QString log = folder + QStringLiteral("/calls.log");
+    QProcess writer;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("LD_PRELOAD"), kSyncWatch);
+    env.insert(QStringLiteral("SYNCWATCH_FOLDER"), folder + QLatin1Char('/'));
+    env.insert(QStringLiteral("SYNCWATCH_LOG"), log);
+    writer.setProcessEnvironment(env);
+    writer.start(program, QStringList{QStringLiteral("add"), path} + arguments);
+    if (!writer.waitForReadyRead(10000))
+        return false;
+    writer.write("go\n");
+    if (!writer.waitForFinished(30000) || writer.exitCode() != 0)
+        return false;
+    calls = Fixtures::fileBytes(log).split('\n');
+    return true;
+}
+
 } // namespace
 
 class TestScoreFile : public QObject {
@@ -100,6 +123,7 @@ private slots:
     void replacedFileKeepsItsPermissions();
     void replacedFileIsOnDiskBeforeItsRename_data();
     void replacedFileIsOnDiskBeforeItsRename();
+    void appendedSeriesIsOnDiskBeforeItIsAcknowledged();
     void concurrentUpdatesLoseNothing();
     void lockHeldByAnotherProcess();
     void lockInUnwritableFolder();
@@ -551,23 +575,10 @@ void TestScoreFile::replacedFileIsOnDiskBeforeItsRename()
     QFETCH(QString, program);
     QFETCH(QStringList, arguments);
     QTemporaryDir dir;
-    const QString folder = QFileInfo(dir.path()).canonicalFilePath();
-    const QString path = folder + (program == kScoreWriter ? QStringLiteral("/scores1.dat")
-                                                           : QStringLiteral("/geschiedenis.csv"));
-    const QString log = dir.filePath(QStringLiteral("calls.log"));
-    QProcess writer;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("LD_PRELOAD"), kSyncWatch);
-    env.insert(QStringLiteral("SYNCWATCH_FOLDER"), folder + QLatin1Char('/'));
-    env.insert(QStringLiteral("SYNCWATCH_LOG"), log);
-    writer.setProcessEnvironment(env);
-    writer.start(program, QStringList{QStringLiteral("add"), path} + arguments);
-    QVERIFY(writer.waitForReadyRead(10000));
-    writer.write("go\n");
-    QVERIFY(writer.waitForFinished(30000));
-    QCOMPARE(writer.exitCode(), 0);
-
-    const QList<QByteArray> calls = Fixtures::fileBytes(log).split('\n');
+    const QString path = QFileInfo(dir.path()).canonicalFilePath()
+                         + (program == kScoreWriter ? QStringLiteral("/scores1.dat") : QStringLiteral("/geschiedenis.csv"));
+    QList<QByteArray> calls;
+    QVERIFY(watchedCalls(program, path, arguments, calls));
     int replaced = 0;
     for (qsizetype i = 0; i < calls.size(); ++i) {
         if (!calls[i].startsWith("rename ") && !calls[i].startsWith("link "))
@@ -585,7 +596,32 @@ void TestScoreFile::replacedFileIsOnDiskBeforeItsRename()
         QVERIFY2(lastSync > lastWrite, calls[i].constData());
         ++replaced;
     }
-    QVERIFY2(replaced >= 2, Fixtures::fileBytes(log).constData());
+    QVERIFY2(replaced >= 2, calls.join('\n').constData());
+}
+
+void TestScoreFile::appendedSeriesIsOnDiskBeforeItIsAcknowledged()
+{
+    // The child is told a series is saved once its line is appended; a power
+    // cut after that must not lose it, so every write to the history is
+    // synced before the next series is written, or the writer ends.
+    QTemporaryDir dir;
+    const QString path = QFileInfo(dir.path()).canonicalFilePath() + QStringLiteral("/geschiedenis.csv");
+    QList<QByteArray> calls;
+    QVERIFY(watchedCalls(kHistoryWriter, path, {"A", "5", "1000000", "500000"}, calls));
+    const QByteArray file = QFile::encodeName(path);
+    int writes = 0;
+    bool synced = true;
+    for (const QByteArray& call : calls) {
+        if (call == "write " + file) {
+            QVERIFY2(synced, calls.join('\n').constData());
+            synced = false;
+            ++writes;
+        } else if (call == "sync " + file) {
+            synced = true;
+        }
+    }
+    QCOMPARE(writes, 5);
+    QVERIFY2(synced, calls.join('\n').constData());
 }
 
 void TestScoreFile::concurrentUpdatesLoseNothing()

@@ -5,10 +5,10 @@
 #include "base/Accessibility.h"
 #include "base/Dialogs.h"
 #include "base/Look.h"
+#include "base/RegularFile.h"
 #include "base/Zoom.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QLabel>
 #include <QPixmap>
@@ -99,9 +99,9 @@ void AnimGifPlayer::LaadAnimGif(const QString& path)
     // A file far beyond what the element can show is refused like one that
     // cannot be read; nothing of it is decoded, so it cannot hold up the window.
     const GifSplitter::Limits limits = GifSplitter::limitsFor(m_place);
-    QFile file(fullPath);
-    const bool readable = file.open(QIODevice::ReadOnly) && file.size() <= limits.bytes;
-    const QByteArray bytes = readable ? file.read(limits.bytes + 1) : QByteArray();
+    std::optional<QByteArray> read = RegularFile::read(fullPath, limits.bytes + 1);
+    const bool readable = read && read->size() <= limits.bytes;
+    const QByteArray bytes = readable ? *std::move(read) : QByteArray();
     // A new series loads the same animation again: its elements are ready.
     if (!m_loaded.isEmpty() && bytes == m_loaded) {
         startAtFirstFrame();

@@ -1,6 +1,7 @@
 #include "base/Look.h"
 
 #include "base/Algemeen.h"
+#include "base/RegularFile.h"
 #include "base/ZoomStyle.h"
 
 #include <QApplication>
@@ -10,7 +11,6 @@
 #include <QFont>
 #include <QGroupBox>
 #include <QBuffer>
-#include <QFile>
 #include <QImageReader>
 #include <QLabel>
 #include <QPixmap>
@@ -330,28 +330,37 @@ bool showRead(QLabel* image, QImageReader& reader)
     show(image, QPixmap::fromImage(picture), sourceSize.isValid() ? sourceSize : picture.size(), 0);
     return true;
 }
+
+// A picture file's bytes; nothing for one far too large to be ours, or for
+// anything but a regular file (a FIFO would hold the window).
+QByteArray pictureBytes(const QString& path)
+{
+    constexpr qsizetype kLargest = 64 * 1024 * 1024;
+    const std::optional<QByteArray> bytes = RegularFile::read(path, kLargest + 1);
+    return bytes && bytes->size() <= kLargest ? *bytes : QByteArray();
+}
+
+bool showBytes(QLabel* image, QByteArray bytes)
+{
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
+    return showRead(image, reader);
+}
 } // namespace
 
 bool showPicture(QLabel* image, const QString& path)
 {
-    QImageReader reader(path);
-    return showRead(image, reader);
+    return showBytes(image, pictureBytes(path));
 }
 
 bool showPictureOnce(QLabel* image, const QString& path)
 {
     // Reading and comparing the file costs little beside decoding it.
-    constexpr qint64 kLargest = 64 * 1024 * 1024;
-    QFile file(path);
-    QByteArray bytes;
-    if (file.open(QIODevice::ReadOnly) && file.size() <= kLargest)
-        bytes = file.readAll();
+    const QByteArray bytes = pictureBytes(path);
     if (!bytes.isEmpty() && !image->pixmap().isNull() && image->property(kShownFile).toByteArray() == bytes)
         return true;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer);
-    const bool shown = showRead(image, reader);
+    const bool shown = showBytes(image, bytes);
     if (shown)
         image->setProperty(kShownFile, bytes);
     return shown;

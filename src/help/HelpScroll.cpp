@@ -1,6 +1,7 @@
 #include "help/HelpScroll.h"
 
-#include <QFile>
+#include "base/RegularFile.h"
+
 #include <QImage>
 #include <QStringDecoder>
 #include <QPainter>
@@ -68,36 +69,29 @@ void HelpScroll::TekenAchtergrond(QImage& surface)
 QStringList HelpScroll::readHelpText(const QString& path)
 {
     QStringList lines;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    const std::optional<QByteArray> text = RegularFile::read(path, kMaxBytes);
+    if (!text)
         return lines;
 
     // The help text is Windows-1252, as written on earlier installations.
     QStringDecoder decoder("windows-1252");
     QByteArray line;
     bool afterCr = false; // a LF right after a CR belongs to that line end
-    qint64 left = kMaxBytes;
-    while (lines.size() < kMaxLines && left > 0) {
-        const QByteArray chunk = file.read(std::min<qint64>(left, 64 * 1024));
-        if (chunk.isEmpty())
-            break;
-        left -= chunk.size();
-        for (const char ch : chunk) {
-            if (afterCr) {
-                afterCr = false;
-                if (ch == '\n')
-                    continue;
-            }
-            if (ch == '\r') {
-                lines << decoder.decode(line);
-                line.clear();
-                afterCr = true;
-                if (lines.size() == kMaxLines)
-                    break;
+    for (const char ch : *text) {
+        if (afterCr) {
+            afterCr = false;
+            if (ch == '\n')
                 continue;
-            }
-            line.append(ch);
         }
+        if (ch == '\r') {
+            lines << decoder.decode(line);
+            line.clear();
+            afterCr = true;
+            if (lines.size() == kMaxLines)
+                break;
+            continue;
+        }
+        line.append(ch);
     }
     if (!line.isEmpty() && lines.size() < kMaxLines)
         lines << decoder.decode(line);

@@ -66,12 +66,25 @@ struct Fields {
     std::list<QByteArray> unquoted;
 };
 
+char separatorOf(QByteArrayView line)
+{
+    for (const char c : line) {
+        if (c == ',' || c == ';')
+            return c;
+    }
+    return ',';
+}
+
 // Splits one CSV line, at most HistoryFile::MaxFields fields; a field may be
 // quoted, with "" for a quote inside. False for a quote that is never closed,
 // text after a closing quote, or too many fields. With only > 0, stops after
 // that many fields, the rest of the line unread.
 bool splitFields(QByteArrayView line, Fields& fields, int only = 0)
 {
+    // A spreadsheet set to Dutch or French saves with ';' between the fields.
+    // The date comes first and holds neither, so the first of the two on the
+    // line is its separator.
+    const char separator = separatorOf(line);
     qsizetype pos = 0;
     while (true) {
         if (only > 0 && fields.views.size() >= only)
@@ -101,17 +114,17 @@ bool splitFields(QByteArrayView line, Fields& fields, int only = 0)
             }
             fields.views << field;
             ++pos; // the closing quote
-            if (pos < line.size() && line[pos] != ',')
+            if (pos < line.size() && line[pos] != separator)
                 return false;
         } else {
-            const qsizetype comma = line.indexOf(',', pos);
-            const qsizetype end = comma < 0 ? line.size() : comma;
+            const qsizetype next = line.indexOf(separator, pos);
+            const qsizetype end = next < 0 ? line.size() : next;
             fields.views << line.sliced(pos, end - pos);
             pos = end;
         }
         if (pos >= line.size())
             return true;
-        ++pos; // the comma
+        ++pos; // the separator
     }
 }
 
@@ -266,7 +279,7 @@ bool recordFrom(QByteArrayView line, SeriesRecord& record, LocalOffsets& offsets
 // A header line, of this or of a later version with more columns.
 bool isHeader(QByteArrayView line)
 {
-    return line.startsWith("datum,naam,niveau,");
+    return line.startsWith("datum,naam,niveau,") || line.startsWith("datum;naam;niveau;");
 }
 
 // The lines of a file, each with its line end; the last one may have none.
@@ -477,6 +490,10 @@ std::optional<qint64> HistoryFile::appendLocked(const QString& path, const QByte
         ::close(fd);
         return std::nullopt;
     }
+    // The child is told the series is saved: it must outlast a power cut.
+    // The line is in the file already, so a failed sync is only told.
+    if (::fdatasync(fd) != 0)
+        warn("cannot bring the history to disk", path);
     ::close(fd);
     return oldSize + bytes.size();
 }

@@ -12,7 +12,8 @@ public:
     virtual void sndPlaySound(const QByteArray& image, unsigned flags) = 0;
 };
 
-// The real player, on SDL2_mixer. An empty or unplayable image means silence.
+// The real player: each sound on an SDL device of its own with a short
+// buffer, so it is heard at once. An empty or unplayable image means silence.
 class SdlAudioOut : public AudioOut {
 public:
     void sndPlaySound(const QByteArray& image, unsigned flags) override;

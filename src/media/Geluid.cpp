@@ -1,8 +1,8 @@
 #include "media/Geluid.h"
 
 #include "base/Folders.h"
+#include "base/RegularFile.h"
 
-#include <QFile>
 #include <QtEndian>
 
 namespace Geluid {
@@ -35,13 +35,11 @@ QByteArray trimSpaces(const QByteArray& image)
 
 QByteArray LaadGeluid(const Folders& folders, const QString& name)
 {
-    QFile file(folders.inApplication(QStringLiteral("Geluid/") + name));
-    if (!file.open(QIODevice::ReadOnly) || file.size() > kMaxSoundBytes)
+    const std::optional<QByteArray> bytes
+        = RegularFile::read(folders.inApplication(QStringLiteral("Geluid/") + name), kMaxSoundBytes + 1);
+    if (!bytes || bytes->size() > kMaxSoundBytes)
         return {};
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        return {};
-    return trimSpaces(bytes);
+    return trimSpaces(*bytes);
 }
 
 } // namespace Geluid

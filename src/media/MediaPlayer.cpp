@@ -1,11 +1,10 @@
 #include "media/MediaPlayer.h"
 
+#include "base/RegularFile.h"
+
 #include "media/SdlApi.h"
 #include "media/SdlAudio.h"
 #include "media/ShippedRendering.h"
-
-#include <QFile>
-#include <QFileInfo>
 
 #include <cstdio>
 
@@ -44,13 +43,12 @@ void SdlMediaPlayer::setFileName(const QString& path)
     m_fileName = path;
     m_tune.clear();
     m_rendering.clear();
-    QFile file(path);
-    // Only a regular file: opening a FIFO would wait for a writer.
-    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly) || file.size() > kMostTuneBytes) {
+    const std::optional<QByteArray> read = RegularFile::read(path, kMostTuneBytes + 1);
+    if (!read || read->size() > kMostTuneBytes) {
         std::fprintf(stderr, "tafix: tune not found: %s\n", qPrintable(path));
         return;
     }
-    const QByteArray tune = file.read(kMostTuneBytes);
+    const QByteArray& tune = *read;
     // A standard MIDI file starts with its header chunk.
     if (!tune.startsWith("MThd")) {
         std::fprintf(stderr, "tafix: cannot play %s: not a MIDI file\n", qPrintable(path));

@@ -1,13 +1,10 @@
 #include "media/ShippedRendering.h"
 
+#include "base/RegularFile.h"
+
 #include <QCryptographicHash>
-#include <QFile>
 #include <QDir>
 #include <QFileInfo>
-
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace {
 // The longest shipped rendering is under 3 MB; a larger file is not one of ours.
@@ -34,26 +31,9 @@ QString fileNameFor(const QString& midiPath, const QByteArray& midi)
 QByteArray find(const QString& midiPath, const QByteArray& midi)
 {
     const QString path = QFileInfo(midiPath).dir().filePath(fileNameFor(midiPath, midi));
-    // Non-blocking, so that a FIFO under the name cannot hold the game.
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0)
-        return {};
-    QByteArray bytes;
-    struct stat info {};
-    if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_size > 0 && info.st_size <= kMostBytes) {
-        bytes.resize(qsizetype(info.st_size));
-        qsizetype got = 0;
-        while (got < bytes.size()) {
-            const ssize_t n = ::read(fd, bytes.data() + got, size_t(bytes.size() - got));
-            if (n <= 0)
-                break;
-            got += n;
-        }
-        // A file cut meanwhile plays what was read only if it is whole.
-        if (got != bytes.size())
-            bytes.clear();
-    }
-    ::close(fd);
+    // A file cut meanwhile plays nothing rather than a part.
+    std::optional<QByteArray> read = RegularFile::read(path, kMostBytes + 1);
+    QByteArray bytes = read && read->size() <= kMostBytes ? *std::move(read) : QByteArray();
     // The digest is in the file's comments too, near its start: another
     // tune's rendering copied under this name does not play.
     if (!bytes.left(kCommentsWithin).contains("TAFIXMIDI=" + digestOf(midi)))

@@ -1,6 +1,7 @@
 #include "parents/DiplomaReport.h"
 
-#include <QFileInfo>
+#include "parents/PdfFile.h"
+
 #include <QFontMetricsF>
 #include <QLocale>
 #include <QPageLayout>
@@ -68,17 +69,10 @@ QString DiplomaReport::title(int table)
 
 bool DiplomaReport::save(const QString& path) const
 {
-    QPdfWriter writer(path);
-    writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Landscape,
-                                     QMarginsF(kMarginMm, kMarginMm, kMarginMm, kMarginMm), QPageLayout::Millimeter));
-    writer.setTitle(title(m_table));
-    writer.setCreator(QStringLiteral("Tafix"));
-    writer.setResolution(300);
-    QPainter painter;
-    if (!painter.begin(&writer))
-        return false;
-    paint(painter, QRectF(painter.viewport()));
-    return painter.end() && QFileInfo(path).size() > 0;
+    const QPageLayout layout(QPageSize(QPageSize::A4), QPageLayout::Landscape,
+                             QMarginsF(kMarginMm, kMarginMm, kMarginMm, kMarginMm), QPageLayout::Millimeter);
+    return PdfFile::save(path, layout, title(m_table),
+                         [this](QPainter& painter, const QPdfWriter&) { paint(painter, QRectF(painter.viewport())); });
 }
 
 void DiplomaReport::paint(QPainter& painter, const QRectF& area) const

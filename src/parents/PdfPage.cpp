@@ -1,10 +1,11 @@
 #include "parents/PdfPage.h"
 
+#include "parents/PdfFile.h"
+
 #include <QFontMetricsF>
 #include <QPageLayout>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSaveFile>
 
 namespace PdfPage {
 
@@ -14,30 +15,17 @@ constexpr double kMarginMm = 15.0;
 
 bool save(const QString& path, const QString& title, const Painter& paint, QMap<QString, QRectF>* places)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    QPdfWriter writer(&file);
-    writer.setPageSize(QPageSize(QPageSize::A4));
-    writer.setPageMargins(QMarginsF(kMarginMm, kMarginMm, kMarginMm, kMarginMm), QPageLayout::Millimeter);
-    writer.setTitle(title);
-    writer.setCreator(QStringLiteral("Tafix"));
-    writer.setResolution(300);
-    QPainter painter;
-    if (!painter.begin(&writer))
-        return false;
-    const QMap<QString, QRectF> drawn = paint(painter, QRectF(painter.viewport()));
-    if (!painter.end())
-        return false;
-    if (places) {
+    const QPageLayout layout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
+                             QMarginsF(kMarginMm, kMarginMm, kMarginMm, kMarginMm), QPageLayout::Millimeter);
+    return PdfFile::save(path, layout, title, [&](QPainter& painter, const QPdfWriter& writer) {
+        const QMap<QString, QRectF> drawn = paint(painter, QRectF(painter.viewport()));
+        if (!places)
+            return;
         const QPointF corner = writer.pageLayout().paintRectPoints().topLeft();
         const double toPoints = 72.0 / writer.resolution();
         for (auto it = drawn.cbegin(); it != drawn.cend(); ++it)
             places->insert(it.key(), QRectF(corner + it->topLeft() * toPoints, it->size() * toPoints));
-    }
-    // What is still in the buffer may not fit either, and commit() alone
-    // does not tell.
-    return file.flush() && file.commit();
+    });
 }
 
 QRectF textLine(QPainter& painter, const QFont& font, const QString& text, QRectF& rest, double after)

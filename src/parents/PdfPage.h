@@ -16,9 +16,8 @@ namespace PdfPage {
 // Draws the page into the printable area; gives where each part went.
 using Painter = std::function<QMap<QString, QRectF>(QPainter& painter, const QRectF& area)>;
 
-// Writes a one-page A4 PDF with margins of 15 mm, whole or not at all: a disk
-// that fills up never leaves half a page that was said to be saved, nor takes
-// the place of an older one. False when the file cannot be made. With places,
+// Writes a one-page A4 PDF with margins of 15 mm (through PdfFile: whole or
+// not at all). False when the file cannot be made. With places,
 // where each part went, in points from the page's top left corner.
 bool save(const QString& path, const QString& title, const Painter& paint, QMap<QString, QRectF>* places = nullptr);
 

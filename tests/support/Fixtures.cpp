@@ -1,11 +1,13 @@
 #include "Fixtures.h"
 
 #include <QBuffer>
+#include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QtEndian>
 
 #include <cmath>
+#include <sys/stat.h>
 
 namespace Fixtures {
 
@@ -34,6 +36,22 @@ bool putFile(const QString& path, const QByteArray& bytes)
 {
     QFile file(path);
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+bool putOddFile(const QString& path, const QString& what)
+{
+    QFile::remove(path);
+    if (what == QLatin1String("FIFO"))
+        return ::mkfifo(QFile::encodeName(path).constData(), 0644) == 0;
+    if (what == QLatin1String("link to a FIFO")) {
+        const QString fifo = path + QStringLiteral(".fifo");
+        return ::mkfifo(QFile::encodeName(fifo).constData(), 0644) == 0 && QFile::link(fifo, path);
+    }
+    if (what.startsWith(QLatin1String("link to /dev/")))
+        return QFile::link(what.sliced(8), path);
+    if (what == QLatin1String("folder"))
+        return QDir().mkpath(path);
+    return false;
 }
 
 QByteArray wav(int sampleRate, double seconds, double frequency, bool endsInSpaces)

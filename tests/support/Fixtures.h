@@ -11,6 +11,10 @@ namespace Fixtures {
 QByteArray fileBytes(const QString& path);
 // Replaces the file with bytes; false when not all of them were written.
 bool putFile(const QString& path, const QByteArray& bytes);
+// Puts something other than a regular file at path, as a hostile
+// environment leaves it: "FIFO", "link to a FIFO", "link to /dev/zero",
+// "link to /dev/urandom" or "folder". False when it could not be made.
+bool putOddFile(const QString& path, const QString& what);
 
 // A 16-bit mono PCM WAV of a sine tone; the last sample's bytes can be forced
 // to 0x20 0x20 to show that no trimming cuts a sound short.

@@ -28,17 +28,14 @@ GameDriver::GameDriver(QList<double> dieNumbers)
     w->show();
 }
 
-GameDriver::GameDriver(const QString& name, QList<double> dieNumbers)
-    : GameDriver(name, std::move(dieNumbers), [](TestServices&) {})
-{
-}
-
-GameDriver::GameDriver(const QString& name, QList<double> dieNumbers, const std::function<void(TestServices&)>& setUp)
+GameDriver::GameDriver(const QString& name, QList<double> dieNumbers,
+                       const std::function<void(TestServices&)>& before)
 {
     prepare(t, std::move(dieNumbers));
-    setUp(t);
     t.copyShipped("Data/Help.txt");
     t.dialogs.names.enqueue(name);
+    if (before)
+        before(t);
     app = std::make_unique<TafixApp>(t.services);
     app->start();
     app->intro()->Timer1_Timer();

@@ -16,11 +16,10 @@ struct GameDriver {
     // Every die step takes the next of these numbers.
     explicit GameDriver(QList<double> dieNumbers = {0.5});
     // The game as a child starts it: the intro, the name prompt answered
-    // with name, then the main window.
-    GameDriver(const QString& name, QList<double> dieNumbers);
-    // The same, with the services set up further (another application
-    // folder, other settings) before the game starts.
-    GameDriver(const QString& name, QList<double> dieNumbers, const std::function<void(TestServices&)>& setUp);
+    // with name, then the main window. `before` runs before the game is
+    // made: it may put other files or real services in place.
+    GameDriver(const QString& name, QList<double> dieNumbers,
+               const std::function<void(TestServices&)>& before = {});
     ~GameDriver();
 
     void roll();

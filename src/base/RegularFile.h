@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include <optional>
+
+// The program's own data files (pictures, sounds, the help text, the tunes'
+// renderings) are read by their path, through a link if they were installed
+// that way, but only when what is there is a regular file: a FIFO would hold
+// the window until someone writes to it, and a device such as /dev/zero
+// never ends.
+namespace RegularFile {
+
+// The first maxBytes bytes of the regular file at path; nothing for a FIFO, a
+// device, a folder, or a file that cannot be opened or read whole.
+std::optional<QByteArray> read(const QString& path, qsizetype maxBytes);
+
+} // namespace RegularFile
