@@ -14,6 +14,9 @@
 #include "media/AudioOut.h"
 #include "media/MediaPlayer.h"
 #include "media/SdlAudio.h"
+#include "history/ClassFolder.h"
+#include "history/HistoryFile.h"
+#include "parents/ClassView.h"
 #include "parents/frmVoortgang.h"
 
 #include <QApplication>
@@ -34,11 +37,12 @@ int main(int argc, char* argv[])
     // The program ends through its end screen, not when a window closes.
     QApplication::setQuitOnLastWindowClosed(false);
 
-    // The parents' window may be opened beside a running game.
+    // The parents' window and the class view may be opened beside a running game.
     const bool progressOnly = CommandLine::isSet(QApplication::arguments(), QStringLiteral("voortgang"));
+    const bool classOnly = CommandLine::isSet(QApplication::arguments(), QStringLiteral("klas"));
     // A second start (a double click too many) brings the running game forward.
     SingleInstance instance(SingleInstance::userFolder(), SingleInstance::displayKey());
-    if (!progressOnly && !instance.claim(token))
+    if (!progressOnly && !classOnly && !instance.claim(token))
         return 0;
     // The windows were laid out for these fonts; these have the same metrics.
     QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
@@ -62,6 +66,7 @@ int main(int argc, char* argv[])
 
     // The game's texts and Qt's own words (context menus, standard buttons) in one language.
     Settings settings(Settings::userPath());
+    Settings systemSettings{QString(ClassFolder::SystemSettingsPath)};
     Language::install(Language::forThisRun(QApplication::arguments(), settings));
 
     QtDialogs dialogs;
@@ -77,11 +82,27 @@ int main(int argc, char* argv[])
     services.player = &player;
     services.links = &links;
     services.settings = &settings;
+    services.systemSettings = &systemSettings;
+    services.givenClassFolder = ClassFolder::given(QApplication::arguments());
     services.endProgram = [&player] {
         player.release();
         SdlAudio::close();
         QApplication::exit(0);
     };
+
+    // The teacher's class view alone, without the game; a screen reader reads
+    // it as it reads the game.
+    if (classOnly) {
+        Accessibility::install();
+        QApplication::setQuitOnLastWindowClosed(true);
+        const ClassFolder::Choice classFolder =
+            ClassFolder::chosen(services.givenClassFolder, settings, &systemSettings);
+        ClassView view(services, classFolder.folder, HistoryFile::path(services.folders));
+        view.show();
+        // The keyboard in the window, so that a screen reader starts reading it.
+        view.activateWindow();
+        return QApplication::exec();
+    }
 
     // The parents' window alone, without the game.
     if (progressOnly) {

@@ -137,7 +137,7 @@ void TestOefenplan::badArgumentsSayWhyAndExitWithTwo_data()
         ten << "1,2,2,2000";
     QTest::newRow("ten answers: the series is over") << ten << "de reeks heeft al 10 oefeningen";
     QTest::newRow("no such file") << with("--history", "MISSING") << "kan de geschiedenis";
-    QTest::newRow("a folder") << with("--history", "FOLDER") << "kan de geschiedenis";
+    QTest::newRow("a folder without series") << with("--history", "FOLDER") << "is geen klasmap van Tafix";
     QTest::newRow("not a history") << with("--history", "BINARY") << "is geen geschiedenis van Tafix";
     QTest::newRow("a shopping list") << with("--history", "NOTES") << "is geen geschiedenis van Tafix";
     QTest::newRow("50 MB of empty lines") << with("--history", "EMPTY LINES") << "is geen geschiedenis van Tafix";

@@ -13,6 +13,300 @@
     </message>
 </context>
 <context>
+    <name>ClassFolderBox</name>
+    <message>
+        <source>Klasmap</source>
+        <translation>Class folder</translation>
+    </message>
+    <message>
+        <source>Kiezen ...</source>
+        <translation>Choose ...</translation>
+    </message>
+    <message>
+        <source>Geen</source>
+        <translation>None</translation>
+    </message>
+    <message>
+        <source>Elke reeks gaat ook naar deze map, die alle pc&apos;s van de klas delen.</source>
+        <translation>Every series also goes to this folder, which all the PCs of the class share.</translation>
+    </message>
+    <message>
+        <source>%1 (gegeven met --klasmap of TAFIX_KLASMAP)</source>
+        <translation>%1 (given with --klasmap or TAFIX_KLASMAP)</translation>
+    </message>
+    <message>
+        <source>%1 (ingesteld door de beheerder)</source>
+        <translation>%1 (set by the administrator)</translation>
+    </message>
+    <message>
+        <source>De keuze kon niet bewaard worden.</source>
+        <translation>The choice could not be saved.</translation>
+    </message>
+    <message>
+        <source>Geldt vanaf de volgende start.</source>
+        <translation>Counts from the next start.</translation>
+    </message>
+    <message>
+        <source>Kiezen</source>
+        <translation>Choose</translation>
+    </message>
+</context>
+<context>
+    <name>ClassLook</name>
+    <message>
+        <source>Klas bekijken</source>
+        <translation>View the class</translation>
+    </message>
+    <message>
+        <source>Klas %1</source>
+        <translation>Class %1</translation>
+    </message>
+    <message>
+        <source>In deze klasmap staat nog geen reeks.</source>
+        <translation>There is no series in this class folder yet.</translation>
+    </message>
+    <message>
+        <source>1 kind</source>
+        <translation>1 child</translation>
+    </message>
+    <message>
+        <source>%1 kinderen</source>
+        <translation>%1 children</translation>
+    </message>
+    <message>
+        <source>1 reeks</source>
+        <translation>1 series</translation>
+    </message>
+    <message>
+        <source>%1 reeksen</source>
+        <translation>%1 series</translation>
+    </message>
+    <message>
+        <source>%1, %2.</source>
+        <translation>%1, %2.</translation>
+    </message>
+    <message>
+        <source>Wat elk kind kent, per tafel</source>
+        <translation>What each child knows, table by table</translation>
+    </message>
+    <message>
+        <source>Vaakst fout of traag, de laatste %1 weken</source>
+        <translation>Most often wrong or slow, the last %1 weeks</translation>
+    </message>
+    <message>
+        <source>reeksen</source>
+        <translation>series</translation>
+    </message>
+    <message>
+        <source>tafel %1</source>
+        <translation>table %1</translation>
+    </message>
+    <message>
+        <source>%1, tafel van %2: nog niet gevraagd</source>
+        <translation>%1, table of %2: not asked yet</translation>
+    </message>
+    <message>
+        <source>%1, tafel van %2: %3 van de 10 gekend</source>
+        <translation>%1, table of %2: knows %3 of the 10</translation>
+    </message>
+    <message>
+        <source>alle 10 gekend</source>
+        <translation>all 10 known</translation>
+    </message>
+    <message>
+        <source>7 tot 9 gekend</source>
+        <translation>7 to 9 known</translation>
+    </message>
+    <message>
+        <source>4 tot 6 gekend</source>
+        <translation>4 to 6 known</translation>
+    </message>
+    <message>
+        <source>minder dan 4 gekend</source>
+        <translation>fewer than 4 known</translation>
+    </message>
+    <message>
+        <source>nog niet gevraagd</source>
+        <translation>not asked yet</translation>
+    </message>
+    <message>
+        <source>%1 fout</source>
+        <translation>%1 wrong</translation>
+    </message>
+    <message>
+        <source>%1 traag</source>
+        <translation>%1 slow</translation>
+    </message>
+    <message>
+        <source>%1 x %2: %3 (%4 keer gevraagd)</source>
+        <translation>%1 x %2: %3 (asked %4 times)</translation>
+    </message>
+    <message>
+        <source>Geen fouten en niets traag de laatste tijd.</source>
+        <translation>No mistakes and nothing slow lately.</translation>
+    </message>
+    <message>
+        <source>Er is geen klasmap ingesteld. Kies er een onder Klasmap in het venster Voortgang, of start met --klasmap MAP.</source>
+        <translation>No class folder is set. Choose one under Class folder in the Progress window, or start with --klasmap FOLDER.</translation>
+    </message>
+    <message>
+        <source>De klasmap %1 is niet te vinden of niet te openen.</source>
+        <translation>The class folder %1 cannot be found or opened.</translation>
+    </message>
+    <message>
+        <source>%1 is geen gewoon bestand (een link, een map of een FIFO) en is niet gelezen.</source>
+        <translation>%1 is not an ordinary file (a link, a folder or a FIFO) and was not read.</translation>
+    </message>
+    <message>
+        <source>%1 kon niet gelezen worden.</source>
+        <translation>%1 could not be read.</translation>
+    </message>
+    <message>
+        <source>%1 is geen bestand van Tafix en is niet gelezen.</source>
+        <translation>%1 is not a Tafix file and was not read.</translation>
+    </message>
+    <message>
+        <source>%1 is te groot: alleen het laatste deel is gelezen.</source>
+        <translation>%1 is too big: only its last part was read.</translation>
+    </message>
+    <message>
+        <source>Te veel bestanden: %1 zijn niet gelezen.</source>
+        <translation>Too many files: %1 were not read.</translation>
+    </message>
+    <message>
+        <source>1 regel was geen reeks.</source>
+        <translation>1 line was not a series.</translation>
+    </message>
+    <message>
+        <source>%1 regels waren geen reeks.</source>
+        <translation>%1 lines were not a series.</translation>
+    </message>
+    <message>
+        <source>In elk vakje: hoeveel van de 10 oefeningen van die tafel het kind kent, zoals Slim oefenen telt.</source>
+        <translation>In each box: how many of the table&apos;s 10 facts the child knows, as Smart practice counts them.</translation>
+    </message>
+    <message>
+        <source>Klik op een kind voor zijn voortgang.</source>
+        <translation>Click a child to see their progress.</translation>
+    </message>
+</context>
+<context>
+    <name>ClassReport</name>
+    <message>
+        <source>d-M-yyyy &apos;om&apos; HH:mm</source>
+        <translation>d-M-yyyy &apos;at&apos; HH:mm</translation>
+    </message>
+    <message>
+        <source>Gemaakt op %1.</source>
+        <translation>Made on %1.</translation>
+    </message>
+</context>
+<context>
+    <name>ClassView</name>
+    <message>
+        <source>De klasmap wordt gelezen ...</source>
+        <translation>Reading the class folder ...</translation>
+    </message>
+    <message>
+        <source>Bewaren als PDF ...</source>
+        <translation>Save as PDF ...</translation>
+    </message>
+    <message>
+        <source>Bewaren als CSV ...</source>
+        <translation>Save as CSV ...</translation>
+    </message>
+    <message>
+        <source>Sluiten</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Bewaard. Elke pc volgt deze keuze vanaf de volgende reeks.</source>
+        <translation>Saved. Every PC follows this choice from its next series.</translation>
+    </message>
+    <message>
+        <source>De keuze kon niet in de klasmap bewaard worden.</source>
+        <translation>The choice could not be saved in the class folder.</translation>
+    </message>
+    <message>
+        <source>Voor de hele klas</source>
+        <translation>For the whole class</translation>
+    </message>
+    <message>
+        <source>Tafels voor de dobbelsteen:</source>
+        <translation>Tables for the die:</translation>
+    </message>
+    <message>
+        <source>tafel van %1</source>
+        <translation>table of %1</translation>
+    </message>
+    <message>
+        <source>Slim oefenen</source>
+        <translation>Smart practice</translation>
+    </message>
+    <message>
+        <source>Bewaren voor de klas</source>
+        <translation>Save for the class</translation>
+    </message>
+    <message>
+        <source>Elke pc volgt de keuze vanaf de volgende reeks; wat op een pc zelf gekozen is, gaat voor.</source>
+        <translation>Every PC follows the choice from its next series; a choice made on a PC itself comes first.</translation>
+    </message>
+    <message>
+        <source>%1: 1 reeks</source>
+        <translation>%1: 1 series</translation>
+    </message>
+    <message>
+        <source>%1: %2 reeksen</source>
+        <translation>%1: %2 series</translation>
+    </message>
+    <message>
+        <source>Kies minstens één tafel.</source>
+        <translation>Choose at least one table.</translation>
+    </message>
+    <message>
+        <source>De keuze wordt in de klasmap bewaard ...</source>
+        <translation>Saving the choice in the class folder ...</translation>
+    </message>
+    <message>
+        <source>%1.pdf</source>
+        <translation>%1.pdf</translation>
+    </message>
+    <message>
+        <source>PDF-bestanden (*.pdf)</source>
+        <translation>PDF files (*.pdf)</translation>
+    </message>
+    <message>
+        <source>De klas is bewaard in<byte value="xd"/>
+%1</source>
+        <translation>The class was saved in<byte value="xd"/>
+%1</translation>
+    </message>
+    <message>
+        <source>Het bestand<byte value="xd"/>
+%1<byte value="xd"/>
+kon niet gemaakt worden.</source>
+        <translation>The file<byte value="xd"/>
+%1<byte value="xd"/>
+could not be made.</translation>
+    </message>
+    <message>
+        <source>%1.csv</source>
+        <translation>%1.csv</translation>
+    </message>
+    <message>
+        <source>CSV-bestanden (*.csv)</source>
+        <translation>CSV files (*.csv)</translation>
+    </message>
+    <message>
+        <source>Bewaren als PDF</source>
+        <translation>Save as PDF</translation>
+    </message>
+    <message>
+        <source>Bewaren als CSV</source>
+        <translation>Save as CSV</translation>
+    </message>
+</context>
+<context>
     <name>Dialogs</name>
     <message>
         <source>Ja</source>
@@ -362,6 +656,17 @@ could not be made.</translation>
     <message>
         <source>%1. %2, score %3, niveau %4</source>
         <translation>%1. %2, score %3, level %4</translation>
+    </message>
+</context>
+<context>
+    <name>SeriesFlow</name>
+    <message>
+        <source>De klasmap is nu niet te bereiken. De reeksen blijven op deze computer bewaard en gaan later mee.</source>
+        <translation>The class folder cannot be reached now. The series stay on this computer and go along later.</translation>
+    </message>
+    <message>
+        <source>Klasmap</source>
+        <translation>Class folder</translation>
     </message>
 </context>
 <context>

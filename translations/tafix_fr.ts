@@ -13,6 +13,300 @@
     </message>
 </context>
 <context>
+    <name>ClassFolderBox</name>
+    <message>
+        <source>Klasmap</source>
+        <translation>Dossier de la classe</translation>
+    </message>
+    <message>
+        <source>Kiezen ...</source>
+        <translation>Choisir ...</translation>
+    </message>
+    <message>
+        <source>Kiezen</source>
+        <translation>Choisir</translation>
+    </message>
+    <message>
+        <source>Geen</source>
+        <translation>Aucun</translation>
+    </message>
+    <message>
+        <source>Elke reeks gaat ook naar deze map, die alle pc&apos;s van de klas delen.</source>
+        <translation>Chaque série va aussi dans ce dossier, que tous les ordinateurs de la classe partagent.</translation>
+    </message>
+    <message>
+        <source>%1 (gegeven met --klasmap of TAFIX_KLASMAP)</source>
+        <translation>%1 (donné par --klasmap ou TAFIX_KLASMAP)</translation>
+    </message>
+    <message>
+        <source>%1 (ingesteld door de beheerder)</source>
+        <translation>%1 (réglé par l&apos;administrateur)</translation>
+    </message>
+    <message>
+        <source>De keuze kon niet bewaard worden.</source>
+        <translation>Le choix n&apos;a pas pu être enregistré.</translation>
+    </message>
+    <message>
+        <source>Geldt vanaf de volgende start.</source>
+        <translation>Vaut à partir du prochain démarrage.</translation>
+    </message>
+</context>
+<context>
+    <name>ClassLook</name>
+    <message>
+        <source>Klas bekijken</source>
+        <translation>Voir la classe</translation>
+    </message>
+    <message>
+        <source>Klas %1</source>
+        <translation>Classe %1</translation>
+    </message>
+    <message>
+        <source>In deze klasmap staat nog geen reeks.</source>
+        <translation>Ce dossier de la classe ne contient encore aucune série.</translation>
+    </message>
+    <message>
+        <source>1 kind</source>
+        <translation>1 enfant</translation>
+    </message>
+    <message>
+        <source>%1 kinderen</source>
+        <translation>%1 enfants</translation>
+    </message>
+    <message>
+        <source>1 reeks</source>
+        <translation>1 série</translation>
+    </message>
+    <message>
+        <source>%1 reeksen</source>
+        <translation>%1 séries</translation>
+    </message>
+    <message>
+        <source>%1, %2.</source>
+        <translation>%1, %2.</translation>
+    </message>
+    <message>
+        <source>Wat elk kind kent, per tafel</source>
+        <translation>Ce que chaque enfant sait, table par table</translation>
+    </message>
+    <message>
+        <source>Vaakst fout of traag, de laatste %1 weken</source>
+        <translation>Le plus souvent faux ou lent, ces %1 dernières semaines</translation>
+    </message>
+    <message>
+        <source>reeksen</source>
+        <translation>séries</translation>
+    </message>
+    <message>
+        <source>tafel %1</source>
+        <translation>table %1</translation>
+    </message>
+    <message>
+        <source>%1, tafel van %2: nog niet gevraagd</source>
+        <translation>%1, table de %2 : pas encore demandée</translation>
+    </message>
+    <message>
+        <source>%1, tafel van %2: %3 van de 10 gekend</source>
+        <translation>%1, table de %2 : %3 sur 10 connus</translation>
+    </message>
+    <message>
+        <source>alle 10 gekend</source>
+        <translation>les 10 connus</translation>
+    </message>
+    <message>
+        <source>7 tot 9 gekend</source>
+        <translation>7 à 9 connus</translation>
+    </message>
+    <message>
+        <source>4 tot 6 gekend</source>
+        <translation>4 à 6 connus</translation>
+    </message>
+    <message>
+        <source>minder dan 4 gekend</source>
+        <translation>moins de 4 connus</translation>
+    </message>
+    <message>
+        <source>nog niet gevraagd</source>
+        <translation>pas encore demandé</translation>
+    </message>
+    <message>
+        <source>In elk vakje: hoeveel van de 10 oefeningen van die tafel het kind kent, zoals Slim oefenen telt.</source>
+        <translation>Dans chaque case : combien des 10 calculs de la table l&apos;enfant connaît, comme les compte l&apos;entraînement malin.</translation>
+    </message>
+    <message>
+        <source>Klik op een kind voor zijn voortgang.</source>
+        <translation>Cliquez sur un enfant pour voir ses progrès.</translation>
+    </message>
+    <message>
+        <source>%1 fout</source>
+        <translation>%1 faux</translation>
+    </message>
+    <message>
+        <source>%1 traag</source>
+        <translation>%1 lents</translation>
+    </message>
+    <message>
+        <source>%1 x %2: %3 (%4 keer gevraagd)</source>
+        <translation>%1 x %2 : %3 (demandé %4 fois)</translation>
+    </message>
+    <message>
+        <source>Geen fouten en niets traag de laatste tijd.</source>
+        <translation>Ni fautes ni lenteurs ces derniers temps.</translation>
+    </message>
+    <message>
+        <source>Er is geen klasmap ingesteld. Kies er een onder Klasmap in het venster Voortgang, of start met --klasmap MAP.</source>
+        <translation>Aucun dossier de la classe n&apos;est réglé. Choisissez-en un sous Dossier de la classe dans la fenêtre Progrès, ou démarrez avec --klasmap DOSSIER.</translation>
+    </message>
+    <message>
+        <source>De klasmap %1 is niet te vinden of niet te openen.</source>
+        <translation>Le dossier de la classe %1 est introuvable ou ne peut pas être ouvert.</translation>
+    </message>
+    <message>
+        <source>%1 is geen gewoon bestand (een link, een map of een FIFO) en is niet gelezen.</source>
+        <translation>%1 n&apos;est pas un fichier ordinaire (un lien, un dossier ou une FIFO) et n&apos;a pas été lu.</translation>
+    </message>
+    <message>
+        <source>%1 kon niet gelezen worden.</source>
+        <translation>%1 n&apos;a pas pu être lu.</translation>
+    </message>
+    <message>
+        <source>%1 is geen bestand van Tafix en is niet gelezen.</source>
+        <translation>%1 n&apos;est pas un fichier de Tafix et n&apos;a pas été lu.</translation>
+    </message>
+    <message>
+        <source>%1 is te groot: alleen het laatste deel is gelezen.</source>
+        <translation>%1 est trop gros : seule sa dernière partie a été lue.</translation>
+    </message>
+    <message>
+        <source>Te veel bestanden: %1 zijn niet gelezen.</source>
+        <translation>Trop de fichiers : %1 n&apos;ont pas été lus.</translation>
+    </message>
+    <message>
+        <source>1 regel was geen reeks.</source>
+        <translation>1 ligne n&apos;était pas une série.</translation>
+    </message>
+    <message>
+        <source>%1 regels waren geen reeks.</source>
+        <translation>%1 lignes n&apos;étaient pas des séries.</translation>
+    </message>
+</context>
+<context>
+    <name>ClassReport</name>
+    <message>
+        <source>d-M-yyyy &apos;om&apos; HH:mm</source>
+        <translation>d-M-yyyy &apos;à&apos; HH:mm</translation>
+    </message>
+    <message>
+        <source>Gemaakt op %1.</source>
+        <translation>Fait le %1.</translation>
+    </message>
+</context>
+<context>
+    <name>ClassView</name>
+    <message>
+        <source>De klasmap wordt gelezen ...</source>
+        <translation>Lecture du dossier de la classe ...</translation>
+    </message>
+    <message>
+        <source>Bewaren als PDF ...</source>
+        <translation>Enregistrer en PDF ...</translation>
+    </message>
+    <message>
+        <source>Bewaren als PDF</source>
+        <translation>Enregistrer en PDF</translation>
+    </message>
+    <message>
+        <source>Bewaren als CSV ...</source>
+        <translation>Enregistrer en CSV ...</translation>
+    </message>
+    <message>
+        <source>Bewaren als CSV</source>
+        <translation>Enregistrer en CSV</translation>
+    </message>
+    <message>
+        <source>Sluiten</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Bewaard. Elke pc volgt deze keuze vanaf de volgende reeks.</source>
+        <translation>Enregistré. Chaque ordinateur suit ce choix dès la série suivante.</translation>
+    </message>
+    <message>
+        <source>De keuze kon niet in de klasmap bewaard worden.</source>
+        <translation>Le choix n&apos;a pas pu être enregistré dans le dossier de la classe.</translation>
+    </message>
+    <message>
+        <source>Voor de hele klas</source>
+        <translation>Pour toute la classe</translation>
+    </message>
+    <message>
+        <source>Tafels voor de dobbelsteen:</source>
+        <translation>Tables pour le dé :</translation>
+    </message>
+    <message>
+        <source>tafel van %1</source>
+        <translation>table de %1</translation>
+    </message>
+    <message>
+        <source>Slim oefenen</source>
+        <translation>Entraînement malin</translation>
+    </message>
+    <message>
+        <source>Bewaren voor de klas</source>
+        <translation>Enregistrer pour la classe</translation>
+    </message>
+    <message>
+        <source>Elke pc volgt de keuze vanaf de volgende reeks; wat op een pc zelf gekozen is, gaat voor.</source>
+        <translation>Chaque ordinateur suit le choix dès la série suivante ; un choix fait sur l&apos;ordinateur même passe avant.</translation>
+    </message>
+    <message>
+        <source>%1: 1 reeks</source>
+        <translation>%1 : 1 série</translation>
+    </message>
+    <message>
+        <source>%1: %2 reeksen</source>
+        <translation>%1 : %2 séries</translation>
+    </message>
+    <message>
+        <source>Kies minstens één tafel.</source>
+        <translation>Choisissez au moins une table.</translation>
+    </message>
+    <message>
+        <source>De keuze wordt in de klasmap bewaard ...</source>
+        <translation>Enregistrement du choix dans le dossier de la classe ...</translation>
+    </message>
+    <message>
+        <source>%1.pdf</source>
+        <translation>%1.pdf</translation>
+    </message>
+    <message>
+        <source>PDF-bestanden (*.pdf)</source>
+        <translation>Fichiers PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>De klas is bewaard in<byte value="xd"/>
+%1</source>
+        <translation>La classe a été enregistrée dans<byte value="xd"/>
+%1</translation>
+    </message>
+    <message>
+        <source>Het bestand<byte value="xd"/>
+%1<byte value="xd"/>
+kon niet gemaakt worden.</source>
+        <translation>Le fichier<byte value="xd"/>
+%1<byte value="xd"/>
+n&apos;a pas pu être créé.</translation>
+    </message>
+    <message>
+        <source>%1.csv</source>
+        <translation>%1.csv</translation>
+    </message>
+    <message>
+        <source>CSV-bestanden (*.csv)</source>
+        <translation>Fichiers CSV (*.csv)</translation>
+    </message>
+</context>
+<context>
     <name>Dialogs</name>
     <message>
         <source>Ja</source>
@@ -362,6 +656,17 @@ n&apos;a pas pu être créé.</translation>
     <message>
         <source>%1. %2, score %3, niveau %4</source>
         <translation>%1. %2, score %3, niveau %4</translation>
+    </message>
+</context>
+<context>
+    <name>SeriesFlow</name>
+    <message>
+        <source>De klasmap is nu niet te bereiken. De reeksen blijven op deze computer bewaard en gaan later mee.</source>
+        <translation>Le dossier de la classe est injoignable pour le moment. Les séries restent sur cet ordinateur et suivront plus tard.</translation>
+    </message>
+    <message>
+        <source>Klasmap</source>
+        <translation>Dossier de la classe</translation>
     </message>
 </context>
 <context>

@@ -13,6 +13,300 @@
     </message>
 </context>
 <context>
+    <name>ClassFolderBox</name>
+    <message>
+        <source>Klasmap</source>
+        <translation>Klasmap</translation>
+    </message>
+    <message>
+        <source>Kiezen ...</source>
+        <translation>Kiezen ...</translation>
+    </message>
+    <message>
+        <source>Geen</source>
+        <translation>Geen</translation>
+    </message>
+    <message>
+        <source>Elke reeks gaat ook naar deze map, die alle pc&apos;s van de klas delen.</source>
+        <translation>Elke reeks gaat ook naar deze map, die alle pc&apos;s van de klas delen.</translation>
+    </message>
+    <message>
+        <source>%1 (gegeven met --klasmap of TAFIX_KLASMAP)</source>
+        <translation>%1 (gegeven met --klasmap of TAFIX_KLASMAP)</translation>
+    </message>
+    <message>
+        <source>%1 (ingesteld door de beheerder)</source>
+        <translation>%1 (ingesteld door de beheerder)</translation>
+    </message>
+    <message>
+        <source>De keuze kon niet bewaard worden.</source>
+        <translation>De keuze kon niet bewaard worden.</translation>
+    </message>
+    <message>
+        <source>Geldt vanaf de volgende start.</source>
+        <translation>Geldt vanaf de volgende start.</translation>
+    </message>
+    <message>
+        <source>Kiezen</source>
+        <translation>Kiezen</translation>
+    </message>
+</context>
+<context>
+    <name>ClassLook</name>
+    <message>
+        <source>Klas bekijken</source>
+        <translation>Klas bekijken</translation>
+    </message>
+    <message>
+        <source>Klas %1</source>
+        <translation>Klas %1</translation>
+    </message>
+    <message>
+        <source>In deze klasmap staat nog geen reeks.</source>
+        <translation>In deze klasmap staat nog geen reeks.</translation>
+    </message>
+    <message>
+        <source>1 kind</source>
+        <translation>1 kind</translation>
+    </message>
+    <message>
+        <source>%1 kinderen</source>
+        <translation>%1 kinderen</translation>
+    </message>
+    <message>
+        <source>1 reeks</source>
+        <translation>1 reeks</translation>
+    </message>
+    <message>
+        <source>%1 reeksen</source>
+        <translation>%1 reeksen</translation>
+    </message>
+    <message>
+        <source>%1, %2.</source>
+        <translation>%1, %2.</translation>
+    </message>
+    <message>
+        <source>Wat elk kind kent, per tafel</source>
+        <translation>Wat elk kind kent, per tafel</translation>
+    </message>
+    <message>
+        <source>Vaakst fout of traag, de laatste %1 weken</source>
+        <translation>Vaakst fout of traag, de laatste %1 weken</translation>
+    </message>
+    <message>
+        <source>reeksen</source>
+        <translation>reeksen</translation>
+    </message>
+    <message>
+        <source>tafel %1</source>
+        <translation>tafel %1</translation>
+    </message>
+    <message>
+        <source>%1, tafel van %2: nog niet gevraagd</source>
+        <translation>%1, tafel van %2: nog niet gevraagd</translation>
+    </message>
+    <message>
+        <source>%1, tafel van %2: %3 van de 10 gekend</source>
+        <translation>%1, tafel van %2: %3 van de 10 gekend</translation>
+    </message>
+    <message>
+        <source>alle 10 gekend</source>
+        <translation>alle 10 gekend</translation>
+    </message>
+    <message>
+        <source>7 tot 9 gekend</source>
+        <translation>7 tot 9 gekend</translation>
+    </message>
+    <message>
+        <source>4 tot 6 gekend</source>
+        <translation>4 tot 6 gekend</translation>
+    </message>
+    <message>
+        <source>minder dan 4 gekend</source>
+        <translation>minder dan 4 gekend</translation>
+    </message>
+    <message>
+        <source>nog niet gevraagd</source>
+        <translation>nog niet gevraagd</translation>
+    </message>
+    <message>
+        <source>%1 fout</source>
+        <translation>%1 fout</translation>
+    </message>
+    <message>
+        <source>%1 traag</source>
+        <translation>%1 traag</translation>
+    </message>
+    <message>
+        <source>%1 x %2: %3 (%4 keer gevraagd)</source>
+        <translation>%1 x %2: %3 (%4 keer gevraagd)</translation>
+    </message>
+    <message>
+        <source>Geen fouten en niets traag de laatste tijd.</source>
+        <translation>Geen fouten en niets traag de laatste tijd.</translation>
+    </message>
+    <message>
+        <source>Er is geen klasmap ingesteld. Kies er een onder Klasmap in het venster Voortgang, of start met --klasmap MAP.</source>
+        <translation>Er is geen klasmap ingesteld. Kies er een onder Klasmap in het venster Voortgang, of start met --klasmap MAP.</translation>
+    </message>
+    <message>
+        <source>De klasmap %1 is niet te vinden of niet te openen.</source>
+        <translation>De klasmap %1 is niet te vinden of niet te openen.</translation>
+    </message>
+    <message>
+        <source>%1 is geen gewoon bestand (een link, een map of een FIFO) en is niet gelezen.</source>
+        <translation>%1 is geen gewoon bestand (een link, een map of een FIFO) en is niet gelezen.</translation>
+    </message>
+    <message>
+        <source>%1 kon niet gelezen worden.</source>
+        <translation>%1 kon niet gelezen worden.</translation>
+    </message>
+    <message>
+        <source>%1 is geen bestand van Tafix en is niet gelezen.</source>
+        <translation>%1 is geen bestand van Tafix en is niet gelezen.</translation>
+    </message>
+    <message>
+        <source>%1 is te groot: alleen het laatste deel is gelezen.</source>
+        <translation>%1 is te groot: alleen het laatste deel is gelezen.</translation>
+    </message>
+    <message>
+        <source>Te veel bestanden: %1 zijn niet gelezen.</source>
+        <translation>Te veel bestanden: %1 zijn niet gelezen.</translation>
+    </message>
+    <message>
+        <source>1 regel was geen reeks.</source>
+        <translation>1 regel was geen reeks.</translation>
+    </message>
+    <message>
+        <source>%1 regels waren geen reeks.</source>
+        <translation>%1 regels waren geen reeks.</translation>
+    </message>
+    <message>
+        <source>In elk vakje: hoeveel van de 10 oefeningen van die tafel het kind kent, zoals Slim oefenen telt.</source>
+        <translation>In elk vakje: hoeveel van de 10 oefeningen van die tafel het kind kent, zoals Slim oefenen telt.</translation>
+    </message>
+    <message>
+        <source>Klik op een kind voor zijn voortgang.</source>
+        <translation>Klik op een kind voor zijn voortgang.</translation>
+    </message>
+</context>
+<context>
+    <name>ClassReport</name>
+    <message>
+        <source>d-M-yyyy &apos;om&apos; HH:mm</source>
+        <translation>d-M-yyyy &apos;om&apos; HH:mm</translation>
+    </message>
+    <message>
+        <source>Gemaakt op %1.</source>
+        <translation>Gemaakt op %1.</translation>
+    </message>
+</context>
+<context>
+    <name>ClassView</name>
+    <message>
+        <source>De klasmap wordt gelezen ...</source>
+        <translation>De klasmap wordt gelezen ...</translation>
+    </message>
+    <message>
+        <source>Bewaren als PDF ...</source>
+        <translation>Bewaren als PDF ...</translation>
+    </message>
+    <message>
+        <source>Bewaren als CSV ...</source>
+        <translation>Bewaren als CSV ...</translation>
+    </message>
+    <message>
+        <source>Sluiten</source>
+        <translation>Sluiten</translation>
+    </message>
+    <message>
+        <source>Bewaard. Elke pc volgt deze keuze vanaf de volgende reeks.</source>
+        <translation>Bewaard. Elke pc volgt deze keuze vanaf de volgende reeks.</translation>
+    </message>
+    <message>
+        <source>De keuze kon niet in de klasmap bewaard worden.</source>
+        <translation>De keuze kon niet in de klasmap bewaard worden.</translation>
+    </message>
+    <message>
+        <source>Voor de hele klas</source>
+        <translation>Voor de hele klas</translation>
+    </message>
+    <message>
+        <source>Tafels voor de dobbelsteen:</source>
+        <translation>Tafels voor de dobbelsteen:</translation>
+    </message>
+    <message>
+        <source>tafel van %1</source>
+        <translation>tafel van %1</translation>
+    </message>
+    <message>
+        <source>Slim oefenen</source>
+        <translation>Slim oefenen</translation>
+    </message>
+    <message>
+        <source>Bewaren voor de klas</source>
+        <translation>Bewaren voor de klas</translation>
+    </message>
+    <message>
+        <source>Elke pc volgt de keuze vanaf de volgende reeks; wat op een pc zelf gekozen is, gaat voor.</source>
+        <translation>Elke pc volgt de keuze vanaf de volgende reeks; wat op een pc zelf gekozen is, gaat voor.</translation>
+    </message>
+    <message>
+        <source>%1: 1 reeks</source>
+        <translation>%1: 1 reeks</translation>
+    </message>
+    <message>
+        <source>%1: %2 reeksen</source>
+        <translation>%1: %2 reeksen</translation>
+    </message>
+    <message>
+        <source>Kies minstens één tafel.</source>
+        <translation>Kies minstens één tafel.</translation>
+    </message>
+    <message>
+        <source>De keuze wordt in de klasmap bewaard ...</source>
+        <translation>De keuze wordt in de klasmap bewaard ...</translation>
+    </message>
+    <message>
+        <source>%1.pdf</source>
+        <translation>%1.pdf</translation>
+    </message>
+    <message>
+        <source>PDF-bestanden (*.pdf)</source>
+        <translation>PDF-bestanden (*.pdf)</translation>
+    </message>
+    <message>
+        <source>De klas is bewaard in<byte value="xd"/>
+%1</source>
+        <translation>De klas is bewaard in<byte value="xd"/>
+%1</translation>
+    </message>
+    <message>
+        <source>Het bestand<byte value="xd"/>
+%1<byte value="xd"/>
+kon niet gemaakt worden.</source>
+        <translation>Het bestand<byte value="xd"/>
+%1<byte value="xd"/>
+kon niet gemaakt worden.</translation>
+    </message>
+    <message>
+        <source>%1.csv</source>
+        <translation>%1.csv</translation>
+    </message>
+    <message>
+        <source>CSV-bestanden (*.csv)</source>
+        <translation>CSV-bestanden (*.csv)</translation>
+    </message>
+    <message>
+        <source>Bewaren als PDF</source>
+        <translation>Bewaren als PDF</translation>
+    </message>
+    <message>
+        <source>Bewaren als CSV</source>
+        <translation>Bewaren als CSV</translation>
+    </message>
+</context>
+<context>
     <name>Dialogs</name>
     <message>
         <source>Ja</source>
@@ -362,6 +656,17 @@ kon niet gemaakt worden.</translation>
     <message>
         <source>%1. %2, score %3, niveau %4</source>
         <translation>%1. %2, score %3, niveau %4</translation>
+    </message>
+</context>
+<context>
+    <name>SeriesFlow</name>
+    <message>
+        <source>De klasmap is nu niet te bereiken. De reeksen blijven op deze computer bewaard en gaan later mee.</source>
+        <translation>De klasmap is nu niet te bereiken. De reeksen blijven op deze computer bewaard en gaan later mee.</translation>
+    </message>
+    <message>
+        <source>Klasmap</source>
+        <translation>Klasmap</translation>
     </message>
 </context>
 <context>

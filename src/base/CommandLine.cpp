@@ -12,6 +12,8 @@ void parse(QCommandLineParser& parser, const QStringList& arguments)
 {
     parser.addOptions({
         {QStringLiteral("voortgang"), QString()},
+        {QStringLiteral("klas"), QString()},
+        {QStringLiteral("klasmap"), QString(), QStringLiteral("map")},
         {QStringLiteral("zoom"), QString(), QStringLiteral("factor")},
         {QStringLiteral("taal"), QString(), QStringLiteral("code")},
     });

@@ -3,8 +3,9 @@
 #include <QString>
 #include <QStringList>
 
-// The game's own options: --voortgang (the parents' window alone), --zoom
-// <factor> and --taal <code>, each also as --option=value. Anything else on
+// The game's own options: --voortgang (the parents' window alone), --klas
+// (the class view alone), --klasmap <folder>, --zoom <factor> and --taal
+// <code>, each also as --option=value. Anything else on
 // the command line is passed over without a word, as before: a launcher or a
 // script may add arguments of its own.
 namespace CommandLine {

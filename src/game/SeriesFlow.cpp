@@ -2,6 +2,9 @@
 
 #include "base/Settings.h"
 #include "game/TableChoice.h"
+#include "history/ClassFolder.h"
+#include "history/ClassLine.h"
+#include "history/ClassSync.h"
 #include "history/HistoryFile.h"
 #include "history/HistoryWriter.h"
 #include "practice/PracticeSession.h"
@@ -27,13 +30,27 @@ SeriesFlow::SeriesFlow(const Services& services, std::function<void()> listScore
 {
     // A save that went on in the background lists what is on disk now.
     connect(m_saver.get(), &ScoreSaver::saved, this, [this] { m_listScores(); });
+    const ClassFolder::Choice classFolder =
+        ClassFolder::chosen(services.givenClassFolder, m_settings, services.systemSettings);
+    if (!classFolder.folder.isEmpty()) {
+        m_class = new ClassSync(ClassSync::placeFor(classFolder.folder, HistoryFile::path(m_folders)), this);
+        connect(m_class, &ClassSync::unreachable, this, [this] {
+            m_classNoticeDue = true;
+            if (m_finishing)
+                tellClassUnreachable();
+        });
+        // What this PC played while the share was gone, or before it was set.
+        m_class->catchUp();
+    }
 }
 
 SeriesFlow::~SeriesFlow() = default;
 
 void SeriesFlow::begin()
 {
-    m_tables = TableChoice::read(m_settings);
+    // The choice of this PC, else the class's, else the plain die.
+    const std::optional<ClassChoice> forClass = m_class ? m_class->snapshot()->choice : std::nullopt;
+    m_tables = TableChoice::isChosen(m_settings) || !forClass ? TableChoice::read(m_settings) : forClass->tables;
     m_record = {};
     m_diplomas = {};
 }
@@ -41,11 +58,42 @@ void SeriesFlow::begin()
 void SeriesFlow::startPractice(const QString& name)
 {
     m_practice.reset();
-    if (!TableChoice::slimOefenen(m_settings, name))
+    const std::optional<bool> chosen = TableChoice::slimOefenenChosen(m_settings, name);
+    const std::optional<ClassChoice> forClass = m_class ? m_class->snapshot()->choice : std::nullopt;
+    if (!chosen.value_or(forClass && forClass->slimOefenen))
         return;
     m_practice = std::make_unique<PracticeSession>(m_tables, PracticeSession::seedFor(name));
-    m_practice->addHistory(
-        HistoryFile::read(HistoryFile::path(m_folders), name, LearnerModel::NewestSeries).records, name);
+    m_practice->addHistory(historyOf(name), name);
+}
+
+QList<SeriesRecord> SeriesFlow::historyOf(const QString& name) const
+{
+    const QList<SeriesRecord> local =
+        HistoryFile::read(HistoryFile::path(m_folders), name, LearnerModel::NewestSeries).records;
+    if (!m_class)
+        return local;
+    // The folder as last read: the child's series of every PC.
+    const QString stored = HistoryFile::storedName(name);
+    QList<ClassLine::Entry> shared;
+    for (const ClassLine::Entry& entry : m_class->snapshot()->entries) {
+        if (entry.record.name == stored || entry.record.name == name)
+            shared << entry;
+    }
+    return ClassLine::merged(local, shared);
+}
+
+bool SeriesFlow::waitForClassFolder(int ms) const
+{
+    return !m_class || m_class->waitUntilIdle(ms);
+}
+
+void SeriesFlow::tellClassUnreachable()
+{
+    // Once a run (the sync says so only once); the series are kept and go along later.
+    m_classNoticeDue = false;
+    m_notices.MsgBox(tr("De klasmap is nu niet te bereiken. De reeksen blijven op deze computer bewaard "
+                        "en gaan later mee."),
+                     Dialogs::Information, tr("Klasmap"));
 }
 
 std::optional<Planner::Fact> SeriesFlow::nextFact()
@@ -91,10 +139,18 @@ void SeriesFlow::finish(const QString& name, double score, int level, int sum)
     // Judged on the history as it was before this series, and the series.
     m_diplomas = m_diplomaKeeper.afterSeries(m_record);
     m_history->add(m_record);
+    // The history first: it is the truth, the class folder a copy.
+    if (m_class) {
+        m_finishing = true;
+        if (m_classNoticeDue)
+            tellClassUnreachable();
+        m_class->send(m_record);
+    }
 }
 
 void SeriesFlow::showHeldNotices()
 {
+    m_finishing = false;
     m_notices.release();
 }
 

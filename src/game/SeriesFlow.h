@@ -16,6 +16,7 @@
 #include <memory>
 #include <optional>
 
+class ClassSync;
 class HistoryWriter;
 class PracticeSession;
 class ScoreSaver;
@@ -25,6 +26,11 @@ class Settings;
 // One series between the rules, without a widget: the tables the die may land
 // on, "Slim oefenen" for the child or not, what was answered, and at the end
 // the top 10 and the history of play. The main window shows; this keeps.
+//
+// With a class folder, every series goes there too (after the history, on the
+// class folder's own thread), what the folder lacks is sent at the start, the
+// class's choice of tables and Slim oefenen holds where this PC chose nothing,
+// and Slim oefenen reads a child's series from every PC of the class.
 class SeriesFlow : public QObject {
     Q_OBJECT
 public:
@@ -64,6 +70,13 @@ public:
     // Whether the child is to see the window of its new diplomas.
     bool showsDiplomas() const;
 
+    // The series of a child that Slim oefenen reads: this PC's history and the
+    // class folder as last read, each series once, oldest first.
+    QList<SeriesRecord> historyOf(const QString& name) const;
+    // Waits until the class folder has been read (and what it lacked sent),
+    // at most ms; true at once without a class folder. For tests.
+    bool waitForClassFolder(int ms) const;
+
     // The top 10 as last read or changed.
     const ScoreTable& scores() const { return *m_scores; }
     // Reads the file into the table, as far as it can be shown.
@@ -74,6 +87,8 @@ public:
     void SchrijfScores();
 
 private:
+    void tellClassUnreachable();
+
     Folders m_folders;
     const Settings& m_settings;
     std::function<void()> m_listScores;
@@ -89,4 +104,10 @@ private:
     DiplomaKeeper::Outcome m_diplomas;
     // "Slim oefenen": the planner of this series, none when off.
     std::unique_ptr<PracticeSession> m_practice;
+    // The class folder's side, none without a class folder.
+    ClassSync* m_class = nullptr;
+    // Between the last answer and the end box: a notice then waits for it.
+    bool m_finishing = false;
+    // The class folder could not be reached, and the child was not told yet.
+    bool m_classNoticeDue = false;
 };

@@ -47,6 +47,11 @@ QList<int> TableChoice::read(const Settings& settings)
     return parse(settings.value(kKey));
 }
 
+bool TableChoice::isChosen(const Settings& settings)
+{
+    return !settings.value(kKey).isEmpty();
+}
+
 bool TableChoice::write(Settings& settings, const QList<int>& tables)
 {
     QStringList texts;
@@ -60,7 +65,17 @@ bool TableChoice::slimOefenen(const Settings& settings, const QString& name)
     return settings.value(slimKey(name)) == QLatin1String("aan");
 }
 
+std::optional<bool> TableChoice::slimOefenenChosen(const Settings& settings, const QString& name)
+{
+    const QString value = settings.value(slimKey(name));
+    if (value == QLatin1String("aan"))
+        return true;
+    if (value == QLatin1String("uit"))
+        return false;
+    return std::nullopt;
+}
+
 bool TableChoice::writeSlimOefenen(Settings& settings, const QString& name, bool on)
 {
-    return settings.setValue(slimKey(name), on ? QStringLiteral("aan") : QString());
+    return settings.setValue(slimKey(name), on ? QStringLiteral("aan") : QStringLiteral("uit"));
 }

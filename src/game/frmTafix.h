@@ -79,6 +79,8 @@ public:
 
     // The top-10 table as last read or changed.
     const ScoreTable& scoreTable() const;
+    // The series between the rules: what tests wait on behind the windows.
+    const SeriesFlow& seriesFlow() const { return *m_series; }
 
     // Game state of the current series that tests set up or look into.
     int intPrentNr = 1;

@@ -1,20 +1,15 @@
 #include "parents/ProgressReport.h"
 
 #include "base/Look.h"
-#include "parents/PdfFile.h"
+#include "parents/PdfPage.h"
 #include "parents/ProgressLook.h"
 #include "parents/ScoreChart.h"
 
-#include <QFontMetricsF>
-#include <QPageLayout>
 #include <QPainter>
-#include <QPdfWriter>
 
 #include <algorithm>
 
 namespace {
-// The page in points: A4 less margins of 15 mm.
-constexpr double kMargin = 15.0;
 // Sizes in points: the grid's cells, the space under a heading, the chart.
 constexpr double kCellWidth = 32;
 constexpr double kRowHeight = 18;
@@ -22,18 +17,7 @@ constexpr double kRowLabelWidth = 34;
 constexpr double kLegendGap = 16;
 constexpr double kChartHeight = 230;
 
-// Draws a text at the top of what is left of a block and moves the top down.
-QRectF textLine(QPainter& painter, const QFont& font, const QString& text, QRectF& rest, double after)
-{
-    painter.setFont(font);
-    const QFontMetricsF metrics(font, painter.device());
-    const QRectF place = metrics.boundingRect(QRectF(rest.left(), rest.top(), rest.width(), rest.height()),
-                                              Qt::TextWordWrap, text);
-    painter.drawText(QRectF(rest.left(), rest.top(), rest.width(), place.height()), Qt::TextWordWrap, text);
-    const QRectF used(rest.left(), rest.top(), place.width(), place.height());
-    rest.setTop(rest.top() + place.height() + after);
-    return used;
-}
+using PdfPage::textLine;
 } // namespace
 
 ProgressReport::ProgressReport(const QString& name, const Progress& progress, const QList<int>& tables)
@@ -43,17 +27,8 @@ ProgressReport::ProgressReport(const QString& name, const Progress& progress, co
 
 bool ProgressReport::save(const QString& path, QMap<QString, QRectF>* places) const
 {
-    const QPageLayout layout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
-                             QMarginsF(kMargin, kMargin, kMargin, kMargin), QPageLayout::Millimeter);
-    return PdfFile::save(path, layout, ProgressLook::title(m_name), [&](QPainter& painter, const QPdfWriter& writer) {
-        const QMap<QString, QRectF> drawn = paint(painter, QRectF(painter.viewport()));
-        if (!places)
-            return;
-        const QPointF corner = writer.pageLayout().paintRectPoints().topLeft();
-        const double toPoints = 72.0 / writer.resolution();
-        for (auto it = drawn.cbegin(); it != drawn.cend(); ++it)
-            places->insert(it.key(), QRectF(corner + it->topLeft() * toPoints, it->size() * toPoints));
-    });
+    return PdfPage::save(path, ProgressLook::title(m_name),
+                         [this](QPainter& painter, const QRectF& area) { return paint(painter, area); }, places);
 }
 
 QMap<QString, QRectF> ProgressReport::paint(QPainter& painter, const QRectF& area) const

@@ -8,8 +8,11 @@
 #include "base/ScreenFit.h"
 #include "base/Services.h"
 #include "game/TableChoice.h"
+#include "history/ClassLine.h"
+#include "history/ClassSync.h"
 #include "history/HistoryFile.h"
 #include "history/Progress.h"
+#include "parents/ClassFolderBox.h"
 #include "parents/DiplomaBox.h"
 #include "parents/ProgressLook.h"
 #include "parents/ProgressPage.h"
@@ -70,6 +73,8 @@ frmVoortgang::frmVoortgang(const Services& services, QWidget* parent)
     fraSlimOefenen = new SlimOefenenBox(*m_services.settings, this);
     side->addWidget(fraSlimOefenen);
     buildLanguageChoice(side);
+    const ClassFolder::Choice classFolder =
+        ClassFolder::chosen(m_services.givenClassFolder, *m_services.settings, m_services.systemSettings);
 
     cmdPdf = new QPushButton(tr("Bewaren als PDF ..."), this);
     // Read without the dots, which a screen reader would spell out.
@@ -83,6 +88,10 @@ frmVoortgang::frmVoortgang(const Services& services, QWidget* parent)
     side->addLayout(buttons);
     layout->addLayout(side);
 
+    // Above the page, where there is room across: the side column is full.
+    auto* right = new QVBoxLayout;
+    fraClassFolder = new ClassFolderBox(*m_services.settings, classFolder, this);
+    right->addWidget(fraClassFolder);
     auto* scroll = new QScrollArea(this);
     scroll->setObjectName(QStringLiteral("scrPagina"));
     // The keyboard goes to the page's texts and grid, not to their frame.
@@ -90,13 +99,12 @@ frmVoortgang::frmVoortgang(const Services& services, QWidget* parent)
     page = new ProgressPage;
     scroll->setWidget(page);
     scroll->setWidgetResizable(true);
+    right->addWidget(scroll, 1);
     // The diplomas under the page: the side column has no room left on a small screen.
-    auto* pageColumn = new QVBoxLayout;
-    pageColumn->addWidget(scroll, 1);
     fraDiplomas = new DiplomaBox(m_services, [this](const QString& suggestion) { return askPdfPath(suggestion); },
                                  this);
-    pageColumn->addWidget(fraDiplomas);
-    layout->addLayout(pageColumn, 1);
+    right->addWidget(fraDiplomas);
+    layout->addLayout(right, 1);
     m_scroll = scroll;
 
     askPdfPath = [this](const QString& suggestion) {
@@ -107,6 +115,11 @@ frmVoortgang::frmVoortgang(const Services& services, QWidget* parent)
     connect(cmdPdf, &QPushButton::clicked, this, &frmVoortgang::cmdPdf_Click);
     connect(cmdSluiten, &QPushButton::clicked, this, &QWidget::close);
 
+    if (!classFolder.folder.isEmpty()) {
+        m_class = new ClassSync(ClassSync::placeFor(classFolder.folder, HistoryFile::path(m_services.folders)), this);
+        connect(m_class, &ClassSync::updated, this, &frmVoortgang::readHistory);
+        m_class->catchUp();
+    }
     readHistory();
     fitScreen();
     lstNamen->setFocus();
@@ -118,10 +131,11 @@ QSize frmVoortgang::wantedSize() const
     const int scrollExtras = 2 * m_scroll->frameWidth() + style()->pixelMetric(QStyle::PM_ScrollBarExtent);
     const QMargins margins = layout()->contentsMargins();
     const QSize side = layout()->itemAt(0)->sizeHint();
+    const int abovePage = fraClassFolder->sizeHint().height() + layout()->spacing();
     const int underPage = fraDiplomas->sizeHint().height() + layout()->spacing();
     return QSize(margins.left() + side.width() + layout()->spacing()
                      + std::max(pageSize.width() + scrollExtras, fraDiplomas->sizeHint().width()) + margins.right(),
-                 margins.top() + std::max(side.height(), pageSize.height() + scrollExtras + underPage)
+                 margins.top() + std::max(side.height(), abovePage + pageSize.height() + scrollExtras + underPage)
                      + margins.bottom());
 }
 
@@ -146,6 +160,8 @@ void frmVoortgang::readHistory()
 {
     const QString chosen = lstNamen->currentItem() ? lstNamen->currentItem()->text() : QString();
     m_series = HistoryFile::read(HistoryFile::path(m_services.folders)).records;
+    if (m_class)
+        m_series = ClassLine::merged(m_series, m_class->snapshot()->entries);
     const QSignalBlocker blocker(lstNamen);
     lstNamen->clear();
     lstNamen->addItems(Progress::names(m_series));

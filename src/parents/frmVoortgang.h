@@ -17,6 +17,8 @@ class QComboBox;
 class QPushButton;
 class QVBoxLayout;
 class QScrollArea;
+class ClassFolderBox;
+class ClassSync;
 class SlimOefenenBox;
 struct Services;
 
@@ -27,8 +29,9 @@ class frmVoortgang : public QWidget {
 public:
     explicit frmVoortgang(const Services& services, QWidget* parent = nullptr);
 
-    // Reads the history again and shows the chosen child (the first one when
-    // none is chosen yet).
+    // Reads the history again (and, with a class folder, the children's series
+    // of every PC as the folder was last read) and shows the chosen child (the
+    // first one when none is chosen yet).
     void readHistory();
 
     void lstNamen_Click();
@@ -54,6 +57,7 @@ public:
     QPushButton* cmdSluiten = nullptr;
     ProgressPage* page = nullptr;
     SlimOefenenBox* fraSlimOefenen = nullptr;
+    ClassFolderBox* fraClassFolder = nullptr;
     DiplomaBox* fraDiplomas = nullptr;
 
 private:
@@ -66,4 +70,6 @@ private:
     const Services& m_services;
     QScrollArea* m_scroll = nullptr;
     QList<SeriesRecord> m_series;
+    // The class folder, read on its own thread; none without one.
+    ClassSync* m_class = nullptr;
 };

@@ -1,5 +1,6 @@
 #include "practice/OefenplanCommand.h"
 
+#include "history/ClassReader.h"
 #include "history/HistoryFile.h"
 #include "practice/PracticeSession.h"
 
@@ -21,7 +22,7 @@
 namespace {
 
 const QString kUsage = QStringLiteral(
-    "gebruik: tafix-oefenplan --history BESTAND --name NAAM --tables 1-10 --now \"2027-01-04 16:00:00\"\n"
+    "gebruik: tafix-oefenplan --history BESTAND|KLASMAP --name NAAM --tables 1-10 --now \"2027-01-04 16:00:00\"\n"
     "                         [--niveau gemakkelijk|moeilijk] [--bekend] [k,d,antwoord,ms ...]\n");
 
 int fail(QTextStream& err, const QString& message)
@@ -76,6 +77,21 @@ QString whyNotAHistory(const QString& path)
     if (!first.isEmpty() && !first.startsWith("datum,naam,"))
         return QStringLiteral("%1 is geen geschiedenis van Tafix").arg(path);
     return {};
+}
+
+// The child's series from every PC in a class folder, each once; false when
+// the folder holds no series file.
+bool readClassFolder(const QString& path, const QString& name, HistoryFile::Contents& contents)
+{
+    ClassReader reader(path);
+    reader.refresh();
+    const QString stored = HistoryFile::storedName(name);
+    for (const ClassLine::Entry& entry : reader.entries()) {
+        if (entry.record.name == stored || entry.record.name == name)
+            contents.records << entry.record;
+    }
+    contents.skipped = reader.report().skippedLines;
+    return reader.report().files > 0;
 }
 
 } // namespace
@@ -150,10 +166,16 @@ int OefenplanCommand::run(const QStringList& arguments, QTextStream& out, QTextS
         return fail(err, QStringLiteral("de reeks heeft al %1 oefeningen").arg(answers.size()));
 
     const QString path = parser.value(QStringLiteral("history"));
-    const QString unreadable = whyNotAHistory(path);
-    if (!unreadable.isEmpty())
-        return fail(err, unreadable);
-    const HistoryFile::Contents contents = HistoryFile::read(path, name, LearnerModel::NewestSeries);
+    HistoryFile::Contents contents;
+    if (QFileInfo(path).isDir()) {
+        if (!readClassFolder(path, name, contents))
+            return fail(err, QStringLiteral("%1 is geen klasmap van Tafix: er staat geen tafix-reeksen_*.csv in").arg(path));
+    } else {
+        const QString unreadable = whyNotAHistory(path);
+        if (!unreadable.isEmpty())
+            return fail(err, unreadable);
+        contents = HistoryFile::read(path, name, LearnerModel::NewestSeries);
+    }
 
     PracticeSession session(tables, PracticeSession::seedFor(name));
     session.addHistory(contents.records, name);

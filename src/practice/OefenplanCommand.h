@@ -5,9 +5,10 @@
 class QTextStream;
 
 // The command tafix-oefenplan: asks the planner for the next exercise of a
-// child, from the history file and the answers of the series so far.
+// child, from the history file (or the series files of a class folder, every
+// PC's series of the child once) and the answers of the series so far.
 //
-//   tafix-oefenplan --history FILE --name NAME --tables 1-10
+//   tafix-oefenplan --history FILE|FOLDER --name NAME --tables 1-10
 //                   --now "2027-01-04 16:00:00" [--niveau gemakkelijk|moeilijk]
 //                   [--bekend] [k,d,antwoord,ms ...]
 //

@@ -70,7 +70,8 @@ int GameDriver::dieValue(int row) const
     return w->cmdGetal1[row]->text().section(QLatin1Char(' '), 2, 2).toInt();
 }
 
-void GameDriver::playSeries(const QList<int>& wrongRows, bool sumRight)
+void GameDriver::playSeries(const QList<int>& wrongRows, bool sumRight,
+                            const std::function<void(int answered)>& afterAnswer)
 {
     int sum = 0;
     for (int row = 0; row < 10; ++row) {
@@ -78,6 +79,8 @@ void GameDriver::playSeries(const QList<int>& wrongRows, bool sumRight)
         const int product = multiplier(row) * dieValue(row);
         sum += product;
         answer(QString::number(wrongRows.contains(row) ? product + 1 : product));
+        if (afterAnswer)
+            afterAnswer(row + 1);
     }
     if (w->cmdControleer2->isEnabled()) {
         QTest::keyClicks(w->txtAntwoord2, QString::number(sumRight ? sum : sum + 1));

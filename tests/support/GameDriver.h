@@ -28,8 +28,10 @@ struct GameDriver {
     int multiplier(int row) const;
     int dieValue(int row) const;
     // Rolls and answers ten exercises, right unless the row is in wrongRows,
-    // then the sum at the hard level.
-    void playSeries(const QList<int>& wrongRows = {}, bool sumRight = true);
+    // then the sum at the hard level. afterAnswer runs after each answer, with
+    // the number of answers so far.
+    void playSeries(const QList<int>& wrongRows = {}, bool sumRight = true,
+                    const std::function<void(int answered)>& afterAnswer = {});
 
     TestServices t;
     std::unique_ptr<TafixApp> app;
