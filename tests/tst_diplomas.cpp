@@ -374,14 +374,7 @@ void TestDiplomas::parentSeesTheDiplomasAndPrintsOne()
 
 void TestDiplomas::windowWholeOnEveryScreen_data()
 {
-    QTest::addColumn<QString>("language");
-    QTest::addColumn<double>("factor");
-    QTest::addColumn<QSize>("screen");
-    for (const QString& language : Language::known()) {
-        QTest::addRow("%s 1 on 1280x720", qPrintable(language)) << language << 1.0 << QSize(1280, 720);
-        QTest::addRow("%s 1.86 on 1920x1080", qPrintable(language)) << language << 1.86 << QSize(1920, 1080);
-        QTest::addRow("%s 3.8 on 3840x2160", qPrintable(language)) << language << 3.8 << QSize(3840, 2160);
-    }
+    addEveryScreenRows();
 }
 
 void TestDiplomas::windowWholeOnEveryScreen()

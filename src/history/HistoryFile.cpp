@@ -39,13 +39,6 @@ QByteArray outcomeWord(bool right)
     return right ? QByteArrayLiteral("goed") : QByteArrayLiteral("fout");
 }
 
-QByteArray quoted(const QString& text)
-{
-    QByteArray bytes = text.toUtf8();
-    bytes.replace('"', QByteArrayLiteral("\"\""));
-    return '"' + bytes + '"';
-}
-
 bool startsFormula(QChar c)
 {
     return c == QLatin1Char('=') || c == QLatin1Char('+') || c == QLatin1Char('-') || c == QLatin1Char('@')
@@ -366,6 +359,13 @@ QString HistoryFile::storedName(const QString& name)
     return PlayerName::stored(name);
 }
 
+QByteArray HistoryFile::quotedField(const QString& text)
+{
+    QByteArray bytes = text.toUtf8();
+    bytes.replace('"', QByteArrayLiteral("\"\""));
+    return '"' + bytes + '"';
+}
+
 QString HistoryFile::neutralisedName(const QString& name)
 {
     if ((!name.isEmpty() && startsFormula(name[0])) || hasAddedQuote(name))
@@ -381,7 +381,7 @@ QString HistoryFile::restoredName(const QString& stored)
 QByteArray HistoryFile::toLine(const SeriesRecord& record)
 {
     QByteArray line = record.time.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")).toLatin1();
-    line += ',' + quoted(neutralisedName(PlayerName::stored(record.name))) + ',' + levelWord(record.level);
+    line += ',' + quotedField(neutralisedName(PlayerName::stored(record.name))) + ',' + levelWord(record.level);
     for (const SeriesRecord::Exercise& exercise : record.exercises) {
         line += ',' + QByteArray::number(exercise.k) + ',' + QByteArray::number(exercise.d) + ','
             + exercise.answer.toLatin1() + ',' + outcomeWord(exercise.right);

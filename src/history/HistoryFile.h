@@ -52,6 +52,8 @@ public:
     // does one that starts with a single quote followed by one of those or by
     // another single quote. restoredName() takes the quote off again.
     static QString neutralisedName(const QString& name);
+    // A text as one field of a line: UTF-8 in double quotes, quotes doubled.
+    static QByteArray quotedField(const QString& text);
     static QString restoredName(const QString& stored);
     // The name as a record read back holds it (as the score file keeps names).
     static QString storedName(const QString& name);

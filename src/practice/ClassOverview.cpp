@@ -26,13 +26,6 @@ void count(ClassOverview::Fact& fact, const SeriesRecord::Exercise& exercise)
     fact.slow += isSlow(exercise) ? 1 : 0;
 }
 
-QByteArray quoted(const QString& text)
-{
-    QByteArray bytes = text.toUtf8();
-    bytes.replace('"', QByteArrayLiteral("\"\""));
-    return '"' + bytes + '"';
-}
-
 } // namespace
 
 ClassOverview::ClassOverview(const QList<SeriesRecord>& records, const QDateTime& now)
@@ -118,7 +111,7 @@ QByteArray ClassOverview::toCsv() const
 {
     QByteArray csv = QByteArrayLiteral("naam,tafel,oefening,gevraagd,goed,fout,traag,gekend\r\n");
     for (const Child& child : m_children) {
-        const QByteArray name = quoted(HistoryFile::neutralisedName(child.name));
+        const QByteArray name = HistoryFile::quotedField(HistoryFile::neutralisedName(child.name));
         for (int d = 1; d <= 10; ++d) {
             for (int k = 1; k <= 10; ++k) {
                 const Fact& fact = child.facts[indexOf(k, d)];

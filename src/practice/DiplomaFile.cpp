@@ -30,10 +30,8 @@ QByteArray DiplomaFile::header()
 
 QByteArray DiplomaFile::toLine(const Diploma& diploma)
 {
-    QByteArray name = HistoryFile::neutralisedName(HistoryFile::storedName(diploma.name)).toUtf8();
-    name.replace('"', QByteArrayLiteral("\"\""));
-    return QByteArray::number(diploma.table) + ',' + diploma.date.toString(kDateFormat).toLatin1() + ",\""
-        + name + "\"\r\n";
+    return QByteArray::number(diploma.table) + ',' + diploma.date.toString(kDateFormat).toLatin1() + ','
+        + HistoryFile::quotedField(HistoryFile::neutralisedName(HistoryFile::storedName(diploma.name))) + "\r\n";
 }
 
 QList<Diploma> DiplomaFile::parse(QByteArrayView bytes, const QString& name)
