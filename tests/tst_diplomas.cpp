@@ -16,7 +16,7 @@
 #include "game/frmDiploma.h"
 #include "game/frmTafix.h"
 #include "history/HistoryFile.h"
-#include "practice/DiplomaFile.h"
+#include "history/DiplomaFile.h"
 #include "practice/DiplomaKeeper.h"
 #include "practice/Diplomas.h"
 #include "parents/DiplomaBox.h"

@@ -137,7 +137,8 @@ void SeriesFlow::finish(const QString& name, double score, int level, int sum)
     m_record.sum = sum;
     m_record.score = int(score);
     // Judged on the history as it was before this series, and the series.
-    m_diplomas = m_diplomaKeeper.afterSeries(m_record);
+    m_diplomas = m_diplomaKeeper.afterSeries(m_record, historyOf(name),
+                                             m_class ? m_class->snapshot()->diplomas : QList<Diploma>());
     m_history->add(m_record);
     // The history first: it is the truth, the class folder a copy.
     if (m_class) {

@@ -43,6 +43,8 @@ ClassFolder::Kind ClassFolder::kindOf(const QString& fileName)
         return Kind::Series;
     if (hasShape(fileName, ChoicePrefix, ChoiceSuffix))
         return Kind::Choice;
+    if (hasShape(fileName, DiplomaPrefix, DiplomaSuffix))
+        return Kind::Diplomas;
     return Kind::Other;
 }
 
@@ -62,6 +64,11 @@ QString ClassFolder::choiceFileName(const QString& host, const QString& account)
     return ChoicePrefix + ownTag(host, account) + ChoiceSuffix;
 }
 
+QString ClassFolder::diplomaFileName(const QString& host, const QString& account)
+{
+    return DiplomaPrefix + ownTag(host, account) + DiplomaSuffix;
+}
+
 QString ClassFolder::tagOf(const QString& fileName)
 {
     switch (kindOf(fileName)) {
@@ -69,6 +76,8 @@ QString ClassFolder::tagOf(const QString& fileName)
         return fileName.sliced(SeriesPrefix.size(), fileName.size() - SeriesPrefix.size() - SeriesSuffix.size());
     case Kind::Choice:
         return fileName.sliced(ChoicePrefix.size(), fileName.size() - ChoicePrefix.size() - ChoiceSuffix.size());
+    case Kind::Diplomas:
+        return fileName.sliced(DiplomaPrefix.size(), fileName.size() - DiplomaPrefix.size() - DiplomaSuffix.size());
     case Kind::Other:
         break;
     }

@@ -15,6 +15,9 @@ class Settings;
 //   tafix-keuze_<account>@<host>.txt     the tables and Slim oefenen a teacher
 //                                        chose for the class on that PC and
 //                                        account (see ClassChoice)
+//   tafix-diplomas_<account>@<host>.csv  the table diplomas earned on that PC
+//                                        under that account: a copy of its
+//                                        tafeldiplomas.csv (see DiplomaFile)
 //
 // Every PC and account writes only the files named after itself, so no two PCs
 // ever write the same file: nothing depends on the share's locks, and a sync
@@ -29,13 +32,15 @@ public:
     static constexpr QLatin1StringView SeriesSuffix{".csv"};
     static constexpr QLatin1StringView ChoicePrefix{"tafix-keuze_"};
     static constexpr QLatin1StringView ChoiceSuffix{".txt"};
+    static constexpr QLatin1StringView DiplomaPrefix{"tafix-diplomas_"};
+    static constexpr QLatin1StringView DiplomaSuffix{".csv"};
     // What a reader looks at: a folder with more files of ours than this,
     // or a file bigger than this, is not read whole.
     static constexpr int MaxFiles = 2000;
     static constexpr qint64 MaxFileBytes = 16 * 1024 * 1024;
     static constexpr qint64 MaxChoiceBytes = 4096;
 
-    enum class Kind { Other, Series, Choice };
+    enum class Kind { Other, Series, Choice, Diplomas };
     static Kind kindOf(const QString& fileName);
 
     // "<account>@<host>", each part cut to letters, digits, '.', '-' and '_'
@@ -44,6 +49,7 @@ public:
     static QString ownTag(const QString& host, const QString& account);
     static QString seriesFileName(const QString& host, const QString& account);
     static QString choiceFileName(const QString& host, const QString& account);
+    static QString diplomaFileName(const QString& host, const QString& account);
     // The account@host part of a file name of ours ("" for another name).
     static QString tagOf(const QString& fileName);
 

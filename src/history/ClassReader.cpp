@@ -65,8 +65,23 @@ bool ClassReader::refresh()
     QSet<QString> seen;
     int seriesFiles = 0;
     std::optional<ClassChoice> newest;
+    QSet<QString> diplomaFiles;
     for (const QString& name : names) {
         const ClassFolder::Kind kind = ClassFolder::kindOf(name);
+        if (kind == ClassFolder::Kind::Diplomas) {
+            if (diplomaFiles.size() >= ClassFolder::MaxFiles)
+                continue;
+            diplomaFiles.insert(name);
+            DiplomaState& state = m_diplomaFiles[name];
+            const QByteArray stamp = state.stamp;
+            Trouble trouble = Trouble::Unreadable;
+            if (readDiplomas(folder, name, state, trouble))
+                ++report.diplomaFiles;
+            else
+                report.problems << Problem{name, trouble};
+            changed = changed || state.stamp != stamp;
+            continue;
+        }
         if (kind == ClassFolder::Kind::Choice) {
             const std::optional<QByteArray> text = folder.read(name, ClassFolder::MaxChoiceBytes);
             const std::optional<ClassChoice> choice = text ? ClassChoice::fromText(*text) : std::nullopt;
@@ -108,6 +123,20 @@ bool ClassReader::refresh()
             it = m_files.erase(it);
             changed = true;
         }
+    }
+    for (auto it = m_diplomaFiles.begin(); it != m_diplomaFiles.end();) {
+        if (diplomaFiles.contains(it.key())) {
+            ++it;
+        } else {
+            it = m_diplomaFiles.erase(it);
+            changed = true;
+        }
+    }
+    if (changed) {
+        QList<Diploma> all;
+        for (const DiplomaState& state : std::as_const(m_diplomaFiles))
+            all += state.diplomas;
+        m_diplomas = DiplomaFile::united(all);
     }
     if (newest != m_choice) {
         m_choice = newest;
@@ -174,4 +203,41 @@ bool ClassReader::readFile(int fd, FileState& state)
     state.read += whole;
     state.tail = QByteArrayView(bytes).first(whole).last(std::min<qsizetype>(whole, kTailBytes)).toByteArray();
     return true;
+}
+
+bool ClassReader::readDiplomas(const SafeFolder& folder, const QString& name, DiplomaState& state, Trouble& trouble)
+{
+    const int fd = folder.openFile(name, O_RDONLY);
+    struct stat st {};
+    if (fd < 0 || ::fstat(fd, &st) != 0) {
+        if (fd >= 0)
+            ::close(fd);
+        state = DiplomaState();
+        state.trouble = fd < 0 && folder.kind(name) != SafeFolder::Kind::File ? Trouble::NotAFile : Trouble::Unreadable;
+        trouble = state.trouble;
+        return false;
+    }
+    const QByteArray stamp = QByteArray::number(qulonglong(st.st_ino)) + ' ' + QByteArray::number(qlonglong(st.st_size))
+                             + ' ' + QByteArray::number(qlonglong(st.st_mtim.tv_sec)) + '.'
+                             + QByteArray::number(qlonglong(st.st_mtim.tv_nsec));
+    if (stamp != state.stamp) {
+        // One byte past the limit tells a file too large to be a PC's diplomas.
+        const QByteArray bytes =
+            st.st_size <= DiplomaFile::MaxBytes ? SafeFolder::readAt(fd, 0, DiplomaFile::MaxBytes + 1) : QByteArray();
+        state = DiplomaState();
+        state.stamp = stamp;
+        if (st.st_size > DiplomaFile::MaxBytes || bytes.size() > DiplomaFile::MaxBytes) {
+            state.trouble = Trouble::Oversized;
+        } else if (!bytes.isEmpty() && !DiplomaFile::startsAsOne(bytes)) {
+            // An empty file may be one being made; anything else must start as ours.
+            state.trouble = Trouble::NotOurs;
+        } else {
+            // A torn last line is no diploma yet.
+            state.diplomas = DiplomaFile::parse(QByteArrayView(bytes).first(bytes.lastIndexOf('\n') + 1));
+            state.ok = true;
+        }
+    }
+    ::close(fd);
+    trouble = state.trouble;
+    return state.ok;
 }

@@ -2,6 +2,7 @@
 
 #include "history/ClassChoice.h"
 #include "history/ClassLine.h"
+#include "history/DiplomaFile.h"
 
 #include <QList>
 #include <QMap>
@@ -9,7 +10,7 @@
 
 #include <optional>
 
-// Reads every series file and every class choice of a class folder (see
+// Reads every series file, every class choice and every PC's diplomas of a class folder (see
 // ClassFolder), and reads them again incrementally: a file already read is
 // read again only from where it grew, unless it is no longer what was read
 // (shorter, or other bytes where the part read ended), as when a sync tool put
@@ -25,6 +26,7 @@ public:
         Unreadable, // no right to read it, or the read failed
         NotOurs,    // it does not start as a class file does
         TooBig,     // only its last ClassFolder::MaxFileBytes were read
+        Oversized,  // too big to be ours: not read at all
         TooMany,    // more files than ClassFolder::MaxFiles: the rest were passed over
     };
     struct Problem {
@@ -34,6 +36,7 @@ public:
     struct Report {
         bool folderFound = false;
         int files = 0;        // series files read
+        int diplomaFiles = 0; // diploma files read
         int skippedLines = 0; // lines that were not series
         QList<Problem> problems;
     };
@@ -47,6 +50,9 @@ public:
     const QList<ClassLine::Entry>& entries() const { return m_entries; }
     // The newest class choice, if there is one.
     const std::optional<ClassChoice>& choice() const { return m_choice; }
+    // Every child's diplomas, each table once with the day it was first
+    // earned on any PC, by child and table.
+    const QList<Diploma>& diplomas() const { return m_diplomas; }
 
 private:
     struct FileState {
@@ -59,10 +65,21 @@ private:
     };
     // Reads what is new in one open file; true when its state changed.
     bool readFile(int fd, FileState& state);
+    // A PC's diploma file, read again only when it changed.
+    struct DiplomaState {
+        QByteArray stamp; // its inode, size and time of change
+        QList<Diploma> diplomas;
+        bool ok = false;
+        Trouble trouble = Trouble::Unreadable;
+    };
+    // Reads one diploma file; false with the trouble when it can't be.
+    bool readDiplomas(const class SafeFolder& folder, const QString& name, DiplomaState& state, Trouble& trouble);
 
     QString m_folder;
     QMap<QString, FileState> m_files;
     QList<ClassLine::Entry> m_entries;
     std::optional<ClassChoice> m_choice;
+    QMap<QString, DiplomaState> m_diplomaFiles;
+    QList<Diploma> m_diplomas;
     Report m_report;
 };

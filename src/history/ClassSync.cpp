@@ -4,6 +4,8 @@
 #include "history/ClassWriter.h"
 #include "history/HistoryFile.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QMetaObject>
 
 #include <chrono>
@@ -62,8 +64,13 @@ ClassSync::Place ClassSync::placeFor(const QString& folder, const QString& histo
     const QString account = ClassFolder::thisAccount();
     // The lock lives on this PC, beside the local history: a home folder on
     // the school's server is shared by the PCs, but each writes its own file.
-    return {folder, ClassFolder::seriesFileName(host, account), ClassFolder::choiceFileName(host, account),
-            historyPath + QLatin1Char('-') + ClassFolder::ownTag(host, account), historyPath};
+    return {folder,
+            ClassFolder::seriesFileName(host, account),
+            ClassFolder::choiceFileName(host, account),
+            historyPath + QLatin1Char('-') + ClassFolder::ownTag(host, account),
+            historyPath,
+            ClassFolder::diplomaFileName(host, account),
+            QFileInfo(historyPath).dir().filePath(DiplomaFile::FileName)};
 }
 
 ClassSync::ClassSync(Place place, QObject* parent) : QObject(parent), m_shared(std::make_shared<Shared>(place))
@@ -152,13 +159,20 @@ void ClassSync::work(std::shared_ptr<Shared> shared)
         }
         if (what & CatchUp)
             shared->unsent = HistoryFile::read(shared->place.historyPath).records + shared->unsent;
+        bool sent = true;
         if (!shared->unsent.isEmpty()) {
-            if (shared->writer.send(shared->unsent) == ClassWriter::Outcome::Sent) {
+            sent = shared->writer.send(shared->unsent) == ClassWriter::Outcome::Sent;
+            if (sent)
                 shared->unsent.clear();
-            } else if (!shared->toldUnreachable) {
-                shared->toldUnreachable = true;
-                shared->tell([](ClassSync* owner) { emit owner->unreachable(); });
-            }
+        }
+        // A diploma that could not go along goes with the next series or start.
+        if (sent && (what & (CatchUp | Send)) && !shared->place.diplomaName.isEmpty())
+            sent = ClassWriter::writeDiplomas(shared->place.folder, shared->place.diplomaName,
+                                              DiplomaFile::read(shared->place.diplomaPath))
+                   == ClassWriter::Outcome::Sent;
+        if (!sent && !shared->toldUnreachable) {
+            shared->toldUnreachable = true;
+            shared->tell([](ClassSync* owner) { emit owner->unreachable(); });
         }
         if (choice) {
             const bool written = ClassWriter::writeChoice(shared->place.folder, shared->place.choiceName, *choice)
@@ -171,6 +185,7 @@ void ClassSync::work(std::shared_ptr<Shared> shared)
             snapshot->read = true;
             snapshot->entries = shared->reader.entries();
             snapshot->choice = shared->reader.choice();
+            snapshot->diplomas = shared->reader.diplomas();
             snapshot->report = shared->reader.report();
             {
                 const std::lock_guard guard(shared->mutex);

@@ -3,6 +3,7 @@
 #include "history/ClassChoice.h"
 #include "history/ClassLine.h"
 #include "history/ClassReader.h"
+#include "history/DiplomaFile.h"
 #include "history/SeriesRecord.h"
 
 #include <QObject>
@@ -16,7 +17,8 @@
 // never waits on the share: a share that is gone, slow or hung only delays the
 // copy, and what could not be sent goes with the next series, or at the next
 // start, when catchUp() sends whatever the local history holds and the
-// folder's own file lacks.
+// folder's own file lacks. The diplomas earned on this PC go along: the
+// folder's copy of them is made the same as the local file every time.
 class ClassSync : public QObject {
     Q_OBJECT
 public:
@@ -25,6 +27,8 @@ public:
         bool read = false; // false until the first read is done
         QList<ClassLine::Entry> entries;
         std::optional<ClassChoice> choice;
+        // Every child's diplomas from every PC, each table once (see DiplomaFile::united).
+        QList<Diploma> diplomas;
         ClassReader::Report report;
     };
 
@@ -34,6 +38,8 @@ public:
         QString choiceName;  // this PC and account's class choice in it
         QString lockPath;    // a file on this PC whose lock the game's copies share
         QString historyPath; // the local history, for catchUp()
+        QString diplomaName; // this PC and account's diplomas in the folder
+        QString diplomaPath; // the local diplomas, copied there with every series
     };
 
     explicit ClassSync(Place place, QObject* parent = nullptr);

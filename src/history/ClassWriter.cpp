@@ -5,6 +5,7 @@
 #include "history/ClassChoice.h"
 #include "history/ClassFolder.h"
 #include "history/ClassLine.h"
+#include "history/DiplomaFile.h"
 
 #include <QtDebug>
 
@@ -130,15 +131,30 @@ bool ClassWriter::catchUpWith(int fd, qint64 size)
 ClassWriter::Outcome ClassWriter::writeChoice(const QString& folder, const QString& fileName,
                                               const ClassChoice& choice)
 {
+    return replaceFile(folder, fileName, choice.toText(), false);
+}
+
+ClassWriter::Outcome ClassWriter::writeDiplomas(const QString& folder, const QString& fileName,
+                                                const QList<Diploma>& diplomas)
+{
+    return replaceFile(folder, fileName, DiplomaFile::toText(diplomas), true);
+}
+
+ClassWriter::Outcome ClassWriter::replaceFile(const QString& folder, const QString& fileName, const QByteArray& bytes,
+                                              bool unlessSame)
+{
     const QString path = ClassFolder::resolved(folder);
     if (path.isEmpty())
         return Outcome::NoFolder;
     SafeFolder safe(path);
     if (!safe.isOpen())
         return Outcome::NoFolder;
-    QString error;
-    if (safe.replace(fileName, choice.toText(), &error))
+    // A copy already there is not written again: a sync tool then has nothing new to carry.
+    if (unlessSame && safe.read(fileName, bytes.size() + 1) == bytes)
         return Outcome::Sent;
-    qWarning().noquote() << "Tafix: cannot write the class choice in" << path << "-" << error;
+    QString error;
+    if (safe.replace(fileName, bytes, &error))
+        return Outcome::Sent;
+    qWarning().noquote() << "Tafix: cannot write" << fileName << "in" << path << "-" << error;
     return safe.isWritable() ? Outcome::Failed : Outcome::Unwritable;
 }

@@ -8,6 +8,7 @@
 #include <QString>
 
 struct ClassChoice;
+struct Diploma;
 
 // Brings series into this PC and account's own file of a class folder (see
 // ClassFolder and ClassLine). Blocking: a share may take its time or hang, so
@@ -40,8 +41,15 @@ public:
 
     // Puts a class choice into the file fileName of folder, in one step.
     static Outcome writeChoice(const QString& folder, const QString& fileName, const ClassChoice& choice);
+    // Makes the file fileName of folder hold this PC's diplomas, in one step,
+    // and leaves it alone when it holds them already.
+    static Outcome writeDiplomas(const QString& folder, const QString& fileName, const QList<Diploma>& diplomas);
 
 private:
+    // Replaces the file fileName of folder with bytes; with unlessSame, not
+    // when it holds them already.
+    static Outcome replaceFile(const QString& folder, const QString& fileName, const QByteArray& bytes,
+                               bool unlessSame);
     Outcome sendLocked(const QList<SeriesRecord>& records);
     // Reads the ids of the open file again when it is not as last seen.
     bool catchUpWith(int fd, qint64 size);

@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QLocale>
 
 namespace ClassLook {
 
@@ -48,18 +49,69 @@ QString tableColumn(int d)
     return QCoreApplication::translate("ClassLook", "tafel %1").arg(d);
 }
 
+namespace {
+const QString kStar = QStringLiteral("\u2605");
+
+QString shortDate(const QDate& date)
+{
+    return QLocale().toString(date, QLocale::ShortFormat);
+}
+} // namespace
+
 QString cellText(const ClassOverview::Child& child, int d)
 {
-    if (child.asked[d - 1] == 0)
-        return QString();
-    return QStringLiteral("%1/10").arg(child.known[d - 1]);
+    const QString count = child.asked[d - 1] == 0 ? QString() : QStringLiteral("%1/10").arg(child.known[d - 1]);
+    if (!child.diplomas[d - 1].isValid())
+        return count;
+    return kStar + count;
+}
+
+QString widestCell()
+{
+    return kStar + QStringLiteral("10/10");
 }
 
 QString cellTip(const ClassOverview::Child& child, int d)
 {
-    if (child.asked[d - 1] == 0)
-        return QCoreApplication::translate("ClassLook", "%1, tafel van %2: nog niet gevraagd").arg(child.name).arg(d);
-    return QCoreApplication::translate("ClassLook", "%1, tafel van %2: %3 van de 10 gekend").arg(child.name).arg(d).arg(child.known[d - 1]);
+    const QString known =
+        child.asked[d - 1] == 0
+            ? QCoreApplication::translate("ClassLook", "%1, tafel van %2: nog niet gevraagd").arg(child.name).arg(d)
+            : QCoreApplication::translate("ClassLook", "%1, tafel van %2: %3 van de 10 gekend")
+                  .arg(child.name)
+                  .arg(d)
+                  .arg(child.known[d - 1]);
+    if (!child.diplomas[d - 1].isValid())
+        return known;
+    return QCoreApplication::translate("ClassLook", "%1, tafeldiploma op %2").arg(known, shortDate(child.diplomas[d - 1]));
+}
+
+QString diplomaHeading()
+{
+    return QCoreApplication::translate("ClassLook", "Tafeldiploma's");
+}
+
+QString diplomaLine(const ClassOverview::Child& child)
+{
+    QStringList tables;
+    for (int d = 1; d <= 10; ++d) {
+        if (child.diplomas[d - 1].isValid())
+            tables << QCoreApplication::translate("ClassLook", "%1 (%2)").arg(d).arg(shortDate(child.diplomas[d - 1]));
+    }
+    if (tables.isEmpty())
+        return QString();
+    return QCoreApplication::translate("ClassLook", "%1: %2").arg(child.name, tables.join(QStringLiteral(", ")));
+}
+
+QStringList diplomaLines(const ClassOverview& overview)
+{
+    QStringList lines;
+    for (const ClassOverview::Child& child : overview.children()) {
+        if (const QString line = diplomaLine(child); !line.isEmpty())
+            lines << line;
+    }
+    if (lines.isEmpty())
+        lines << QCoreApplication::translate("ClassLook", "Nog geen tafeldiploma in deze klas.");
+    return lines;
 }
 
 QList<LegendEntry> legend()
@@ -75,7 +127,7 @@ QList<LegendEntry> legend()
 
 QString legendNote()
 {
-    return QCoreApplication::translate("ClassLook", "In elk vakje: hoeveel van de 10 oefeningen van die tafel het kind kent, zoals Slim oefenen telt.");
+    return QCoreApplication::translate("ClassLook", "In elk vakje: hoeveel van de 10 oefeningen van die tafel het kind kent, zoals Slim oefenen telt. \u2605: het tafeldiploma is verdiend.");
 }
 
 QString clickNote()
@@ -129,6 +181,9 @@ QStringList problemLines(const QString& folder, const ClassReader::Report& repor
             break;
         case ClassReader::Trouble::TooBig:
             lines << QCoreApplication::translate("ClassLook", "%1 is te groot: alleen het laatste deel is gelezen.").arg(problem.name);
+            break;
+        case ClassReader::Trouble::Oversized:
+            lines << QCoreApplication::translate("ClassLook", "%1 is te groot en is niet gelezen.").arg(problem.name);
             break;
         case ClassReader::Trouble::TooMany:
             lines << QCoreApplication::translate("ClassLook", "Te veel bestanden: %1 zijn niet gelezen.").arg(problem.name);

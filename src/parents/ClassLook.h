@@ -23,7 +23,10 @@ QString seriesColumn();
 QString tableColumn(int d);
 
 // "7/10": the facts of table d the child knows; empty when none was asked.
+// A star before it when the child earned the table's diploma.
 QString cellText(const ClassOverview::Child& child, int d);
+// The widest text a cell may hold.
+QString widestCell();
 // What a screen reader says of a cell, and its tooltip.
 QString cellTip(const ClassOverview::Child& child, int d);
 
@@ -39,6 +42,13 @@ QString clickNote();
 // "7 x 8: 12 fout, 3 traag (40 keer gevraagd)", one a line, or a line
 // that says there is nothing to tell.
 QStringList wrongLines(const ClassOverview& overview, int count = 10);
+
+QString diplomaHeading();
+// "Lotte: 3 (02-01-2027), 7 (09-01-2027)": the tables a child earned a
+// diploma for and when; empty for a child without one.
+QString diplomaLine(const ClassOverview::Child& child);
+// One line per child with a diploma, or a line that says there is none yet.
+QStringList diplomaLines(const ClassOverview& overview);
 
 // What could not be read of the class folder, one a line.
 QStringList problemLines(const QString& folder, const ClassReader::Report& report);

@@ -54,9 +54,18 @@ QMap<QString, QRectF> ClassReport::paint(QPainter& painter, const QRectF& area) 
                  rest, 10 * pt);
     places[QStringLiteral("tafels kop")] = textLine(painter, headingFont, ClassLook::gridHeading(), rest, 4 * pt);
 
+    // The diplomas flow as one text under the facts most wrong, the children
+    // one after the other: what they take is kept free under the grid.
+    const QString diplomas = ClassLook::diplomaLines(m_overview).join(QStringLiteral(";  "));
+    const double diplomaHeight =
+        QFontMetricsF(headingFont, painter.device()).height() + 4 * pt
+        + QFontMetricsF(smallFont, painter.device())
+              .boundingRect(QRectF(0, 0, rest.width(), rest.height()), Qt::TextWordWrap, diplomas)
+              .height();
+
     // Rows as tall as the page allows, so that the whole class is on it.
     const QList<ClassOverview::Child>& children = m_overview.children();
-    const double room = std::max(0.0, rest.height() - kBelowGrid * pt);
+    const double room = std::max(0.0, rest.height() - kBelowGrid * pt - diplomaHeight);
     const double row = std::min(kTallestRow * pt, room / double(children.size() + 1));
     QFont cellFont = Look::designFont(9);
     cellFont.setPointSizeF(std::clamp(row / pt * 0.6, 4.0, 9.0));
@@ -113,7 +122,9 @@ QMap<QString, QRectF> ClassReport::paint(QPainter& painter, const QRectF& area) 
 
     places[QStringLiteral("fouten kop")] = textLine(painter, headingFont, ClassLook::wrongHeading(), rest, 4 * pt);
     places[QStringLiteral("fouten")] =
-        textLine(painter, textFont, ClassLook::wrongLines(m_overview).join(QLatin1Char('\n')), rest, 0);
+        textLine(painter, textFont, ClassLook::wrongLines(m_overview).join(QLatin1Char('\n')), rest, 10 * pt);
+    places[QStringLiteral("diploma's kop")] = textLine(painter, headingFont, ClassLook::diplomaHeading(), rest, 4 * pt);
+    places[QStringLiteral("diploma's")] = textLine(painter, smallFont, diplomas, rest, 0);
     painter.restore();
     return places;
 }

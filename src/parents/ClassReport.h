@@ -9,8 +9,9 @@
 class QPainter;
 
 // The class on paper, for a teacher's folder: one A4 page with the grid of
-// children against the tables, its legend and the facts the class gets
-// wrong most. A big class gets smaller rows, never a second page.
+// children against the tables (a star for a table's diploma), its legend,
+// the facts the class gets wrong most and every child's diplomas with their
+// dates. A big class gets smaller rows, never a second page.
 class ClassReport {
 public:
     ClassReport(const QString& folder, const ClassOverview& overview, const QDateTime& when);

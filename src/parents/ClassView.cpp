@@ -9,6 +9,7 @@
 #include "history/Progress.h"
 #include "parents/ClassLook.h"
 #include "parents/ClassReport.h"
+#include "parents/DiplomaBox.h"
 #include "parents/ProgressLook.h"
 #include "parents/ProgressPage.h"
 #include "practice/ClassOverview.h"
@@ -22,6 +23,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QListWidget>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QScreen>
@@ -107,7 +109,9 @@ ClassView::ClassView(const Services& services, const QString& folder, const QStr
     tblClass->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     tblClass->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     const QFontMetrics cell(tblClass->font());
-    const int cellWidth = cell.horizontalAdvance(QStringLiteral("10/10")) + em;
+    // Room for a star before the count, within the margin a cell keeps anyway.
+    const int cellWidth = std::max(cell.horizontalAdvance(QStringLiteral("10/10")) + em,
+                                   cell.horizontalAdvance(ClassLook::widestCell()) + em / 3);
     tblClass->horizontalHeader()->setDefaultSectionSize(cellWidth);
     tblClass->horizontalHeader()->resizeSection(
         0, std::max(cellWidth, QFontMetrics(Look::font(10, true)).horizontalAdvance(ClassLook::seriesColumn()) + em));
@@ -116,6 +120,16 @@ ClassView::ClassView(const Services& services, const QString& folder, const QStr
     tblClass->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     left->addWidget(tblClass, 1);
     left->addWidget(makeLegend());
+    // Under the grid, as wide as it is: the grid gives up rows, never columns.
+    left->addWidget(heading(this, QStringLiteral("lblDiplomasHeading"), ClassLook::diplomaHeading()));
+    lstDiplomas = new QListWidget(this);
+    Look::name(lstDiplomas, QStringLiteral("lstDiplomas"), ClassLook::diplomaHeading());
+    lstDiplomas->setFont(Look::font(10));
+    lstDiplomas->setWordWrap(true);
+    lstDiplomas->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    lstDiplomas->setMinimumHeight(em * 3);
+    lstDiplomas->setMaximumHeight(em * 6);
+    left->addWidget(lstDiplomas);
     body->addLayout(left);
 
     auto* right = new QVBoxLayout;
@@ -151,6 +165,8 @@ ClassView::ClassView(const Services& services, const QString& folder, const QStr
     connect(tblClass, &QTableWidget::cellClicked, this, [this](int row, int) { openChild(row); });
     connect(tblClass, &QTableWidget::cellActivated, this, [this](int row, int) { openChild(row); });
     connect(tblClass->verticalHeader(), &QHeaderView::sectionClicked, this, &ClassView::openChild);
+    connect(lstDiplomas, &QListWidget::itemActivated, this,
+            [this](QListWidgetItem* item) { openChild(rowOf(item->data(Qt::UserRole).toString())); });
     connect(cmdChoose, &QPushButton::clicked, this, &ClassView::cmdChoose_Click);
     connect(cmdPdf, &QPushButton::clicked, this, &ClassView::cmdPdf_Click);
     connect(cmdCsv, &QPushButton::clicked, this, &ClassView::cmdCsv_Click);
@@ -248,7 +264,7 @@ void ClassView::showClass()
     m_records.reserve(snapshot->entries.size());
     for (const ClassLine::Entry& entry : snapshot->entries)
         m_records << entry.record;
-    m_overview = std::make_unique<ClassOverview>(m_records, QDateTime::currentDateTime());
+    m_overview = std::make_unique<ClassOverview>(m_records, QDateTime::currentDateTime(), snapshot->diplomas);
     if (snapshot->read) {
         lblSummary->setText(ClassLook::summary(*m_overview));
         const QStringList problems = ClassLook::problemLines(m_folder, snapshot->report);
@@ -262,6 +278,7 @@ void ClassView::showClass()
         m_choiceShown = true;
     }
     fillGrid();
+    fillDiplomas();
     lblWrong->setText(ClassLook::wrongLines(*m_overview).join(QLatin1Char('\n')));
     cmdPdf->setEnabled(snapshot->read);
     cmdCsv->setEnabled(snapshot->read && !m_overview->children().isEmpty());
@@ -318,6 +335,37 @@ void ClassView::fillGrid()
     tblClass->setMinimumWidth(width);
 }
 
+void ClassView::fillDiplomas()
+{
+    const QString chosen = lstDiplomas->currentItem() ? lstDiplomas->currentItem()->data(Qt::UserRole).toString()
+                                                      : QString();
+    lstDiplomas->clear();
+    for (const ClassOverview::Child& child : m_overview->children()) {
+        const QString line = ClassLook::diplomaLine(child);
+        if (line.isEmpty())
+            continue;
+        auto* item = new QListWidgetItem(line, lstDiplomas);
+        item->setData(Qt::UserRole, child.name);
+        if (child.name == chosen)
+            lstDiplomas->setCurrentItem(item);
+    }
+    if (lstDiplomas->count() == 0) {
+        // Said, but nothing to open.
+        auto* none = new QListWidgetItem(ClassLook::diplomaLines(*m_overview).value(0), lstDiplomas);
+        none->setFlags(Qt::ItemIsEnabled);
+    }
+}
+
+int ClassView::rowOf(const QString& name) const
+{
+    const QList<ClassOverview::Child>& children = m_overview->children();
+    for (int row = 0; row < children.size(); ++row) {
+        if (children[row].name == name)
+            return row;
+    }
+    return -1;
+}
+
 QSize ClassView::wantedSize() const
 {
     return layout()->sizeHint().expandedTo(layout()->minimumSize()).expandedTo(minimumSizeHint());
@@ -337,25 +385,45 @@ void ClassView::openChild(int row)
 {
     if (!m_overview || row < 0 || row >= m_overview->children().size())
         return;
-    const QString name = m_overview->children()[row].name;
+    const ClassOverview::Child& child = m_overview->children()[row];
+    const QString name = child.name;
     if (!m_childWindow) {
-        auto* scroll = new QScrollArea;
-        scroll->setObjectName(QStringLiteral("childWindow"));
+        // The child's page, and under it its diplomas to print, as in Voortgang.
+        m_childWindow = new QWidget;
+        m_childWindow->setObjectName(QStringLiteral("childWindow"));
+        m_childWindow->setFont(font());
+        auto* column = new QVBoxLayout(m_childWindow);
+        m_childScroll = new QScrollArea(m_childWindow);
+        m_childScroll->setObjectName(QStringLiteral("childScroll"));
         m_childPage = new ProgressPage;
-        scroll->setWidget(m_childPage);
-        scroll->setWidgetResizable(true);
-        m_childWindow = scroll;
+        m_childScroll->setWidget(m_childPage);
+        m_childScroll->setWidgetResizable(true);
+        column->addWidget(m_childScroll, 1);
+        m_childDiplomas = new DiplomaBox(
+            m_services, [this](const QString& suggestion) { return askPath(suggestion, tr("PDF-bestanden (*.pdf)")); },
+            m_childWindow, DiplomaBox::Switch::Left);
+        column->addWidget(m_childDiplomas);
     }
     const Progress progress(m_records, name);
     m_childPage->showProgress(name, progress, ProgressLook::columns(progress, chosenTables()));
+    QList<Diploma> diplomas;
+    for (int d = 1; d <= 10; ++d) {
+        if (child.diplomas[d - 1].isValid())
+            diplomas << Diploma{name, d, child.diplomas[d - 1]};
+    }
+    m_childDiplomas->showDiplomas(diplomas);
     m_childWindow->setWindowTitle(ProgressLook::title(name));
-    // The page and room for a scroll bar: a page taller than the screen scrolls
-    // down, never sideways.
-    const int extras = 2 * static_cast<QScrollArea*>(m_childWindow)->frameWidth();
+    // The page and room for a scroll bar, the diplomas under it: a page taller
+    // than the screen scrolls down, never sideways.
+    const int extras = 2 * m_childScroll->frameWidth();
+    const QMargins margins = m_childWindow->layout()->contentsMargins();
     const QSize page = m_childPage->sizeHint().expandedTo(m_childPage->minimumSize())
                        + QSize(extras + style()->pixelMetric(QStyle::PM_ScrollBarExtent), extras);
+    const QSize whole(std::max(page.width(), m_childDiplomas->sizeHint().width()) + margins.left() + margins.right(),
+                      page.height() + m_childWindow->layout()->spacing() + m_childDiplomas->sizeHint().height()
+                          + margins.top() + margins.bottom());
     if (const QScreen* on = screen())
-        m_childWindow->setGeometry(ScreenFit::centred(page, on->availableGeometry(), QMargins(2, 30, 2, 2)));
+        m_childWindow->setGeometry(ScreenFit::centred(whole, on->availableGeometry(), QMargins(2, 30, 2, 2)));
     m_childWindow->show();
     m_childWindow->raise();
     m_childWindow->activateWindow();

@@ -11,9 +11,11 @@
 
 class ClassOverview;
 class ClassSync;
+class DiplomaBox;
 class ProgressPage;
 class QCheckBox;
 class QLabel;
+class QListWidget;
 class QPushButton;
 class QScrollArea;
 class QTableWidget;
@@ -37,7 +39,7 @@ public:
 
     // Shows what the folder held when it was last read.
     void showClass();
-    // Opens the progress page of the child in a row of the grid.
+    // Opens the progress page and the diplomas of the child in a row of the grid.
     void openChild(int row);
     void cmdChoose_Click();
     void cmdPdf_Click();
@@ -57,6 +59,8 @@ public:
     QLabel* lblProblems = nullptr;
     QTableWidget* tblClass = nullptr;
     QLabel* lblWrong = nullptr;
+    // One line per child with a diploma; Enter or a double click opens its page.
+    QListWidget* lstDiplomas = nullptr;
     std::array<QCheckBox*, 10> chkTable{};
     QCheckBox* chkSlimOefenen = nullptr;
     QPushButton* cmdChoose = nullptr;
@@ -69,6 +73,8 @@ private:
     QWidget* makeLegend();
     QWidget* makeChoice();
     void fillGrid();
+    void fillDiplomas();
+    int rowOf(const QString& name) const;
     void fitScreen();
     QList<int> chosenTables() const;
     void sayChoice(const QString& text);
@@ -81,6 +87,8 @@ private:
     QTimer* m_refresh = nullptr;
     QWidget* m_childWindow = nullptr;
     ProgressPage* m_childPage = nullptr;
+    QScrollArea* m_childScroll = nullptr;
+    DiplomaBox* m_childDiplomas = nullptr;
     bool m_choiceShown = false;
     bool m_fitted = false;
 };

@@ -18,7 +18,7 @@ const QString kDogPicture = QStringLiteral("Beeld/hond14.jpg");
 } // namespace
 
 DiplomaBox::DiplomaBox(const Services& services, std::function<QString(const QString&)> askPdfPath,
-                       QWidget* parent)
+                       QWidget* parent, Switch withSwitch)
     : QGroupBox(tr("Tafeldiploma's"), parent), m_services(services), m_askPdfPath(std::move(askPdfPath))
 {
     setObjectName(QStringLiteral("fraDiplomas"));
@@ -33,22 +33,27 @@ DiplomaBox::DiplomaBox(const Services& services, std::function<QString(const QSt
     cmdDiplomaAfdrukken = new QPushButton(tr("Diploma afdrukken ..."), this);
     Look::name(cmdDiplomaAfdrukken, QStringLiteral("cmdDiplomaAfdrukken"), tr("Diploma afdrukken"));
     row->addWidget(cmdDiplomaAfdrukken);
+    connect(cmdDiplomaAfdrukken, &QPushButton::clicked, this, &DiplomaBox::cmdDiplomaAfdrukken_Click);
+    showChild(QString());
+    if (withSwitch == Switch::Left)
+        return;
     chkDiplomaVenster = new QCheckBox(tr("Het kind ziet zijn diploma"), this);
     Look::name(chkDiplomaVenster, QStringLiteral("chkDiplomaVenster"));
     chkDiplomaVenster->setToolTip(tr("Een vrolijk venster aan het einde van de reeks waarin het kind een tafel "
                                      "verdient."));
     chkDiplomaVenster->setChecked(DiplomaKeeper::windowOn(*m_services.settings));
     row->addWidget(chkDiplomaVenster);
-
-    connect(cmdDiplomaAfdrukken, &QPushButton::clicked, this, &DiplomaBox::cmdDiplomaAfdrukken_Click);
     connect(chkDiplomaVenster, &QCheckBox::clicked, this, &DiplomaBox::chkDiplomaVenster_Click);
-    showChild(QString());
 }
 
 void DiplomaBox::showChild(const QString& name)
 {
-    m_diplomas = name.isEmpty() ? QList<Diploma>()
-                                : DiplomaFile::read(DiplomaFile::path(m_services.folders), name);
+    showDiplomas(name.isEmpty() ? QList<Diploma>() : DiplomaFile::read(DiplomaFile::path(m_services.folders), name));
+}
+
+void DiplomaBox::showDiplomas(QList<Diploma> diplomas)
+{
+    m_diplomas = std::move(diplomas);
     std::sort(m_diplomas.begin(), m_diplomas.end(),
               [](const Diploma& a, const Diploma& b) { return a.table < b.table; });
     cboDiplomas->clear();
@@ -83,6 +88,8 @@ void DiplomaBox::cmdDiplomaAfdrukken_Click()
 
 void DiplomaBox::chkDiplomaVenster_Click()
 {
+    if (!chkDiplomaVenster)
+        return;
     if (!DiplomaKeeper::setWindowOn(*m_services.settings, chkDiplomaVenster->isChecked()))
         chkDiplomaVenster->setChecked(DiplomaKeeper::windowOn(*m_services.settings));
 }

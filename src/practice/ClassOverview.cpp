@@ -28,7 +28,8 @@ void count(ClassOverview::Fact& fact, const SeriesRecord::Exercise& exercise)
 
 } // namespace
 
-ClassOverview::ClassOverview(const QList<SeriesRecord>& records, const QDateTime& now)
+ClassOverview::ClassOverview(const QList<SeriesRecord>& records, const QDateTime& now,
+                             const QList<Diploma>& diplomas)
 {
     m_series = int(records.size());
     const QDateTime recentFrom = now.addDays(-RecentDays);
@@ -74,6 +75,14 @@ ClassOverview::ClassOverview(const QList<SeriesRecord>& records, const QDateTime
             fact.known = fact.asked > 0 && model.known(fact.k, fact.d);
             child.known[fact.d - 1] += fact.known ? 1 : 0;
             child.asked[fact.d - 1] += fact.asked > 0 ? 1 : 0;
+        }
+        const QString stored = HistoryFile::storedName(name);
+        for (const Diploma& diploma : diplomas) {
+            if (diploma.table < 1 || diploma.table > 10 || HistoryFile::storedName(diploma.name) != stored)
+                continue;
+            QDate& earned = child.diplomas[diploma.table - 1];
+            if (!earned.isValid() || diploma.date < earned)
+                earned = diploma.date;
         }
         m_children << child;
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "history/DiplomaFile.h"
 #include "history/Progress.h"
 #include "history/SeriesRecord.h"
 
@@ -13,7 +14,7 @@
 // What a class folder says of a class, for the teacher's class view, its PDF
 // and its CSV: per child how many facts of each table it knows (as Slim
 // oefenen's learner model counts them), and the facts the class gets wrong or
-// slow most often lately.
+// slow most often lately, and the tables each child earned a diploma for.
 class ClassOverview {
 public:
     // "Lately": the answers of this many days before now count for the facts
@@ -36,13 +37,17 @@ public:
         // Per table d (index d - 1): the facts k x d known, and those ever asked.
         std::array<int, 10> known{};
         std::array<int, 10> asked{};
+        // Per table d (index d - 1): the day its diploma was earned, on any
+        // PC; null when it was not. Kept even when a fact slipped since.
+        std::array<QDate, 10> diplomas{};
         // Every fact k x d at index (k - 1) * 10 + (d - 1), over all the child's series.
         std::array<Fact, 100> facts{};
     };
 
     // records: every series of the class, each once, oldest first; now: the
-    // moment the view is made.
-    ClassOverview(const QList<SeriesRecord>& records, const QDateTime& now);
+    // moment the view is made; diplomas: what the class folder's diploma files
+    // hold, each child's table once.
+    ClassOverview(const QList<SeriesRecord>& records, const QDateTime& now, const QList<Diploma>& diplomas = {});
 
     // Sorted by name.
     const QList<Child>& children() const { return m_children; }

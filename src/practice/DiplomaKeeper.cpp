@@ -17,16 +17,24 @@ DiplomaKeeper::DiplomaKeeper(const Folders& folders)
 
 DiplomaKeeper::Outcome DiplomaKeeper::afterSeries(const SeriesRecord& record)
 {
+    return afterSeries(
+        record, HistoryFile::read(HistoryFile::path(m_folders), record.name, LearnerModel::NewestSeries).records, {});
+}
+
+DiplomaKeeper::Outcome DiplomaKeeper::afterSeries(const SeriesRecord& record, const QList<SeriesRecord>& history,
+                                                  const QList<Diploma>& elsewhere)
+{
     Diplomas rules;
-    rules.addHistory(
-        HistoryFile::read(HistoryFile::path(m_folders), record.name, LearnerModel::NewestSeries).records);
+    rules.addHistory(history);
     rules.addSeries(record);
 
     const QString path = DiplomaFile::path(m_folders);
     QList<Diploma> had = DiplomaFile::read(path, record.name);
-    for (const Diploma& unsaved : m_unsaved) {
-        if (unsaved.name == HistoryFile::storedName(record.name))
-            had << unsaved;
+    for (const QList<Diploma>* more : {static_cast<const QList<Diploma>*>(&m_unsaved), &elsewhere}) {
+        for (const Diploma& diploma : *more) {
+            if (HistoryFile::storedName(diploma.name) == HistoryFile::storedName(record.name))
+                had << diploma;
+        }
     }
     auto hasTable = [&had](int table) {
         return std::any_of(had.cbegin(), had.cend(), [table](const Diploma& d) { return d.table == table; });

@@ -41,6 +41,12 @@ public:
 
     static QByteArray header();
     static QByteArray toLine(const Diploma& diploma);
+    // A whole file of diplomas: the header, then one line each, by child and table.
+    static QByteArray toText(QList<Diploma> diplomas);
+    // Whether bytes start as a diploma file does (a byte order mark allowed).
+    static bool startsAsOne(QByteArrayView bytes);
+    // Every child's diplomas once: of the same child and table, the first date.
+    static QList<Diploma> united(const QList<Diploma>& diplomas);
     // The diplomas in the bytes of a file; with a name, that child's only.
     static QList<Diploma> parse(QByteArrayView bytes, const QString& name = {});
     static QList<Diploma> read(const QString& path, const QString& name = {});

@@ -1,4 +1,4 @@
-#include "practice/DiplomaFile.h"
+#include "history/DiplomaFile.h"
 
 #include "base/FileLock.h"
 #include "base/SafeFolder.h"
@@ -7,7 +7,11 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <QMap>
+
 #include <algorithm>
+#include <tuple>
+#include <utility>
 
 namespace {
 constexpr QLatin1StringView kDateFormat{"yyyy-MM-dd"};
@@ -32,6 +36,39 @@ QByteArray DiplomaFile::toLine(const Diploma& diploma)
 {
     return QByteArray::number(diploma.table) + ',' + diploma.date.toString(kDateFormat).toLatin1() + ','
         + HistoryFile::quotedField(HistoryFile::neutralisedName(HistoryFile::storedName(diploma.name))) + "\r\n";
+}
+
+QByteArray DiplomaFile::toText(QList<Diploma> diplomas)
+{
+    std::sort(diplomas.begin(), diplomas.end(), [](const Diploma& a, const Diploma& b) {
+        return std::tie(a.name, a.table, a.date) < std::tie(b.name, b.table, b.date);
+    });
+    QByteArray text = header();
+    for (const Diploma& diploma : std::as_const(diplomas))
+        text += toLine(diploma);
+    return text;
+}
+
+bool DiplomaFile::startsAsOne(QByteArrayView bytes)
+{
+    const QByteArrayView start = bytes.startsWith("\xEF\xBB\xBF") ? bytes.sliced(3) : bytes;
+    return start.startsWith(header());
+}
+
+QList<Diploma> DiplomaFile::united(const QList<Diploma>& diplomas)
+{
+    QMap<std::pair<QString, int>, QDate> first;
+    for (const Diploma& diploma : diplomas) {
+        const std::pair key(HistoryFile::storedName(diploma.name), diploma.table);
+        const auto it = first.constFind(key);
+        if (it == first.cend() || diploma.date < *it)
+            first.insert(key, diploma.date);
+    }
+    QList<Diploma> all;
+    all.reserve(first.size());
+    for (auto it = first.cbegin(); it != first.cend(); ++it)
+        all << Diploma{it.key().first, it.key().second, it.value()};
+    return all;
 }
 
 QList<Diploma> DiplomaFile::parse(QByteArrayView bytes, const QString& name)
