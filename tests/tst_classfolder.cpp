@@ -11,11 +11,13 @@
 #include "history/ClassReader.h"
 #include "history/ClassSync.h"
 #include "history/ClassWriter.h"
+#include "history/DiplomaFile.h"
 #include "history/HistoryFile.h"
 #include "base/Settings.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -123,6 +125,7 @@ private slots:
     void theSyncSendsWhatTheShareMissedOnceItIsBack();
     void catchingUpSendsTheLocalHistoryOnce();
     void aTeachersChoiceGoesIntoTheFolder();
+    void thisPcsDiplomasGoAlongAndAreNeverLost();
 };
 
 void tst_ClassFolder::aLineReadsBackAsTheSameSeriesWithTheSameId_data()
@@ -582,6 +585,51 @@ void tst_ClassFolder::aTeachersChoiceGoesIntoTheFolder()
     QCOMPARE(sync.snapshot()->choice, std::optional<ClassChoice>(choice));
     QVERIFY(QFile::exists(room.folder() + QLatin1Char('/')
                           + ClassFolder::choiceFileName(ClassFolder::thisHost(), ClassFolder::thisAccount())));
+}
+
+void tst_ClassFolder::thisPcsDiplomasGoAlongAndAreNeverLost()
+{
+    Classroom room;
+    const QString history = room.dir.filePath(QStringLiteral("geschiedenis.csv"));
+    const ClassSync::Place place = ClassSync::placeFor(room.folder(), history);
+    const QString copy = room.folder() + QLatin1Char('/') + place.diplomaName;
+    QVERIFY(place.diplomaName.startsWith(QStringLiteral("tafix-diplomas_")));
+    QCOMPARE(ClassFolder::kindOf(place.diplomaName), ClassFolder::Kind::Diplomas);
+    QCOMPARE(place.diplomaPath, room.dir.filePath(QStringLiteral("tafeldiplomas.csv")));
+    const Diploma lotte{QStringLiteral("Lotte"), 7, QDate(2027, 1, 4)};
+    const Diploma sam{QStringLiteral("Sam"), 3, QDate(2027, 1, 5)};
+    QVERIFY(DiplomaFile::add(place.diplomaPath, {lotte}));
+    // The share is gone when Lotte's diploma is earned: it goes with the next series.
+    QVERIFY(QDir(room.folder()).removeRecursively());
+    ClassSync sync(place);
+    QSignalSpy unreachable(&sync, &ClassSync::unreachable);
+    sync.send(series("Lotte", 1));
+    QVERIFY(sync.waitUntilIdle(5000));
+    QTRY_COMPARE(unreachable.count(), 1);
+    QVERIFY(QDir().mkpath(room.folder()));
+    sync.send(series("Lotte", 2));
+    QVERIFY(sync.waitUntilIdle(5000));
+    QCOMPARE(sync.snapshot()->diplomas, QList<Diploma>{lotte});
+    QCOMPARE(fileBytes(copy), DiplomaFile::header() + DiplomaFile::toLine(lotte));
+    // A copy that holds it already is left alone: a sync tool has nothing to carry.
+    const auto inodeOf = [](const QString& path) {
+        struct stat st {};
+        return ::stat(QFile::encodeName(path).constData(), &st) == 0 ? qulonglong(st.st_ino) : 0;
+    };
+    const QDateTime written = QFileInfo(copy).lastModified();
+    const qulonglong inode = inodeOf(copy);
+    sync.send(series("Lotte", 3));
+    QVERIFY(sync.waitUntilIdle(5000));
+    QCOMPARE(inodeOf(copy), inode);
+    QCOMPARE(QFileInfo(copy).lastModified(), written);
+    // The local file lost (or unreadable for a moment): the folder keeps the
+    // diploma, and a new one joins it.
+    QVERIFY(QFile::remove(place.diplomaPath));
+    QVERIFY(DiplomaFile::add(place.diplomaPath, {sam}));
+    sync.send(series("Sam", 4));
+    QVERIFY(sync.waitUntilIdle(5000));
+    QCOMPARE(sync.snapshot()->diplomas, (QList<Diploma>{lotte, sam}));
+    QCOMPARE(unreachable.count(), 1);
 }
 
 QTEST_GUILESS_MAIN(tst_ClassFolder)

@@ -17,15 +17,18 @@
 #include "history/ClassWriter.h"
 #include "parents/ClassReport.h"
 #include "parents/ClassView.h"
+#include "parents/DiplomaBox.h"
 #include "parents/ProgressPage.h"
 #include "practice/ClassOverview.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QFile>
 #include <QFontDatabase>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLayout>
+#include <QListWidget>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPushButton>
@@ -64,6 +67,12 @@ struct Classroom {
         ClassWriter writer(folder(), ClassFolder::seriesFileName(host, QStringLiteral("leerling")),
                            dir.filePath(QStringLiteral("lock-") + host));
         QCOMPARE(writer.send(records), ClassWriter::Outcome::Sent);
+    }
+    void earned(const QString& host, const QList<Diploma>& diplomas) const
+    {
+        QCOMPARE(ClassWriter::writeDiplomas(folder(), ClassFolder::diplomaFileName(host, QStringLiteral("leerling")),
+                                            diplomas),
+                 ClassWriter::Outcome::Sent);
     }
     Classroom()
     {
@@ -119,6 +128,9 @@ private slots:
     void theClassGoesIntoAPdfAndACsv();
     void aFileThatCannotBeMadeIsTold();
     void theTeachersChoiceGoesToTheFolderAndComesBack();
+    void everyPcsDiplomasShowOncePerChild_data();
+    void everyPcsDiplomasShowOncePerChild();
+    void aChildsDiplomaIsPrintedFromTheClassView();
     void whatCouldNotBeReadIsSaid_data();
     void whatCouldNotBeReadIsSaid();
     void thePdfHoldsAWholeClassOnOnePage_data();
@@ -256,6 +268,110 @@ void tst_ClassView::theTeachersChoiceGoesToTheFolderAndComesBack()
     QVERIFY(again.w->chkSlimOefenen->isChecked());
 }
 
+void tst_ClassView::everyPcsDiplomasShowOncePerChild_data()
+{
+    QTest::addColumn<QString>("damage");
+    QTest::addColumn<QString>("said");
+    QTest::newRow("none") << "" << "";
+    QTest::newRow("junk") << "junk" << "tafix-diplomas_leerling@pc3.csv is geen bestand van Tafix";
+    QTest::newRow("a FIFO") << "FIFO" << "tafix-diplomas_leerling@pc3.csv is geen gewoon bestand";
+    QTest::newRow("a link") << "link" << "tafix-diplomas_leerling@pc3.csv is geen gewoon bestand";
+    QTest::newRow("too big") << "huge" << "tafix-diplomas_leerling@pc3.csv is te groot en is niet gelezen";
+    QTest::newRow("torn and hostile lines") << "torn" << "";
+}
+
+void tst_ClassView::everyPcsDiplomasShowOncePerChild()
+{
+    QFETCH(QString, damage);
+    QFETCH(QString, said);
+    Classroom room;
+    // Lotte earned table 7 on pc1, and later again on pc2, whose files did
+    // not know it yet; Sam earned table 3 on pc2.
+    room.earned(QStringLiteral("pc1"), {{QStringLiteral("Lotte"), 7, QDate(2027, 1, 2)}});
+    room.earned(QStringLiteral("pc2"),
+                {{QStringLiteral("Sam"), 3, QDate(2027, 1, 4)}, {QStringLiteral("Lotte"), 7, QDate(2027, 1, 9)}});
+    const QString bad = room.folder() + QLatin1Char('/') + ClassFolder::diplomaFileName("pc3", "leerling");
+    const QByteArray pc3 = DiplomaFile::header() + DiplomaFile::toLine({QStringLiteral("Sam"), 6, QDate(2027, 1, 3)});
+    if (damage.isEmpty() || damage == QLatin1String("junk") || damage == QLatin1String("huge")
+        || damage == QLatin1String("torn")) {
+        QFile file(bad);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        if (damage == QLatin1String("junk"))
+            file.write(QByteArray("6,2027-01-03,\"Sam\"\r\n") + QByteArray(1000, 'j'));
+        else if (damage == QLatin1String("huge"))
+            file.write(pc3 + QByteArray(DiplomaFile::MaxBytes, 'x'));
+        else if (damage.isEmpty())
+            file.write(pc3);
+        else
+            file.write(pc3 + "11,2027-01-03,\"Sam\"\r\n3,2027-02-30,\"Lotte\"\r\n7,not a date\r\n4,2027-01-0");
+    } else if (damage == QLatin1String("FIFO")) {
+        QCOMPARE(::mkfifo(QFile::encodeName(bad).constData(), 0644), 0);
+    } else if (damage == QLatin1String("link")) {
+        const QString elsewhere = room.dir.filePath(QStringLiteral("elders.csv"));
+        QFile file(elsewhere);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(pc3);
+        file.close();
+        QVERIFY(QFile::link(elsewhere, bad));
+    }
+    View v(room);
+    QTableWidget* grid = v.w->tblClass;
+    // A star on the tables earned, on whichever PC; the count of what is known now beside it.
+    QCOMPARE(grid->item(0, 7)->text().left(1), QStringLiteral("\u2605"));
+    QVERIFY(grid->item(0, 7)->text().endsWith(QStringLiteral("/10")));
+    QCOMPARE(grid->item(1, 3)->text(), QStringLiteral("\u2605"));
+    QVERIFY(!grid->item(1, 7)->text().contains(QStringLiteral("\u2605")));
+    // The day it was first earned.
+    const QString firstDay = QLocale().toString(QDate(2027, 1, 2), QLocale::ShortFormat);
+    QVERIFY2(grid->item(0, 7)->data(Qt::AccessibleTextRole).toString().endsWith(
+                 QStringLiteral(", tafeldiploma op %1").arg(firstDay)),
+             qPrintable(grid->item(0, 7)->data(Qt::AccessibleTextRole).toString()));
+    const bool sixToo = damage.isEmpty() || damage == QLatin1String("torn");
+    QStringList lines;
+    for (int i = 0; i < v.w->lstDiplomas->count(); ++i)
+        lines << v.w->lstDiplomas->item(i)->text();
+    const QString sam = QStringLiteral("Sam: 3 (%1)").arg(QLocale().toString(QDate(2027, 1, 4), QLocale::ShortFormat))
+                        + (sixToo ? QStringLiteral(", 6 (%1)").arg(QLocale().toString(QDate(2027, 1, 3),
+                                                                                        QLocale::ShortFormat))
+                                  : QString());
+    QCOMPARE(lines, (QStringList{QStringLiteral("Lotte: 7 (%1)").arg(firstDay), sam}));
+    QCOMPARE(v.w->lblProblems->isVisible(), !said.isEmpty());
+    QVERIFY2(v.w->lblProblems->text().contains(said), qPrintable(v.w->lblProblems->text()));
+}
+
+void tst_ClassView::aChildsDiplomaIsPrintedFromTheClassView()
+{
+    Classroom room;
+    room.earned(QStringLiteral("pc2"), {{QStringLiteral("Sam"), 3, QDate(2027, 1, 4)}});
+    View v(room);
+    // No diploma yet: the list says so, and opens nothing.
+    QCOMPARE(v.w->lstDiplomas->count(), 1);
+    // Sam's line, then Enter: Sam's page with the diploma to print under it.
+    QListWidget* list = v.w->lstDiplomas;
+    list->setFocus();
+    list->setCurrentRow(0);
+    QTest::keyClick(list, Qt::Key_Return);
+    QTRY_VERIFY(v.w->childWindow() && v.w->childWindow()->isVisible());
+    QCOMPARE(v.w->childWindow()->windowTitle(), QStringLiteral("Voortgang van Sam"));
+    auto* box = v.w->childWindow()->findChild<DiplomaBox*>();
+    QVERIFY(box);
+    QVERIFY(!box->chkDiplomaVenster); // the child's window is this PC's to switch, in Voortgang
+    QCOMPARE(box->cboDiplomas->count(), 1);
+    QVERIFY(box->cboDiplomas->itemText(0).startsWith(QStringLiteral("tafel van 3: ")));
+    v.answer = room.dir.filePath(QStringLiteral("diploma.pdf"));
+    QTest::mouseClick(box->cmdDiplomaAfdrukken, Qt::LeftButton);
+    QVERIFY(v.asked.last().endsWith(QStringLiteral("Diploma tafel van 3 Sam.pdf")));
+    QVERIFY(fileBytes(v.answer).startsWith("%PDF"));
+    QCOMPARE(v.t.dialogs.messages.size(), 1);
+    QVERIFY(v.t.dialogs.messages[0].text.contains(v.answer));
+    // Lotte, by a click in the grid, has none to print.
+    const QRect cell = v.w->tblClass->visualItemRect(v.w->tblClass->item(0, 7));
+    QTest::mouseClick(v.w->tblClass->viewport(), Qt::LeftButton, {}, cell.center());
+    QTRY_COMPARE(v.w->childWindow()->windowTitle(), QStringLiteral("Voortgang van Lotte"));
+    QCOMPARE(box->cboDiplomas->count(), 0);
+    QVERIFY(!box->cmdDiplomaAfdrukken->isEnabled());
+}
+
 void tst_ClassView::whatCouldNotBeReadIsSaid_data()
 {
     QTest::addColumn<QString>("damage");
@@ -297,9 +413,15 @@ void tst_ClassView::thePdfHoldsAWholeClassOnOnePage()
 {
     QFETCH(int, children);
     QList<SeriesRecord> records;
-    for (int i = 0; i < children; ++i)
-        records << series(QStringLiteral("Kind met een lange naam %1").arg(i, 2, 10, QLatin1Char('0')), i);
-    const ClassOverview overview(records, QDateTime::currentDateTime());
+    QList<Diploma> diplomas;
+    for (int i = 0; i < children; ++i) {
+        const QString name = QStringLiteral("Kind met een lange naam %1").arg(i, 2, 10, QLatin1Char('0'));
+        records << series(name, i);
+        // Every table earned: the longest list of diplomas a class can have.
+        for (int d = 1; d <= 10; ++d)
+            diplomas << Diploma{name, d, QDate(2027, 1, 1).addDays(d)};
+    }
+    const ClassOverview overview(records, QDateTime::currentDateTime(), diplomas);
     const ClassReport report(QStringLiteral("/school/4B"), overview, QDateTime::currentDateTime());
     QTemporaryDir dir;
     QPdfWriter writer(dir.filePath(QStringLiteral("x.pdf")));
@@ -314,6 +436,8 @@ void tst_ClassView::thePdfHoldsAWholeClassOnOnePage()
         QVERIFY2(page.contains(it.value()), qPrintable(it.key()));
     QVERIFY(places.value("tafels").bottom() < places.value("legende").top());
     QVERIFY(places.value("legende").bottom() < places.value("fouten kop").top());
+    QVERIFY(places.value("fouten").bottom() < places.value("diploma's kop").top());
+    QVERIFY(places.value("diploma's").height() > 0);
 }
 
 void tst_ClassView::wholeOnEveryScreen_data()

@@ -14,11 +14,17 @@
 #include "base/Look.h"
 #include "game/TableChoice.h"
 #include "game/frmDiploma.h"
+#include "game/SeriesFlow.h"
 #include "game/frmTafix.h"
+#include "history/ClassFolder.h"
+#include "history/ClassReader.h"
+#include "history/ClassSync.h"
+#include "history/ClassWriter.h"
 #include "history/HistoryFile.h"
 #include "history/DiplomaFile.h"
 #include "practice/DiplomaKeeper.h"
 #include "practice/Diplomas.h"
+#include "parents/ClassView.h"
 #include "parents/DiplomaBox.h"
 #include "parents/frmVoortgang.h"
 
@@ -31,6 +37,8 @@
 #include <QListWidget>
 #include <QRegularExpression>
 #include <QPushButton>
+#include <QTableWidget>
+#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
@@ -108,6 +116,7 @@ private slots:
     void childEarnsTable3AndSeesTheWindow();
     void childWhoEarnsNothingSeesTheSeriesAsBefore();
     void parentCanSwitchTheWindowOff();
+    void aDiplomaEarnedOnOnePcShowsInTheClassView();
     void parentSeesTheDiplomasAndPrintsOne();
     void windowWholeOnEveryScreen_data();
     void windowWholeOnEveryScreen();
@@ -313,6 +322,59 @@ void TestDiplomas::parentCanSwitchTheWindowOff()
     QCOMPARE(g.w->focusWidget(), g.w->cmdOpnieuw);
     // Earned all the same.
     QCOMPARE(DiplomaFile::read(DiplomaFile::path(g.t.services.folders), QStringLiteral("Anna")).size(), 1);
+}
+
+void TestDiplomas::aDiplomaEarnedOnOnePcShowsInTheClassView()
+{
+    QTemporaryDir school;
+    const QString folder = school.filePath(QStringLiteral("4B"));
+    QVERIFY(QDir().mkpath(folder));
+    // Bram played on the other PC of the class and earned table 5 there.
+    ClassWriter pc2(folder, ClassFolder::seriesFileName("pc2", "leerling"), school.filePath("lock"));
+    QCOMPARE(pc2.send({series(QStringLiteral("Bram"), QDateTime::currentDateTime().addDays(-2), Way::Fast, 5)}),
+             ClassWriter::Outcome::Sent);
+    QCOMPARE(ClassWriter::writeDiplomas(folder, ClassFolder::diplomaFileName("pc2", "leerling"),
+                                        {{QStringLiteral("Bram"), 5, QDate(2026, 12, 21)}}),
+             ClassWriter::Outcome::Sent);
+
+    // Anna earns table 3 on this PC.
+    GameDriver g(QStringLiteral("Anna"), {0.5}, [&](TestServices& t) { t.services.givenClassFolder = folder; });
+    startOnTable3(g, nearlyTable3(QStringLiteral("Anna")));
+    g.playSeries();
+    auto* window = shownWindow<frmDiploma>();
+    QVERIFY(window);
+    QTest::keyClick(window->cmdVerder, Qt::Key_Space);
+    QTRY_VERIFY(!shownWindow<frmDiploma>());
+    QVERIFY(g.w->seriesFlow().waitForClassFolder(5000));
+    ClassReader reader(folder);
+    reader.refresh();
+    const QList<Diploma> both{{QStringLiteral("Anna"), 3, QDate::currentDate()},
+                              {QStringLiteral("Bram"), 5, QDate(2026, 12, 21)}};
+    QCOMPARE(reader.diplomas(), both);
+    QCOMPARE(reader.report().diplomaFiles, 2);
+
+    // The teacher sees both children's diplomas, on whichever PC they were earned.
+    ClassView view(g.t.services, folder, school.filePath(QStringLiteral("geschiedenis.csv")));
+    view.show();
+    QVERIFY(view.sync().waitUntilIdle(5000));
+    QTRY_COMPARE(view.tblClass->rowCount(), 2);
+    QVERIFY(view.tblClass->item(0, 3)->text().startsWith(QStringLiteral("\u2605")));
+    QVERIFY(view.tblClass->item(1, 5)->text().startsWith(QStringLiteral("\u2605")));
+    QVERIFY(!view.tblClass->item(1, 3)->text().startsWith(QStringLiteral("\u2605")));
+    QCOMPARE(view.lstDiplomas->count(), 2);
+    QVERIFY(view.lstDiplomas->item(0)->text().startsWith(QStringLiteral("Anna: 3 (")));
+    QVERIFY(view.lstDiplomas->item(1)->text().startsWith(QStringLiteral("Bram: 5 (")));
+
+    // On a second PC, whose own files know nothing of it, Anna's table 3 is
+    // earned already: never told a second time.
+    TestServices pc2Files;
+    writeHistory(pc2Files, nearlyTable3(QStringLiteral("Anna")));
+    const DiplomaKeeper::Outcome there = DiplomaKeeper(pc2Files.services.folders)
+                                             .afterSeries(series(QStringLiteral("Anna"), QDateTime::currentDateTime(), Way::Fast),
+                                                          nearlyTable3(QStringLiteral("Anna")), reader.diplomas());
+    QVERIFY(there.earned.isEmpty());
+    QCOMPARE(there.standings[2], Diplomas::Standing::Earned);
+    QCOMPARE(there.standings[4], Diplomas::Standing::NotYet);
 }
 
 void TestDiplomas::parentSeesTheDiplomasAndPrintsOne()

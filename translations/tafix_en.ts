@@ -182,12 +182,36 @@
         <translation>%1 lines were not a series.</translation>
     </message>
     <message>
-        <source>In elk vakje: hoeveel van de 10 oefeningen van die tafel het kind kent, zoals Slim oefenen telt.</source>
-        <translation>In each box: how many of the table&apos;s 10 facts the child knows, as Smart practice counts them.</translation>
-    </message>
-    <message>
         <source>Klik op een kind voor zijn voortgang.</source>
         <translation>Click a child to see their progress.</translation>
+    </message>
+    <message>
+        <source>%1, tafeldiploma op %2</source>
+        <translation>%1, certificate on %2</translation>
+    </message>
+    <message>
+        <source>Tafeldiploma&apos;s</source>
+        <translation>Times table certificates</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Nog geen tafeldiploma in deze klas.</source>
+        <translation>No times table certificate in this class yet.</translation>
+    </message>
+    <message>
+        <source>In elk vakje: hoeveel van de 10 oefeningen van die tafel het kind kent, zoals Slim oefenen telt. ★: het tafeldiploma is verdiend.</source>
+        <translation>In each box: how many of the table&apos;s 10 facts the child knows, as Smart practice counts them. ★: the certificate is earned.</translation>
+    </message>
+    <message>
+        <source>%1 is te groot en is niet gelezen.</source>
+        <translation>%1 is too big and was not read.</translation>
     </message>
 </context>
 <context>

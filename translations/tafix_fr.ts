@@ -130,10 +130,6 @@
         <translation>pas encore demandé</translation>
     </message>
     <message>
-        <source>In elk vakje: hoeveel van de 10 oefeningen van die tafel het kind kent, zoals Slim oefenen telt.</source>
-        <translation>Dans chaque case : combien des 10 calculs de la table l&apos;enfant connaît, comme les compte l&apos;entraînement malin.</translation>
-    </message>
-    <message>
         <source>Klik op een kind voor zijn voortgang.</source>
         <translation>Cliquez sur un enfant pour voir ses progrès.</translation>
     </message>
@@ -188,6 +184,34 @@
     <message>
         <source>%1 regels waren geen reeks.</source>
         <translation>%1 lignes n&apos;étaient pas des séries.</translation>
+    </message>
+    <message>
+        <source>%1, tafeldiploma op %2</source>
+        <translation>%1, diplôme obtenu le %2</translation>
+    </message>
+    <message>
+        <source>Tafeldiploma&apos;s</source>
+        <translation>Diplômes des tables</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1 : %2</translation>
+    </message>
+    <message>
+        <source>Nog geen tafeldiploma in deze klas.</source>
+        <translation>Pas encore de diplôme de table dans cette classe.</translation>
+    </message>
+    <message>
+        <source>In elk vakje: hoeveel van de 10 oefeningen van die tafel het kind kent, zoals Slim oefenen telt. ★: het tafeldiploma is verdiend.</source>
+        <translation>Dans chaque case : combien des 10 calculs de la table l&apos;enfant connaît, comme les compte l&apos;entraînement malin. ★ : le diplôme de la table est obtenu.</translation>
+    </message>
+    <message>
+        <source>%1 is te groot en is niet gelezen.</source>
+        <translation>%1 est trop gros et n&apos;a pas été lu.</translation>
     </message>
 </context>
 <context>

@@ -182,12 +182,36 @@
         <translation>%1 regels waren geen reeks.</translation>
     </message>
     <message>
-        <source>In elk vakje: hoeveel van de 10 oefeningen van die tafel het kind kent, zoals Slim oefenen telt.</source>
-        <translation>In elk vakje: hoeveel van de 10 oefeningen van die tafel het kind kent, zoals Slim oefenen telt.</translation>
-    </message>
-    <message>
         <source>Klik op een kind voor zijn voortgang.</source>
         <translation>Klik op een kind voor zijn voortgang.</translation>
+    </message>
+    <message>
+        <source>%1, tafeldiploma op %2</source>
+        <translation>%1, tafeldiploma op %2</translation>
+    </message>
+    <message>
+        <source>Tafeldiploma&apos;s</source>
+        <translation>Tafeldiploma&apos;s</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Nog geen tafeldiploma in deze klas.</source>
+        <translation>Nog geen tafeldiploma in deze klas.</translation>
+    </message>
+    <message>
+        <source>In elk vakje: hoeveel van de 10 oefeningen van die tafel het kind kent, zoals Slim oefenen telt. ★: het tafeldiploma is verdiend.</source>
+        <translation>In elk vakje: hoeveel van de 10 oefeningen van die tafel het kind kent, zoals Slim oefenen telt. ★: het tafeldiploma is verdiend.</translation>
+    </message>
+    <message>
+        <source>%1 is te groot en is niet gelezen.</source>
+        <translation>%1 is te groot en is niet gelezen.</translation>
     </message>
 </context>
 <context>

@@ -10,6 +10,8 @@
 
 #include <optional>
 
+class SafeFolder;
+
 // Reads every series file, every class choice and every PC's diplomas of a class folder (see
 // ClassFolder), and reads them again incrementally: a file already read is
 // read again only from where it grew, unless it is no longer what was read
@@ -73,7 +75,7 @@ private:
         Trouble trouble = Trouble::Unreadable;
     };
     // Reads one diploma file; false with the trouble when it can't be.
-    bool readDiplomas(const class SafeFolder& folder, const QString& name, DiplomaState& state, Trouble& trouble);
+    bool readDiplomas(const SafeFolder& folder, const QString& name, DiplomaState& state, Trouble& trouble);
 
     QString m_folder;
     QMap<QString, FileState> m_files;

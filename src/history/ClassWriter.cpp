@@ -131,17 +131,17 @@ bool ClassWriter::catchUpWith(int fd, qint64 size)
 ClassWriter::Outcome ClassWriter::writeChoice(const QString& folder, const QString& fileName,
                                               const ClassChoice& choice)
 {
-    return replaceFile(folder, fileName, choice.toText(), false);
+    const QString path = ClassFolder::resolved(folder);
+    if (path.isEmpty())
+        return Outcome::NoFolder;
+    SafeFolder safe(path);
+    if (!safe.isOpen())
+        return Outcome::NoFolder;
+    return replaceFile(safe, fileName, choice.toText());
 }
 
 ClassWriter::Outcome ClassWriter::writeDiplomas(const QString& folder, const QString& fileName,
                                                 const QList<Diploma>& diplomas)
-{
-    return replaceFile(folder, fileName, DiplomaFile::toText(diplomas), true);
-}
-
-ClassWriter::Outcome ClassWriter::replaceFile(const QString& folder, const QString& fileName, const QByteArray& bytes,
-                                              bool unlessSame)
 {
     const QString path = ClassFolder::resolved(folder);
     if (path.isEmpty())
@@ -149,12 +149,24 @@ ClassWriter::Outcome ClassWriter::replaceFile(const QString& folder, const QStri
     SafeFolder safe(path);
     if (!safe.isOpen())
         return Outcome::NoFolder;
+    // What the file holds stays: a diploma once earned is kept, even when the
+    // local file can't be read for a moment.
+    QList<Diploma> all = diplomas;
+    const std::optional<QByteArray> old = safe.read(fileName, DiplomaFile::MaxBytes + 1);
+    if (old && old->size() <= DiplomaFile::MaxBytes && DiplomaFile::startsAsOne(*old))
+        all += DiplomaFile::parse(*old);
+    const QByteArray bytes = DiplomaFile::toText(DiplomaFile::united(all));
     // A copy already there is not written again: a sync tool then has nothing new to carry.
-    if (unlessSame && safe.read(fileName, bytes.size() + 1) == bytes)
+    if (old == bytes)
         return Outcome::Sent;
+    return replaceFile(safe, fileName, bytes);
+}
+
+ClassWriter::Outcome ClassWriter::replaceFile(SafeFolder& folder, const QString& fileName, const QByteArray& bytes)
+{
     QString error;
-    if (safe.replace(fileName, bytes, &error))
+    if (folder.replace(fileName, bytes, &error))
         return Outcome::Sent;
-    qWarning().noquote() << "Tafix: cannot write" << fileName << "in" << path << "-" << error;
-    return safe.isWritable() ? Outcome::Failed : Outcome::Unwritable;
+    qWarning().noquote() << "Tafix: cannot write" << fileName << "in the class folder -" << error;
+    return folder.isWritable() ? Outcome::Failed : Outcome::Unwritable;
 }

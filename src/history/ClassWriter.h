@@ -7,6 +7,7 @@
 #include <QSet>
 #include <QString>
 
+class SafeFolder;
 struct ClassChoice;
 struct Diploma;
 
@@ -41,15 +42,13 @@ public:
 
     // Puts a class choice into the file fileName of folder, in one step.
     static Outcome writeChoice(const QString& folder, const QString& fileName, const ClassChoice& choice);
-    // Makes the file fileName of folder hold this PC's diplomas, in one step,
-    // and leaves it alone when it holds them already.
+    // Makes the file fileName of folder hold this PC's diplomas as well as
+    // those it held, in one step, and leaves it alone when it holds them already.
     static Outcome writeDiplomas(const QString& folder, const QString& fileName, const QList<Diploma>& diplomas);
 
 private:
-    // Replaces the file fileName of folder with bytes; with unlessSame, not
-    // when it holds them already.
-    static Outcome replaceFile(const QString& folder, const QString& fileName, const QByteArray& bytes,
-                               bool unlessSame);
+    // Replaces the file fileName of an open folder with bytes.
+    static Outcome replaceFile(SafeFolder& folder, const QString& fileName, const QByteArray& bytes);
     Outcome sendLocked(const QList<SeriesRecord>& records);
     // Reads the ids of the open file again when it is not as last seen.
     bool catchUpWith(int fd, qint64 size);

@@ -17,7 +17,11 @@ constexpr double kNameWidth = 118;
 constexpr double kSeriesWidth = 44;
 constexpr double kCellWidth = 34;
 constexpr double kTallestRow = 16;
-constexpr double kBelowGrid = 230;
+constexpr double kBelowGrid = 240;
+// The most of what is left under the grid that the diplomas may take, and
+// their smallest print (points).
+constexpr double kDiplomaShare = 0.5;
+constexpr double kSmallestPrint = 4;
 
 using PdfPage::textLine;
 } // namespace
@@ -55,17 +59,23 @@ QMap<QString, QRectF> ClassReport::paint(QPainter& painter, const QRectF& area) 
     places[QStringLiteral("tafels kop")] = textLine(painter, headingFont, ClassLook::gridHeading(), rest, 4 * pt);
 
     // The diplomas flow as one text under the facts most wrong, the children
-    // one after the other: what they take is kept free under the grid.
+    // one after the other, in a smaller print when a big class earned many:
+    // what they take is kept free under the grid.
     const QString diplomas = ClassLook::diplomaLines(m_overview).join(QStringLiteral(";  "));
-    const double diplomaHeight =
-        QFontMetricsF(headingFont, painter.device()).height() + 4 * pt
-        + QFontMetricsF(smallFont, painter.device())
-              .boundingRect(QRectF(0, 0, rest.width(), rest.height()), Qt::TextWordWrap, diplomas)
-              .height();
+    QFont diplomaFont = smallFont;
+    const double diplomaRoom = kDiplomaShare * std::max(0.0, rest.height() - kBelowGrid * pt);
+    auto diplomaHeight = [&] {
+        return QFontMetricsF(headingFont, painter.device()).height() + 4 * pt
+               + QFontMetricsF(diplomaFont, painter.device())
+                     .boundingRect(QRectF(0, 0, rest.width(), rest.height()), Qt::TextWordWrap, diplomas)
+                     .height();
+    };
+    while (diplomaHeight() > diplomaRoom && diplomaFont.pointSizeF() > kSmallestPrint)
+        diplomaFont.setPointSizeF(diplomaFont.pointSizeF() - 0.5);
 
     // Rows as tall as the page allows, so that the whole class is on it.
     const QList<ClassOverview::Child>& children = m_overview.children();
-    const double room = std::max(0.0, rest.height() - kBelowGrid * pt - diplomaHeight);
+    const double room = std::max(0.0, rest.height() - kBelowGrid * pt - diplomaHeight());
     const double row = std::min(kTallestRow * pt, room / double(children.size() + 1));
     QFont cellFont = Look::designFont(9);
     cellFont.setPointSizeF(std::clamp(row / pt * 0.6, 4.0, 9.0));
@@ -124,7 +134,7 @@ QMap<QString, QRectF> ClassReport::paint(QPainter& painter, const QRectF& area) 
     places[QStringLiteral("fouten")] =
         textLine(painter, textFont, ClassLook::wrongLines(m_overview).join(QLatin1Char('\n')), rest, 10 * pt);
     places[QStringLiteral("diploma's kop")] = textLine(painter, headingFont, ClassLook::diplomaHeading(), rest, 4 * pt);
-    places[QStringLiteral("diploma's")] = textLine(painter, smallFont, diplomas, rest, 0);
+    places[QStringLiteral("diploma's")] = textLine(painter, diplomaFont, diplomas, rest, 0);
     painter.restore();
     return places;
 }
