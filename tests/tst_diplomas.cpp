@@ -284,6 +284,8 @@ void TestDiplomas::childEarnsTable3AndSeesTheWindow()
 
     QTest::keyClick(diploma->cmdVerder, Qt::Key_Space);
     QTRY_VERIFY(!shownWindow<frmDiploma>());
+    // The keyboard back on the game, where the next series starts.
+    QCOMPARE(g.w->focusWidget(), g.w->cmdOpnieuw);
     QCOMPARE(DiplomaFile::read(DiplomaFile::path(g.t.services.folders), QStringLiteral("Anna")).size(), 1);
 
     // The next series earns nothing new.

@@ -42,15 +42,6 @@ void widenForTitle(QMessageBox& box, const QString& title)
                   grid->columnCount());
 }
 
-// The keyboard goes back to the window the box belonged to; without a window
-// manager (or with a slow one) nothing else gives it back, and the child is
-// left with a keyboard that reaches no window.
-void giveKeyboardBack(QWidget* parent)
-{
-    if (parent && parent->isVisible())
-        parent->activateWindow();
-}
-
 // The window a box belongs to: the active one. Right after another box has
 // closed, no window may be active yet; then it is the one the last box
 // belonged to.
@@ -104,14 +95,14 @@ int QtDialogs::MsgBox(const QString& text, int style, const QString& title, cons
         box.setDefaultButton(yes);
         box.setEscapeButton(no);
         box.exec();
-        giveKeyboardBack(parent);
+        Dialogs::giveKeyboardBack(parent);
         return box.clickedButton() == yes ? Yes : No;
     }
     QPushButton* ok = box.addButton(QCoreApplication::translate("Dialogs", "OK"), QMessageBox::AcceptRole);
     box.setDefaultButton(ok);
     box.setEscapeButton(ok);
     box.exec();
-    giveKeyboardBack(parent);
+    Dialogs::giveKeyboardBack(parent);
     return Ok;
 }
 
@@ -128,8 +119,14 @@ QString QtDialogs::InputBox(const QString& prompt, const QString& title, int max
     dialog.setOkButtonText(QCoreApplication::translate("Dialogs", "OK"));
     dialog.setCancelButtonText(QCoreApplication::translate("Dialogs", "Annuleren"));
     const bool accepted = dialog.exec() == QDialog::Accepted;
-    giveKeyboardBack(parent);
+    Dialogs::giveKeyboardBack(parent);
     if (!accepted)
         return {};
     return dialog.textValue();
+}
+
+void Dialogs::giveKeyboardBack(QWidget* owner)
+{
+    if (owner && owner->isVisible())
+        owner->activateWindow();
 }

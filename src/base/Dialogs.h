@@ -20,6 +20,11 @@ public:
     // prompt belongs to owner (the window system keeps it above that window
     // and centres it there), by default to the active window.
     virtual QString InputBox(const QString& prompt, const QString& title, int maxLength, QWidget* owner = nullptr) = 0;
+
+    // The keyboard goes back to the window a box or a dialog belonged to;
+    // without a window manager (or with a slow one) nothing else gives it
+    // back, and the child is left with a keyboard that reaches no window.
+    static void giveKeyboardBack(QWidget* owner);
 };
 
 // The real dialogs, with the button captions in the game's language.

@@ -3,6 +3,7 @@
 #include "base/Accessibility.h"
 #include "base/Algemeen.h"
 #include "base/Look.h"
+#include "base/Dialogs.h"
 #include "base/ModalHint.h"
 #include "base/Services.h"
 #include "base/WindowButtons.h"
@@ -47,6 +48,8 @@ frmDiploma::frmDiploma(const Services& services, const QString& name, const Dipl
     WindowButtons::keepToItsOwn(this);
     // Centred on the game on mutter's Wayland too, as the message boxes are.
     ModalHint::markModal(this);
+    // Closed, the game has the keyboard again, on "Nog eens".
+    connect(this, &QDialog::finished, this, [this] { Dialogs::giveKeyboardBack(parentWidget()); });
     setFixedSize(twips(7200), twips(5760));
     Look::setBackground(this, kBackground);
 
