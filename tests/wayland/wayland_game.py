@@ -264,7 +264,7 @@ PLACES_NOT = {
 PLACES_HELP = DESKTOP == "kwin"
 
 
-def start_game(home, environment=None):
+def start_game(home, environment=None, arguments=()):
     env = dict(os.environ, HOME=home, QT_QPA_PLATFORM=PLATFORM, SDL_AUDIODRIVER="dummy",
                QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
     if PLATFORM == "wayland":
@@ -272,7 +272,7 @@ def start_game(home, environment=None):
         env.pop("DISPLAY", None)
     env.update(environment or {})
     log = open(os.path.join(WORK, "game.log"), "ab")
-    return subprocess.Popen(["./tafix"], cwd=GAME_DIR, env=env, stdout=log, stderr=log)
+    return subprocess.Popen(["./tafix", *arguments], cwd=GAME_DIR, env=env, stdout=log, stderr=log)
 
 
 def keyboard(*keys):
