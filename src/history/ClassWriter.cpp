@@ -131,42 +131,42 @@ bool ClassWriter::catchUpWith(int fd, qint64 size)
 ClassWriter::Outcome ClassWriter::writeChoice(const QString& folder, const QString& fileName,
                                               const ClassChoice& choice)
 {
-    const QString path = ClassFolder::resolved(folder);
-    if (path.isEmpty())
-        return Outcome::NoFolder;
-    SafeFolder safe(path);
-    if (!safe.isOpen())
-        return Outcome::NoFolder;
-    return replaceFile(safe, fileName, choice.toText());
+    return replaceFile(folder, fileName, [&choice](const SafeFolder&) { return choice.toText(); });
 }
 
 ClassWriter::Outcome ClassWriter::writeDiplomas(const QString& folder, const QString& fileName,
                                                 const QList<Diploma>& diplomas)
 {
+    return replaceFile(folder, fileName, [&](const SafeFolder& safe) -> std::optional<QByteArray> {
+        // What the file holds stays: a diploma once earned is kept, even when
+        // the local file can't be read for a moment.
+        QList<Diploma> all = diplomas;
+        const std::optional<QByteArray> old = safe.read(fileName, DiplomaFile::MaxBytes + 1);
+        if (old && old->size() <= DiplomaFile::MaxBytes && DiplomaFile::startsAsOne(*old))
+            all += DiplomaFile::parse(*old);
+        const QByteArray bytes = DiplomaFile::toText(DiplomaFile::united(all));
+        // A copy already there is not written again: a sync tool then has nothing new to carry.
+        if (old == bytes)
+            return std::nullopt;
+        return bytes;
+    });
+}
+
+ClassWriter::Outcome ClassWriter::replaceFile(const QString& folder, const QString& fileName,
+                                              const std::function<std::optional<QByteArray>(const SafeFolder&)>& bytesFor)
+{
     const QString path = ClassFolder::resolved(folder);
     if (path.isEmpty())
         return Outcome::NoFolder;
     SafeFolder safe(path);
     if (!safe.isOpen())
         return Outcome::NoFolder;
-    // What the file holds stays: a diploma once earned is kept, even when the
-    // local file can't be read for a moment.
-    QList<Diploma> all = diplomas;
-    const std::optional<QByteArray> old = safe.read(fileName, DiplomaFile::MaxBytes + 1);
-    if (old && old->size() <= DiplomaFile::MaxBytes && DiplomaFile::startsAsOne(*old))
-        all += DiplomaFile::parse(*old);
-    const QByteArray bytes = DiplomaFile::toText(DiplomaFile::united(all));
-    // A copy already there is not written again: a sync tool then has nothing new to carry.
-    if (old == bytes)
+    const std::optional<QByteArray> bytes = bytesFor(safe);
+    if (!bytes)
         return Outcome::Sent;
-    return replaceFile(safe, fileName, bytes);
-}
-
-ClassWriter::Outcome ClassWriter::replaceFile(SafeFolder& folder, const QString& fileName, const QByteArray& bytes)
-{
     QString error;
-    if (folder.replace(fileName, bytes, &error))
+    if (safe.replace(fileName, *bytes, &error))
         return Outcome::Sent;
-    qWarning().noquote() << "Tafix: cannot write" << fileName << "in the class folder -" << error;
-    return folder.isWritable() ? Outcome::Failed : Outcome::Unwritable;
+    qWarning().noquote() << "Tafix: cannot write" << fileName << "in the class folder" << path << "-" << error;
+    return safe.isWritable() ? Outcome::Failed : Outcome::Unwritable;
 }

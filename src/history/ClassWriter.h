@@ -7,6 +7,9 @@
 #include <QSet>
 #include <QString>
 
+#include <functional>
+#include <optional>
+
 class SafeFolder;
 struct ClassChoice;
 struct Diploma;
@@ -47,8 +50,10 @@ public:
     static Outcome writeDiplomas(const QString& folder, const QString& fileName, const QList<Diploma>& diplomas);
 
 private:
-    // Replaces the file fileName of an open folder with bytes.
-    static Outcome replaceFile(SafeFolder& folder, const QString& fileName, const QByteArray& bytes);
+    // Replaces the file fileName of folder, in one step, with what bytesFor
+    // gives for the open folder (nothing: the file is as it should be).
+    static Outcome replaceFile(const QString& folder, const QString& fileName,
+                               const std::function<std::optional<QByteArray>(const SafeFolder&)>& bytesFor);
     Outcome sendLocked(const QList<SeriesRecord>& records);
     // Reads the ids of the open file again when it is not as last seen.
     bool catchUpWith(int fd, qint64 size);
