@@ -15,6 +15,7 @@
 #include "history/ClassReader.h"
 #include "history/ClassSync.h"
 #include "history/ClassWriter.h"
+#include "parents/ClassLook.h"
 #include "parents/ClassReport.h"
 #include "parents/ClassView.h"
 #include "parents/DiplomaBox.h"
@@ -33,6 +34,7 @@
 #include <QPdfWriter>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QStyle>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -330,11 +332,11 @@ void tst_ClassView::everyPcsDiplomasShowOncePerChild()
     QStringList lines;
     for (int i = 0; i < v.w->lstDiplomas->count(); ++i)
         lines << v.w->lstDiplomas->item(i)->text();
-    const QString sam = QStringLiteral("Sam: 3 (%1)").arg(QLocale().toString(QDate(2027, 1, 4), QLocale::ShortFormat))
-                        + (sixToo ? QStringLiteral(", 6 (%1)").arg(QLocale().toString(QDate(2027, 1, 3),
-                                                                                        QLocale::ShortFormat))
+    const QString sam = QStringLiteral("Sam: 3\u00A0(%1)").arg(QLocale().toString(QDate(2027, 1, 4), QLocale::ShortFormat))
+                        + (sixToo ? QStringLiteral(", 6\u00A0(%1)").arg(QLocale().toString(QDate(2027, 1, 3),
+                                                                                             QLocale::ShortFormat))
                                   : QString());
-    QCOMPARE(lines, (QStringList{QStringLiteral("Lotte: 7 (%1)").arg(firstDay), sam}));
+    QCOMPARE(lines, (QStringList{QStringLiteral("Lotte: 7\u00A0(%1)").arg(firstDay), sam}));
     QCOMPARE(v.w->lblProblems->isVisible(), !said.isEmpty());
     QVERIFY2(v.w->lblProblems->text().contains(said), qPrintable(v.w->lblProblems->text()));
 }
@@ -473,6 +475,12 @@ void tst_ClassView::wholeOnEveryScreen()
         QVERIFY2(grid->columnViewportPosition(column) + grid->columnWidth(column) <= grid->viewport()->width(),
                  qPrintable(QStringLiteral("column %1").arg(column)));
     QVERIFY(grid->viewport()->height() >= 5 * grid->rowHeight(0));
+    // A cell holds its widest text, a table earned and known whole, without
+    // cutting it short: the text and the margins the style keeps around it.
+    const int textMargin = grid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, grid) + 1;
+    for (int d = 1; d <= 10; ++d)
+        QVERIFY(QFontMetrics(grid->font()).horizontalAdvance(ClassLook::widestCell()) + 2 * textMargin
+                < grid->columnWidth(d));
     QCOMPARE(controlsThatDoNotFit(v.w.get()).join(','), QString());
     // The keyboard's ring lies over the control it marks, as it should.
     QStringList overlapping = overlappingControls(v.w.get());

@@ -364,8 +364,8 @@ void TestDiplomas::aDiplomaEarnedOnOnePcShowsInTheClassView()
     QVERIFY(view.tblClass->item(1, 5)->text().startsWith(QStringLiteral("\u2605")));
     QVERIFY(!view.tblClass->item(1, 3)->text().startsWith(QStringLiteral("\u2605")));
     QCOMPARE(view.lstDiplomas->count(), 2);
-    QVERIFY(view.lstDiplomas->item(0)->text().startsWith(QStringLiteral("Anna: 3 (")));
-    QVERIFY(view.lstDiplomas->item(1)->text().startsWith(QStringLiteral("Bram: 5 (")));
+    QVERIFY(view.lstDiplomas->item(0)->text().startsWith(QStringLiteral("Anna: 3\u00A0(")));
+    QVERIFY(view.lstDiplomas->item(1)->text().startsWith(QStringLiteral("Bram: 5\u00A0(")));
 
     // On a second PC, whose own files know nothing of it, Anna's table 3 is
     // earned already: never told a second time.

@@ -95,7 +95,11 @@ QString diplomaLine(const ClassOverview::Child& child)
     QStringList tables;
     for (int d = 1; d <= 10; ++d) {
         if (child.diplomas[d - 1].isValid())
-            tables << QCoreApplication::translate("ClassLook", "%1 (%2)").arg(d).arg(shortDate(child.diplomas[d - 1]));
+            // A table and its date never part at the end of a line.
+            tables << QCoreApplication::translate("ClassLook", "%1 (%2)")
+                          .arg(d)
+                          .arg(shortDate(child.diplomas[d - 1]))
+                          .replace(QLatin1Char(' '), QChar::Nbsp);
     }
     if (tables.isEmpty())
         return QString();

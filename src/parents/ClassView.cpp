@@ -109,9 +109,11 @@ ClassView::ClassView(const Services& services, const QString& folder, const QStr
     tblClass->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     tblClass->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     const QFontMetrics cell(tblClass->font());
-    // Room for a star before the count, within the margin a cell keeps anyway.
+    // Room for a star before the count, within the margin a cell keeps anyway:
+    // the text's own margins (as the style draws a cell) and the grid line.
+    const int textMargin = tblClass->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, tblClass) + 1;
     const int cellWidth = std::max(cell.horizontalAdvance(QStringLiteral("10/10")) + em,
-                                   cell.horizontalAdvance(ClassLook::widestCell()) + em / 3);
+                                   cell.horizontalAdvance(ClassLook::widestCell()) + 2 * textMargin + 2);
     tblClass->horizontalHeader()->setDefaultSectionSize(cellWidth);
     tblClass->horizontalHeader()->resizeSection(
         0, std::max(cellWidth, QFontMetrics(Look::font(10, true)).horizontalAdvance(ClassLook::seriesColumn()) + em));

@@ -85,11 +85,11 @@ def diploma_window(label, home, environment):
     game = desk.start_game(home, environment)
     try:
         wait_for("the game on the accessibility bus", desk.game_app, 40)
-        desk.enter_name(f"{label}-diploma", CHILD)
-        desk.play_rows(f"{label}-diploma", 10)
+        desk.enter_name(label, CHILD)
+        desk.play_rows(label, 10)
         dialog = wait_for("the diploma window", lambda: window(r"^Tafeldiploma$", pyatspi.ROLE_DIALOG), 20)
         time.sleep(1.5)  # placed and painted
-        shot = screenshot(f"{label}-diploma")
+        shot = screenshot(f"{label}-window")
         whole_and_centred(label, "the diploma window", field(shot, DIPLOMA), shot, DIPLOMA_SHAPE)
         said = [text.name for text in find_all(dialog, pyatspi.ROLE_LABEL, None, 3)]
         check(f"{label}: the diploma window says the table and the name",
@@ -112,7 +112,7 @@ def class_view(label, home, environment):
         frame = wait_for("the class view", lambda: window(r"^Klas bekijken$"), 40)
         # Its diplomas come with its first read of the class folder.
         line = wait_for("the child's diploma in the class view",
-                        lambda: find_all(frame, pyatspi.ROLE_LIST_ITEM, re.compile(rf"^{CHILD}: 3 \("), 6), 20)
+                        lambda: find_all(frame, pyatspi.ROLE_LIST_ITEM, re.compile(rf"^{CHILD}: 3\s\("), 6), 20)
         check(f"{label}: the class view lists the diploma earned ({line[0].name})", True)
         time.sleep(1.5)
         shot = screenshot(f"{label}-class-view")
@@ -126,7 +126,7 @@ def class_view(label, home, environment):
 
 
 def main():
-    label = os.environ.get("TAFIX_SCREEN", "screen")
+    label = os.environ.get("TAFIX_SCREEN", "screen") + "-diploma"
     home = os.path.join(desk.WORK, "home-diploma")
     environment = prepare(home, os.path.join(desk.WORK, "klas"))
     try:
@@ -136,7 +136,7 @@ def main():
         check(f"{label}: the diploma and the class view got as far as they should", False,
               f"waited in vain for {error}")
         try:
-            screenshot(f"{label}-diploma-failure")
+            screenshot(f"{label}-failure")
         except Exception:
             pass
     return 1 if desk.failures else 0
