@@ -598,6 +598,13 @@ void tst_ClassFolder::thisPcsDiplomasGoAlongAndAreNeverLost()
     QCOMPARE(place.diplomaPath, room.dir.filePath(QStringLiteral("tafeldiplomas.csv")));
     const Diploma lotte{QStringLiteral("Lotte"), 7, QDate(2027, 1, 4)};
     const Diploma sam{QStringLiteral("Sam"), 3, QDate(2027, 1, 5)};
+    {
+        // A PC without a diploma makes no file of them.
+        ClassSync none(place);
+        none.send(series("Sam", 0));
+        QVERIFY(none.waitUntilIdle(5000));
+        QVERIFY(!QFile::exists(copy));
+    }
     QVERIFY(DiplomaFile::add(place.diplomaPath, {lotte}));
     // The share is gone when Lotte's diploma is earned: it goes with the next series.
     QVERIFY(QDir(room.folder()).removeRecursively());

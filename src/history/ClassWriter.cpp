@@ -144,9 +144,11 @@ ClassWriter::Outcome ClassWriter::writeDiplomas(const QString& folder, const QSt
         const std::optional<QByteArray> old = safe.read(fileName, DiplomaFile::MaxBytes + 1);
         if (old && old->size() <= DiplomaFile::MaxBytes && DiplomaFile::startsAsOne(*old))
             all += DiplomaFile::parse(*old);
-        const QByteArray bytes = DiplomaFile::toText(DiplomaFile::united(all));
-        // A copy already there is not written again: a sync tool then has nothing new to carry.
-        if (old == bytes)
+        const QList<Diploma> united = DiplomaFile::united(all);
+        const QByteArray bytes = DiplomaFile::toText(united);
+        // A copy already there is not written again, nor an empty one made: a
+        // sync tool then has nothing new to carry.
+        if (old == bytes || (!old && united.isEmpty()))
             return std::nullopt;
         return bytes;
     });
