@@ -10,6 +10,7 @@
 #include "base/Accessibility.h"
 #include "base/Language.h"
 #include "base/Look.h"
+#include "base/PlayerName.h"
 #include "base/ScreenFit.h"
 #include "history/ClassFolder.h"
 #include "history/ClassReader.h"
@@ -460,9 +461,11 @@ void tst_ClassView::wholeOnEveryScreen()
     QList<SeriesRecord> many;
     for (int i = 0; i < 28; ++i)
         many << series(QStringLiteral("Kind %1").arg(i), 10 + i, i % 10 + 1);
+    // A name as long as a child may type it must not push the tables away.
+    many << series(QString(PlayerName::MaxLength, QLatin1Char('W')), 40);
     room.send(QStringLiteral("pc3"), many);
     View v(room);
-    QCOMPARE(v.w->tblClass->rowCount(), 30);
+    QCOMPARE(v.w->tblClass->rowCount(), 31);
     const QMargins frame(2, 30, 2, 2);
     v.w->resize(ScreenFit::centred(v.w->wantedSize(), QRect(QPoint(), screen), frame).size());
     QVERIFY(v.w->width() + frame.left() + frame.right() <= screen.width());

@@ -120,6 +120,11 @@ ClassView::ClassView(const Services& services, const QString& folder, const QStr
     tblClass->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     tblClass->verticalHeader()->setDefaultSectionSize(em * 3 / 2);
     tblClass->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    // A long name is cut short with an ellipsis rather than pushing the
+    // tables off the screen; its tooltip and the screen reader have it whole.
+    tblClass->verticalHeader()->setMaximumWidth(
+        QFontMetrics(Look::font(10, true)).horizontalAdvance(QLatin1Char('x')) * 8 + em);
+    tblClass->verticalHeader()->setTextElideMode(Qt::ElideRight);
     left->addWidget(tblClass, 1);
     left->addWidget(makeLegend());
     // Under the grid, as wide as it is: the grid gives up rows, never columns.
@@ -305,6 +310,7 @@ void ClassView::fillGrid()
         const ClassOverview::Child& child = children[row];
         auto* name = new QTableWidgetItem(child.name);
         name->setData(Qt::AccessibleTextRole, child.name);
+        name->setToolTip(child.name);
         tblClass->setVerticalHeaderItem(row, name);
         auto* series = new QTableWidgetItem(QString::number(child.series));
         series->setTextAlignment(Qt::AlignCenter);
@@ -330,7 +336,8 @@ void ClassView::fillGrid()
     if (!tblClass->currentIndex().isValid() && tblClass->rowCount() > 0)
         tblClass->selectionModel()->setCurrentIndex(tblClass->model()->index(0, 0), QItemSelectionModel::NoUpdate);
     // Every column in view, whatever the names: only the rows scroll.
-    int width = 2 * tblClass->frameWidth() + tblClass->verticalHeader()->sizeHint().width()
+    const QHeaderView* names = tblClass->verticalHeader();
+    int width = 2 * tblClass->frameWidth() + std::min(names->sizeHint().width(), names->maximumWidth())
                 + tblClass->verticalScrollBar()->sizeHint().width();
     for (int column = 0; column < tblClass->columnCount(); ++column)
         width += tblClass->columnWidth(column);
