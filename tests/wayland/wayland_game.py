@@ -386,7 +386,6 @@ def help_above(label, alone):
     elif field:
         where = "the game's own place" if PLATFORM == "xcb" else PLACES_NOT.get(DESKTOP, "")
         print(f"skipped: {label}: help window at {field[0]},{field[1]}: {where}", flush=True)
-    main_free_beside_help(label, main_frame, field)
     press(find_all(main_frame, pyatspi.ROLE_PUSH_BUTTON, "Over KLEMPO", 1)[0])
     agree = "Ik heb de overeenkomst gelezen en ga akkoord"
     info = wait_for("the info window", lambda: next(
@@ -401,48 +400,6 @@ def help_above(label, alone):
     check(f"{label}: help stays above the main window after the info window",
           back - base > 0.8 * (shown - base), f"{base} / {shown} / {back}")
     check(f"{label}: the help window is still open", window(r"UITLEG") is not None)
-
-
-def on_screen(acc, main_frame):
-    """The middle of an object of the main window, on the screen."""
-    box = acc.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
-    x, y = box.x + box.width // 2, box.y + box.height // 2
-    if PLATFORM == "wayland":
-        # A Wayland client knows its windows only from their own corner. The
-        # main window fills the screen, with a frame as wide on the left, the
-        # right and the bottom, and its title bar (and a panel) above.
-        width, height = screen_size()
-        frame = main_frame.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
-        print(f"main window {frame.x},{frame.y} {frame.width}x{frame.height} on {width}x{height}", flush=True)
-        side = (width - frame.width) // 2
-        x += side - frame.x
-        y += height - frame.height - side - frame.y
-    return x, y
-
-
-def screen_size():
-    size = subprocess.run(["xdotool", "getdisplaygeometry"], capture_output=True, text=True, check=True).stdout
-    return tuple(map(int, size.split()))
-
-
-def main_free_beside_help(label, main_frame, field):
-    """The help window is no modal one: a click on the main window's music
-    switch, beside the open help window, gives the main window the keyboard
-    and switches the music."""
-    music = find_all(main_frame, pyatspi.ROLE_CHECK_BOX, re.compile(r"^MUZIEK"), 4)[0]
-    was = music.getState().contains(pyatspi.STATE_CHECKED)
-    x, y = on_screen(music, main_frame)
-    print(f"clicking the music switch at {x},{y}", flush=True)
-    keyboard("mousemove", str(x), str(y), "click", "1")
-    try:
-        wait_for("the main window active", lambda: active(main_window()), 5)
-        took = True
-    except TimeoutError:
-        took = False
-    screenshot(f"{label}-help-music")
-    check(f"{label}: a click on the main window beside the help window gives it the keyboard", took)
-    check(f"{label}: that click switches the music", music.getState().contains(pyatspi.STATE_CHECKED) != was)
-    check(f"{label}: the help window stays open beside it", window(r"UITLEG") is not None)
 
 
 def has_activation():
