@@ -386,6 +386,8 @@ def help_above(label, alone):
     elif field:
         where = "the game's own place" if PLATFORM == "xcb" else PLACES_NOT.get(DESKTOP, "")
         print(f"skipped: {label}: help window at {field[0]},{field[1]}: {where}", flush=True)
+    if DESKTOP == "mutter":
+        main_free_beside_help(label, main_frame, field, help_pixels(alone), help_pixels(with_help))
     press(find_all(main_frame, pyatspi.ROLE_PUSH_BUTTON, "Over KLEMPO", 1)[0])
     agree = "Ik heb de overeenkomst gelezen en ga akkoord"
     info = wait_for("the info window", lambda: next(
@@ -400,6 +402,58 @@ def help_above(label, alone):
     check(f"{label}: help stays above the main window after the info window",
           back - base > 0.8 * (shown - base), f"{base} / {shown} / {back}")
     check(f"{label}: the help window is still open", window(r"UITLEG") is not None)
+
+
+def on_screen(acc, main_frame):
+    """The middle of an object of the main window, on the screen."""
+    box = acc.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    x, y = box.x + box.width // 2, box.y + box.height // 2
+    if PLATFORM == "wayland":
+        # A Wayland client knows its windows only from their own corner. The
+        # main window fills the screen, with a frame as wide on the left, the
+        # right and the bottom, and its title bar (and a panel) above.
+        width, height = screen_size()
+        frame = main_frame.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+        side = (width - frame.width) // 2
+        x += side - frame.x
+        y += height - frame.height - side - frame.y
+    return x, y
+
+
+def screen_size():
+    size = subprocess.run(["xdotool", "getdisplaygeometry"], capture_output=True, text=True, check=True).stdout
+    return tuple(map(int, size.split()))
+
+
+def main_free_beside_help(label, main_frame, field, base, shown):
+    """On mutter, where the game marks the help window modal while it maps, the
+    mark must not stay: a click on the main window's music switch, beside the
+    open help window, gives the main window the keyboard and switches the
+    music, and the help window stays above."""
+    music = find_all(main_frame, pyatspi.ROLE_CHECK_BOX, re.compile(r"^MUZIEK"), 4)[0]
+    was = music.getState().contains(pyatspi.STATE_CHECKED)
+    x, y = on_screen(music, main_frame)
+    # The help window's field and its title bar and frame around it.
+    if field and field[0] - 20 <= x <= field[2] + 20 and field[1] - 60 <= y <= field[3] + 80:
+        print(f"skipped: {label}: the help window covers the music switch", flush=True)
+        return
+    # Through AT-SPI, which moves mutter's pointer by mutter's remote desktop
+    # interface: a pointer moved in the X server it is nested in does not
+    # reach its clients.
+    pyatspi.Registry.generateMouseEvent(x, y, pyatspi.MOUSE_ABS)
+    time.sleep(0.3)
+    pyatspi.Registry.generateMouseEvent(x, y, pyatspi.MOUSE_B1C)
+    try:
+        wait_for("the main window active", lambda: active(main_window()), 5)
+        took = True
+    except TimeoutError:
+        took = False
+    time.sleep(0.5)
+    clicked = help_pixels(screenshot(f"{label}-help-click"))
+    check(f"{label}: a click on the main window beside the help window gives it the keyboard", took)
+    check(f"{label}: that click switches the music", music.getState().contains(pyatspi.STATE_CHECKED) != was)
+    check(f"{label}: the help window stays open above the main window",
+          window(r"UITLEG") is not None and clicked - base > 0.8 * (shown - base), f"{base} / {shown} / {clicked}")
 
 
 def has_activation():
