@@ -51,6 +51,15 @@ def wait_for(what, probe, seconds=20.0):
         time.sleep(0.2)
 
 
+def comes_true(probe, seconds):
+    """Whether probe comes true within the time."""
+    try:
+        wait_for("", probe, seconds)
+        return True
+    except TimeoutError:
+        return False
+
+
 # ---- the accessibility tree ---------------------------------------------------------------
 
 def game_app():
@@ -307,11 +316,8 @@ def enter_name(label, name):
     centred_on_main(label, "the name prompt", box_on_screen(shot), shot, PLACES_DIALOGS)
     type_text(name)
     keyboard("key", "Return")
-    try:
-        wait_for("the prompt closes", lambda: prompt() is None, 10)
-        took = True
-    except TimeoutError:
-        took = False
+    took = comes_true(lambda: prompt() is None, 10)
+    if not took:
         screenshot(f"{label}-prompt-no-keys")
     check(f"{label}: the name prompt takes the name from the keyboard", took)
     if not took:
@@ -357,11 +363,7 @@ def play_rows(label, rows):
             shot = screenshot(f"{label}-message-box")
             centred_on_main(label, "the message box", box_on_screen(shot), shot, PLACES_DIALOGS)
             keyboard("key", "Return")
-            try:
-                wait_for("the box closes", lambda: window(ANSWER_BOX) is None, 10)
-                closed = True
-            except TimeoutError:
-                closed = False
+            closed = comes_true(lambda: window(ANSWER_BOX) is None, 10)
             check(f"{label}: the message box closes with Enter", closed)
             if closed:
                 continue
@@ -443,11 +445,7 @@ def main_free_beside_help(label, main_frame, field, base, shown):
     pyatspi.Registry.generateMouseEvent(x, y, pyatspi.MOUSE_ABS)
     time.sleep(0.3)
     pyatspi.Registry.generateMouseEvent(x, y, pyatspi.MOUSE_B1C)
-    try:
-        wait_for("the main window active", lambda: active(main_window()), 5)
-        took = True
-    except TimeoutError:
-        took = False
+    took = comes_true(lambda: active(main_window()), 5)
     time.sleep(0.5)
     clicked = help_pixels(screenshot(f"{label}-help-click"))
     check(f"{label}: a click on the main window beside the help window gives it the keyboard", took)
@@ -491,11 +489,7 @@ def second_start_from_launcher(label, home, game):
             check(f"{label}: the launcher hands only DESKTOP_STARTUP_ID",
                   "DESKTOP_STARTUP_ID" in handed and "XDG_ACTIVATION_TOKEN" not in handed,
                   ", ".join(k for k in handed if k in ("DESKTOP_STARTUP_ID", "XDG_ACTIVATION_TOKEN")) or "neither")
-        try:
-            wait_for("the game in front", lambda: active(main_window()), 15)
-            raised = True
-        except TimeoutError:
-            raised = False
+        raised = comes_true(lambda: active(main_window()), 15)
         time.sleep(1.5)
         front = screenshot(f"{label}-raised")
         check(f"{label}: the second start raises the game over the launcher", raised and find_grey_lines(front))
