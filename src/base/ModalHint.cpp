@@ -197,13 +197,18 @@ public:
             return false;
         if (event->type() == QEvent::Expose && m_window->isExposed() && m_armed) {
             m_armed = false;
+            ++m_maps;
             m_mark = std::make_unique<Mark>(m_window);
             if (m_onlyToPlace) {
                 // Not isActive(): that is true of a window whose owner has the keyboard.
                 if (QGuiApplication::focusWindow() == m_window)
                     clear();
                 else
-                    QTimer::singleShot(kPlacingMs, this, &MapWatch::clear);
+                    QTimer::singleShot(kPlacingMs, this, [this, map = m_maps] {
+                        // The mark of this map, not of a later one.
+                        if (m_maps == map)
+                            clear();
+                    });
             }
         } else if (event->type() == QEvent::Hide) {
             m_armed = !m_mark || m_mark->mayMarkAgain();
@@ -223,6 +228,7 @@ private:
     QWindow* m_window;
     bool m_onlyToPlace;
     bool m_armed = true;
+    int m_maps = 0;
     std::unique_ptr<Mark> m_mark;
 };
 
