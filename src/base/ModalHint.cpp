@@ -1,6 +1,7 @@
 #include "base/ModalHint.h"
 
 #include <QEvent>
+#include <QTimer>
 #include <QGuiApplication>
 #include <QWidget>
 #include <QWindow>
@@ -10,6 +11,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <memory>
 
 namespace ModalHint {
 
@@ -110,62 +112,145 @@ const Shell& shell()
     return bound;
 }
 
-void mark(QWindow* window)
-{
-    const Shell& gtk = shell();
-    if (!gtk.shell)
-        return;
-    auto* surface = static_cast<wl_surface*>(native()->nativeResourceForWindow("surface", window));
-    if (!surface)
-        return;
-    // Replies that came in for earlier marks are read and dropped.
-    wl_display_dispatch_queue_pending(gtk.display, gtk.queue);
-    const uint32_t version = wl_proxy_get_version(gtk.shell);
-    wl_proxy* marked = wl_proxy_marshal_flags(gtk.shell, kGetGtkSurface, &kGtkSurface, version, 0, nullptr, surface);
-    if (!marked)
-        return;
-    wl_proxy_add_listener(marked, reinterpret_cast<void (**)(void)>(const_cast<Configure*>(kSurfaceListener)), nullptr);
-    wl_proxy_marshal_flags(marked, kSetModal, nullptr, version, 0);
-    wl_display_flush(gtk.display);
-    // The mark goes with the window (a dialog's lives as long as the dialog).
-    QObject::connect(window, &QObject::destroyed, [marked, version] {
-        if (version >= kReleaseSince)
-            wl_proxy_marshal_flags(marked, kRelease, nullptr, version, WL_MARSHAL_FLAG_DESTROY);
-        else
-            wl_proxy_destroy(marked);
-    });
-}
+constexpr uint32_t kUnsetModal = 2;
 
-// Marks its window as the window is first exposed: after Qt has made the
-// window's xdg toplevel, and before the first picture, at which mutter places
-// the window. A surface takes one mark only.
-class FirstExpose : public QObject {
+// A gtk_surface1 marked modal, for the surface the window has while it is
+// shown; Qt makes a new surface each time a hidden window is shown again.
+class Mark {
 public:
-    explicit FirstExpose(QWindow* window) : QObject(window), m_window(window) { window->installEventFilter(this); }
+    explicit Mark(QWindow* window)
+    {
+        const Shell& gtk = shell();
+        if (!gtk.shell)
+            return;
+        auto* surface = static_cast<wl_surface*>(native()->nativeResourceForWindow("surface", window));
+        if (!surface)
+            return;
+        // Replies that came in for earlier marks are read and dropped.
+        wl_display_dispatch_queue_pending(gtk.display, gtk.queue);
+        m_version = wl_proxy_get_version(gtk.shell);
+        m_proxy = wl_proxy_marshal_flags(gtk.shell, kGetGtkSurface, &kGtkSurface, m_version, 0, nullptr, surface);
+        if (!m_proxy)
+            return;
+        wl_proxy_add_listener(m_proxy, reinterpret_cast<void (**)(void)>(const_cast<Configure*>(kSurfaceListener)),
+                              nullptr);
+        wl_proxy_marshal_flags(m_proxy, kSetModal, nullptr, m_version, 0);
+        wl_display_flush(gtk.display);
+    }
+    Mark(const Mark&) = delete;
+    Mark& operator=(const Mark&) = delete;
+    ~Mark()
+    {
+        if (!m_proxy)
+            return;
+        if (m_version >= kReleaseSince) {
+            wl_proxy_marshal_flags(m_proxy, kRelease, nullptr, m_version, WL_MARSHAL_FLAG_DESTROY);
+            wl_display_flush(shell().display);
+        } else {
+            wl_proxy_destroy(m_proxy);
+        }
+    }
+
+    // The window stays where it was put, as a window of its own.
+    void clear()
+    {
+        if (!m_proxy || m_cleared)
+            return;
+        m_cleared = true;
+        wl_proxy_marshal_flags(m_proxy, kUnsetModal, nullptr, m_version, 0);
+        wl_display_flush(shell().display);
+    }
+
+    // Without release, a surface can take a gtk_surface1 only once.
+    bool mayMarkAgain() const { return !m_proxy || m_version >= kReleaseSince; }
+
+private:
+    wl_proxy* m_proxy = nullptr;
+    uint32_t m_version = 0;
+    bool m_cleared = false;
+};
+
+// How long a window that is modal only to be placed keeps its mark when it is
+// not given the keyboard: mutter places a window as it first draws it.
+constexpr int kPlacingMs = 1000;
+
+// Marks its window each time it is exposed after being shown: after Qt has
+// made the window's xdg toplevel, and before its first picture, at which
+// mutter places the window. A window that is modal only to be placed drops the
+// mark once mutter has shown it (it then gives it the keyboard).
+class MapWatch : public QObject {
+public:
+    MapWatch(QWindow* window, bool onlyToPlace) : QObject(window), m_window(window), m_onlyToPlace(onlyToPlace)
+    {
+        window->installEventFilter(this);
+        if (onlyToPlace) {
+            connect(qGuiApp, &QGuiApplication::focusWindowChanged, this, [this](QWindow* focused) {
+                if (focused == m_window)
+                    clear();
+            });
+        }
+    }
 
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (watched == m_window && event->type() == QEvent::Expose && m_window->isExposed()) {
-            m_window->removeEventFilter(this);
-            mark(m_window);
-            deleteLater();
+        if (watched != m_window)
+            return false;
+        if (event->type() == QEvent::Expose && m_window->isExposed() && m_armed) {
+            m_armed = false;
+            ++m_maps;
+            m_mark = std::make_unique<Mark>(m_window);
+            if (m_onlyToPlace) {
+                // Not isActive(): that is true of a window whose owner has the keyboard.
+                if (QGuiApplication::focusWindow() == m_window)
+                    clear();
+                else
+                    QTimer::singleShot(kPlacingMs, this, [this, map = m_maps] {
+                        // The mark of this map, not of a later one.
+                        if (m_maps == map)
+                            clear();
+                    });
+            }
+        } else if (event->type() == QEvent::Hide) {
+            m_armed = !m_mark || m_mark->mayMarkAgain();
+            if (m_armed)
+                m_mark.reset();
         }
         return false;
     }
 
 private:
+    void clear()
+    {
+        if (m_onlyToPlace && m_mark)
+            m_mark->clear();
+    }
+
     QWindow* m_window;
+    bool m_onlyToPlace;
+    bool m_armed = true;
+    int m_maps = 0;
+    std::unique_ptr<Mark> m_mark;
 };
+
+void watch(QWidget* window, bool onlyToPlace)
+{
+    if (!window || !native())
+        return;
+    window->winId();
+    if (QWindow* handle = window->windowHandle())
+        new MapWatch(handle, onlyToPlace);
+}
 
 } // namespace
 
 void markModal(QWidget* dialog)
 {
-    if (!dialog || !native())
-        return;
-    dialog->winId();
-    if (QWindow* window = dialog->windowHandle())
-        new FirstExpose(window);
+    watch(dialog, false);
+}
+
+void placeOnOwner(QWidget* window)
+{
+    watch(window, true);
 }
 
 } // namespace ModalHint

@@ -9,7 +9,14 @@ class QWidget;
 // Elsewhere this does nothing.
 namespace ModalHint {
 
-// Call before dialog is shown: the mark goes out as the window first maps.
+// Call before dialog is shown: the mark goes out each time the window maps.
 void markModal(QWidget* dialog);
+
+// For a window that is not modal but should open over its owner as a dialog
+// does: marked modal as it maps, so that mutter centres it there, and unmarked
+// once it shows, so that the owner stays free to use (a modal mark would send
+// every click on the owner to this window, and GNOME Shell would glue the
+// window to its owner and dim the owner).
+void placeOnOwner(QWidget* window);
 
 } // namespace ModalHint

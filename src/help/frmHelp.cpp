@@ -4,6 +4,7 @@
 #include "base/Algemeen.h"
 #include "base/Language.h"
 #include "base/Look.h"
+#include "base/ModalHint.h"
 #include "base/Services.h"
 #include "base/WindowButtons.h"
 #include "base/Zoom.h"
@@ -48,6 +49,8 @@ frmHelp::frmHelp(const Services& services, QWidget* parent)
 {
     setAttribute(Qt::WA_DeleteOnClose);
     WindowButtons::keepToItsOwn(this);
+    // Centred on the game on mutter's Wayland too, as other compositors do.
+    ModalHint::placeOnOwner(this);
     Look::name(this, QStringLiteral("frmHelp"));
     Look::setBackground(this, QStringLiteral("#E0E0E0"));
     setFixedSize(twips(8415), twips(4920));

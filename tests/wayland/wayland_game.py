@@ -51,6 +51,15 @@ def wait_for(what, probe, seconds=20.0):
         time.sleep(0.2)
 
 
+def comes_true(probe, seconds):
+    """Whether probe comes true within the time."""
+    try:
+        wait_for("", probe, seconds)
+        return True
+    except TimeoutError:
+        return False
+
+
 # ---- the accessibility tree ---------------------------------------------------------------
 
 def game_app():
@@ -183,15 +192,26 @@ def help_pixels(shot):
 
 
 def help_field(shot):
-    """The help window's blue field as (left, top, right, bottom): the rows and
-    columns that hold more than a few of its pixels. None when there is none."""
+    """The help window's blue field as (left, top, right, bottom): the longest
+    block of rows that hold more than a few of its pixels, and the columns down
+    most of that block (not the black lines and dark blue texts of the main
+    window; the gradient's blackest rows are left out). None when there is none."""
     width, height, rgb = shot[0], shot[1], shot[2]
-    blue = bytes(0 if r == 0 and g == 0 else 1 for r, g in zip(rgb[0::3], rgb[1::3]))
+    blue = bytes(0 if r == 0 and g == 0 and b > 0x20 else 1 for r, g, b in zip(rgb[0::3], rgb[1::3], rgb[2::3]))
     rows = [y for y in range(height) if blue.count(0, y * width, (y + 1) * width) > 100]
-    if len(rows) < 50:
+    blocks = []
+    for y in rows:
+        if blocks and y - blocks[-1][-1] <= 3:
+            blocks[-1].append(y)
+        else:
+            blocks.append([y])
+    block = max(blocks, key=len, default=[])
+    if len(block) < 50:
         return None
-    columns = [x for x in range(width) if blue[x:width * height:width].count(0) > 50]
-    return (columns[0], rows[0], columns[-1], rows[-1]) if columns else None
+    top, bottom = block[0], block[-1]
+    columns = [x for x in range(width)
+               if blue[top * width + x:(bottom + 1) * width:width].count(0) > len(block) // 2]
+    return (columns[0], top, columns[-1], bottom) if columns else None
 
 
 # A message box's and the name prompt's face (Qt's own window colour); the
@@ -260,8 +280,9 @@ PLACES_NOT = {
     "mutter": "mutter 43 centres a Wayland window on its parent only when it is modal, and a help window is not",
 }
 # The help window: on X11 the game puts it at its own place; on Wayland it
-# cannot, and KWin centres it on the main window.
-PLACES_HELP = DESKTOP == "kwin"
+# cannot, and KWin and mutter centre it on the main window (mutter because the
+# game marks it modal while it maps).
+PLACES_HELP = DESKTOP in ("kwin", "mutter")
 
 
 def start_game(home, environment=None, arguments=()):
@@ -295,11 +316,8 @@ def enter_name(label, name):
     centred_on_main(label, "the name prompt", box_on_screen(shot), shot, PLACES_DIALOGS)
     type_text(name)
     keyboard("key", "Return")
-    try:
-        wait_for("the prompt closes", lambda: prompt() is None, 10)
-        took = True
-    except TimeoutError:
-        took = False
+    took = comes_true(lambda: prompt() is None, 10)
+    if not took:
         screenshot(f"{label}-prompt-no-keys")
     check(f"{label}: the name prompt takes the name from the keyboard", took)
     if not took:
@@ -345,11 +363,7 @@ def play_rows(label, rows):
             shot = screenshot(f"{label}-message-box")
             centred_on_main(label, "the message box", box_on_screen(shot), shot, PLACES_DIALOGS)
             keyboard("key", "Return")
-            try:
-                wait_for("the box closes", lambda: window(ANSWER_BOX) is None, 10)
-                closed = True
-            except TimeoutError:
-                closed = False
+            closed = comes_true(lambda: window(ANSWER_BOX) is None, 10)
             check(f"{label}: the message box closes with Enter", closed)
             if closed:
                 continue
@@ -374,6 +388,8 @@ def help_above(label, alone):
     elif field:
         where = "the game's own place" if PLATFORM == "xcb" else PLACES_NOT.get(DESKTOP, "")
         print(f"skipped: {label}: help window at {field[0]},{field[1]}: {where}", flush=True)
+    if DESKTOP == "mutter":
+        main_free_beside_help(label, main_frame, field, help_pixels(alone), help_pixels(with_help))
     press(find_all(main_frame, pyatspi.ROLE_PUSH_BUTTON, "Over KLEMPO", 1)[0])
     agree = "Ik heb de overeenkomst gelezen en ga akkoord"
     info = wait_for("the info window", lambda: next(
@@ -388,6 +404,54 @@ def help_above(label, alone):
     check(f"{label}: help stays above the main window after the info window",
           back - base > 0.8 * (shown - base), f"{base} / {shown} / {back}")
     check(f"{label}: the help window is still open", window(r"UITLEG") is not None)
+
+
+def on_screen(acc, main_frame):
+    """The middle of an object of the main window, on the screen."""
+    box = acc.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    x, y = box.x + box.width // 2, box.y + box.height // 2
+    if PLATFORM == "wayland":
+        # A Wayland client knows its windows only from their own corner. The
+        # main window fills the screen, with a frame as wide on the left, the
+        # right and the bottom, and its title bar (and a panel) above.
+        width, height = screen_size()
+        frame = main_frame.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+        side = (width - frame.width) // 2
+        x += side - frame.x
+        y += height - frame.height - side - frame.y
+    return x, y
+
+
+def screen_size():
+    size = subprocess.run(["xdotool", "getdisplaygeometry"], capture_output=True, text=True, check=True).stdout
+    return tuple(map(int, size.split()))
+
+
+def main_free_beside_help(label, main_frame, field, base, shown):
+    """On mutter, where the game marks the help window modal while it maps, the
+    mark must not stay: a click on the main window's music switch, beside the
+    open help window, gives the main window the keyboard and switches the
+    music, and the help window stays above."""
+    music = find_all(main_frame, pyatspi.ROLE_CHECK_BOX, re.compile(r"^MUZIEK"), 4)[0]
+    was = music.getState().contains(pyatspi.STATE_CHECKED)
+    x, y = on_screen(music, main_frame)
+    # The help window's field and its title bar and frame around it.
+    if field and field[0] - 20 <= x <= field[2] + 20 and field[1] - 60 <= y <= field[3] + 80:
+        print(f"skipped: {label}: the help window covers the music switch", flush=True)
+        return
+    # Through AT-SPI, which moves mutter's pointer by mutter's remote desktop
+    # interface: a pointer moved in the X server it is nested in does not
+    # reach its clients.
+    pyatspi.Registry.generateMouseEvent(x, y, pyatspi.MOUSE_ABS)
+    time.sleep(0.3)
+    pyatspi.Registry.generateMouseEvent(x, y, pyatspi.MOUSE_B1C)
+    took = comes_true(lambda: active(main_window()), 5)
+    time.sleep(0.5)
+    clicked = help_pixels(screenshot(f"{label}-help-click"))
+    check(f"{label}: a click on the main window beside the help window gives it the keyboard", took)
+    check(f"{label}: that click switches the music", music.getState().contains(pyatspi.STATE_CHECKED) != was)
+    check(f"{label}: the help window stays open above the main window",
+          window(r"UITLEG") is not None and clicked - base > 0.8 * (shown - base), f"{base} / {shown} / {clicked}")
 
 
 def has_activation():
@@ -425,11 +489,7 @@ def second_start_from_launcher(label, home, game):
             check(f"{label}: the launcher hands only DESKTOP_STARTUP_ID",
                   "DESKTOP_STARTUP_ID" in handed and "XDG_ACTIVATION_TOKEN" not in handed,
                   ", ".join(k for k in handed if k in ("DESKTOP_STARTUP_ID", "XDG_ACTIVATION_TOKEN")) or "neither")
-        try:
-            wait_for("the game in front", lambda: active(main_window()), 15)
-            raised = True
-        except TimeoutError:
-            raised = False
+        raised = comes_true(lambda: active(main_window()), 15)
         time.sleep(1.5)
         front = screenshot(f"{label}-raised")
         check(f"{label}: the second start raises the game over the launcher", raised and find_grey_lines(front))
