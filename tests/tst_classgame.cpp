@@ -116,7 +116,9 @@ void tst_ClassGame::theDieFollowsTheClassUnlessThisPcChose()
              ClassWriter::Outcome::Sent);
     c.g->playSeries();
     QTRY_COMPARE(c.seriesInOwnFile(), 1);
-    // From the next series on, the die lands on the class's table.
+    // The folder is read again after the series went into it; from the next
+    // series on, the die lands on the class's table.
+    QVERIFY(c.g->w->seriesFlow().waitForClassFolder(5000));
     c.nextSeries();
     c.g->playSeries();
     QCOMPARE(c.dieValues(), QList<int>(10, 8));
