@@ -569,10 +569,13 @@ void TestSingleInstance::aKnockOfAnotherAccountIsNotHeard()
     const pid_t child = ::fork();
     if (child == 0) {
         const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
-        const bool knocked = becomeNobody()
-                             && ::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0
-                             && ::send(fd, message.constData(), size_t(message.size()), MSG_NOSIGNAL) > 0;
-        _exit(knocked ? 0 : 1);
+        const bool reached = becomeNobody()
+                             && ::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
+        // The game may hang up on a stranger before the message is out: that
+        // too is a knock it did not hear.
+        if (reached)
+            (void)::send(fd, message.constData(), size_t(message.size()), MSG_NOSIGNAL);
+        _exit(reached ? 0 : 1);
     }
     int status = -1;
     QCOMPARE(::waitpid(child, &status, 0), child);
