@@ -61,6 +61,7 @@ public:
     void answered(int f, bool right, int ms, double now) override;
     // What the model counts as known (tafix-oefenplan --bekend).
     std::array<bool, kFacts> known() const;
+    const PracticeSession& session() const { return m_session; }
 
 private:
     PracticeSession m_session;

@@ -65,6 +65,15 @@ struct LearnerParameters {
     // against the expected chance, within +-maxPriorShift.
     double priorStep = 0.5;
     double maxPriorShift = 3.0;
+    // The chance that a fact is known for good, a logistic of its evidence
+    // (see LearnerModel::knownFeatures), and the chance from which on the
+    // model counts it known. Answers at least dayGap seconds apart belong
+    // to different days.
+    static constexpr int KnownFeatures = 15;
+    double knownWeights[KnownFeatures] = {-2.274, -0.036, 0.149, 2.017, -0.474, 2.623, -0.231, -0.621,
+                                          0.992,  -0.524, -1.480, -1.622, 0.888, 2.539, 1.733};
+    double knownEvidence = 0.9;
+    double dayGap = 4 * 3600.0;
 };
 
 // What one child knows of every fact k x d (k 1..10, d 1..10), from the
@@ -111,6 +120,14 @@ public:
     // The stability k x d would have after an answer of this grade now.
     double stabilityAfter(int k, int d, double when, FactMemory::Grade grade) const;
     double difficulty(int k, int d) const;
+    // The chance that k x d is known for good: a logistic (as in half-life
+    // regression, Settles & Meeder 2016) of what its answers show: on how
+    // many days it was asked and how many of them in a row right and fluent
+    // first time, its wrong answers, how fast its first answer and the first
+    // of its latest day were, the pause before that, its kind and stability.
+    // 0 for a fact never asked.
+    double knownChance(int k, int d) const;
+    std::array<double, Parameters::KnownFeatures> knownFeatures(int k, int d) const;
     FactMemory::Grade grade(bool right, int ms) const;
     // The fixed part of this child's answer time (milliseconds).
     double fixedMs() const;

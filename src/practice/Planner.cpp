@@ -98,6 +98,16 @@ double Planner::gain(const LearnerModel& model, const Fact& fact, double now) co
     return reached && value > 0 ? m_parameters.keepValue * value : value;
 }
 
+double Planner::worth(const LearnerModel& model, const Fact& fact, double now) const
+{
+    const FactMemory& memory = model.fact(fact.k, fact.d);
+    if (model.known(fact.k, fact.d))
+        return std::min(0.0, gain(model, fact, now)) - 1.0 + gain(model, fact, now);
+    const double unknown = 1.0 - (memory.seen() ? model.knownChance(fact.k, fact.d) : model.recall(fact.k, fact.d, now));
+    const bool thisSitting = memory.seen() && now - memory.last() < LearnerModel::SittingGap;
+    return unknown * (thisSitting ? m_parameters.sittingValue : 1.0) + m_parameters.gainWeight * gain(model, fact, now);
+}
+
 Planner::Fact Planner::next(const LearnerModel& model, const QList<Asked>& series, double now) const
 {
     const int at = int(series.size());
@@ -181,7 +191,7 @@ Planner::Fact Planner::next(const LearnerModel& model, const QList<Asked>& serie
             return wrong;
     }
     // 3. The most gain towards known.
-    if (const Fact* chosen = best([&](const Fact& fact) { return gain(model, fact, now) - spread(fact); }))
+    if (const Fact* chosen = best([&](const Fact& fact) { return worth(model, fact, now) - spread(fact); }))
         return *chosen;
     // Only the fact just asked is left (a single table of one fact...).
     return last.k > 0 ? last : m_facts.first();

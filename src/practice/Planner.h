@@ -42,6 +42,11 @@ struct PlannerParameters {
     double sureJitter = 0.3;
     // What keeping a known fact known is worth, against making one known.
     double keepValue = 0.1;
+    // What asking a fact not yet known is worth: the chance that it is not
+    // known, by this share when it was asked in this sitting already, plus
+    // its gain towards the target stability by this weight.
+    double sittingValue = 0.3;
+    double gainWeight = 0.0;
 };
 
 // Chooses the next exercise k x d (k 1..10, d one of the ticked tables) from
@@ -53,13 +58,13 @@ struct PlannerParameters {
 //     right the one that gains most, or else the surest;
 //  2. a fact answered wrong in this series comes back Repeat exercises later
 //     (or at the last exercise);
-//  3. otherwise the fact whose practice now gains most towards the target
-//     stability (Pavlik & Anderson's optimal practice: the most gain per
-//     exercise; reaching the target counts extra, as the last step of the cost
-//     to reach it in Ye, Su & Cao's scheduler), from the model's chance of a
-//     right answer now and the stability it would have after a right or a
-//     wrong one. A fact at the target gains only when its chance of recall
-//     tomorrow fell below KnownChance: then it comes back.
+//  3. otherwise the fact most likely not known yet: for a fact asked, one
+//     less the model's chance that it is known for good (knownChance); for a
+//     fact never asked, one less the chance the child knows it already (by
+//     its kind and its mirror d x k). A fact asked in this sitting counts
+//     less (a repeat the same day shows little). A known fact comes last,
+//     unless its chance of recall tomorrow fell below KnownChance: then its
+//     gain towards the target stability brings it back (see gain()).
 // No fact comes twice in a row or more than twice in a series, and facts that
 // are easily mixed up (7 x 8 and 6 x 9, 6 x 8 and 7 x 8) are not asked one
 // after the other, unless nothing else is left. Ties are broken at random, the
@@ -105,6 +110,10 @@ public:
     static double sureness(const LearnerModel& model, const Fact& fact, double now);
     // What practising k x d now gains towards known (see above).
     double gain(const LearnerModel& model, const Fact& fact, double now) const;
+    // What asking k x d now is worth: for a fact not known, the chance that
+    // it is not known yet (asked in this sitting already, less); for a known
+    // one, what keeping it known gains.
+    double worth(const LearnerModel& model, const Fact& fact, double now) const;
 
     // Facts easily mixed up: the same fact in the other order; or, both
     // products 20 or more, one factor the same and the other one apart, or
