@@ -102,6 +102,9 @@ private slots:
     void everyTableCanBecomeKnown_data();
     void everyTableCanBecomeKnown();
     void aNewFactFadesOvernightButIsNotGone();
+    void knownTakesEvidence_data();
+    void knownTakesEvidence();
+    void factsNotYetKnownComeFirst();
     void childsOwnTypingTimeIsFitted();
     void childsRateOfForgettingIsFitted_data();
     void childsRateOfForgettingIsFitted();
@@ -379,6 +382,53 @@ void TestPractice::aNewFactFadesOvernightButIsNotGone()
     // A night and a weekend: more forgotten, but not all.
     QVERIFY(model.recall(7, 8, kNow + 3 * kDay) < tomorrow);
     QVERIFY(model.recall(7, 8, kNow + 3 * kDay) > 0.1);
+}
+
+void TestPractice::knownTakesEvidence_data()
+{
+    QTest::addColumn<Answers>("answers");
+    QTest::addColumn<bool>("known");
+    QTest::newRow("right and fast the first time") << Answers{{0, true, 2000}} << true;
+    QTest::newRow("right but slowly the first time") << Answers{{0, true, 4800}} << false;
+    QTest::newRow("wrong, then right twice in one sitting")
+        << Answers{{4 * kMinute, false, 9000}, {2 * kMinute, true, 3000}, {0, true, 2500}} << false;
+    QTest::newRow("wrong, then right and fast on five days")
+        << Answers{{7 * kDay, false, 9000}, {6 * kDay, true, 2500}, {4 * kDay, true, 2200}, {3 * kDay, true, 2000},
+                   {kDay, true, 2000}, {0, true, 2000}}
+        << true;
+    QTest::newRow("right and fast for days, wrong today")
+        << Answers{{3 * kDay, true, 2000}, {2 * kDay, true, 2000}, {kDay, true, 2000}, {0, false, 9000}} << false;
+}
+
+void TestPractice::knownTakesEvidence()
+{
+    QFETCH(Answers, answers);
+    QFETCH(bool, known);
+    LearnerModel model;
+    QList<std::tuple<int, int, Answer>> all;
+    for (const Answer& a : answers)
+        all << std::tuple{4, 7, a};
+    feed(model, all);
+    QVERIFY2(model.known(4, 7) == known, qPrintable(QString::number(model.knownChance(4, 7))));
+}
+
+void TestPractice::factsNotYetKnownComeFirst()
+{
+    // Yesterday 1 to 5 x 7 right and fast, 6 to 10 x 7 wrong: today the
+    // wrong ones come first, each once, before any of the known ones.
+    PracticeSession session({7}, 5);
+    for (int k = 1; k <= 10; ++k)
+        session.model().add(kNow - kDay + k * 12, k, 7, k <= 5, k <= 5 ? 2000 : 9000);
+    session.startSeries();
+    QSet<int> first;
+    for (int i = 0; i < 5; ++i) {
+        const double now = kNow + i * 12;
+        const Planner::Fact fact = session.next(now);
+        QVERIFY2(fact.k >= 6 && fact.d == 7, qPrintable(QStringLiteral("%1 x %2").arg(fact.k).arg(fact.d)));
+        first << fact.k;
+        session.answered(now, fact.k, fact.d, true, 3000);
+    }
+    QCOMPARE(first.size(), 5);
 }
 
 void TestPractice::childsOwnTypingTimeIsFitted()

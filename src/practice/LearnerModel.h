@@ -70,8 +70,9 @@ struct LearnerParameters {
     // model counts it known. Answers at least dayGap seconds apart belong
     // to different days.
     static constexpr int KnownFeatures = 15;
-    double knownWeights[KnownFeatures] = {-2.274, -0.036, 0.149, 2.017, -0.474, 2.623, -0.231, -0.621,
-                                          0.992,  -0.524, -1.480, -1.622, 0.888, 2.539, 1.733};
+    // Fitted with tools/fit-known on the simulated children of bench/learning.
+    double knownWeights[KnownFeatures] = {-2.577, -0.061, 0.139, 1.659, -0.458, 3.447, -0.264, -0.511,
+                                          0.827,  -0.567, -1.400, -1.698, 0.767, 2.993, 1.368};
     double knownEvidence = 0.9;
     double dayGap = 4 * 3600.0;
 };

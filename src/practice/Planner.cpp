@@ -102,7 +102,7 @@ double Planner::worth(const LearnerModel& model, const Fact& fact, double now) c
 {
     const FactMemory& memory = model.fact(fact.k, fact.d);
     if (model.known(fact.k, fact.d))
-        return std::min(0.0, gain(model, fact, now)) - 1.0 + gain(model, fact, now);
+        return gain(model, fact, now) - 1.0;
     const double unknown = 1.0 - (memory.seen() ? model.knownChance(fact.k, fact.d) : model.recall(fact.k, fact.d, now));
     const bool thisSitting = memory.seen() && now - memory.last() < LearnerModel::SittingGap;
     return unknown * (thisSitting ? m_parameters.sittingValue : 1.0) + m_parameters.gainWeight * gain(model, fact, now);

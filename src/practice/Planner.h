@@ -45,8 +45,8 @@ struct PlannerParameters {
     // What asking a fact not yet known is worth: the chance that it is not
     // known, by this share when it was asked in this sitting already, plus
     // its gain towards the target stability by this weight.
-    double sittingValue = 0.3;
-    double gainWeight = 0.0;
+    double sittingValue = 0.15;
+    double gainWeight = 0.5;
 };
 
 // Chooses the next exercise k x d (k 1..10, d one of the ticked tables) from
