@@ -6,10 +6,12 @@
 // honest when the simulator counts all ten facts of its table as known at
 // that moment. See bench/README.md.
 //
-//   diplomas [--children N] [--days N] [--ms MS]
+//   diplomas [--children N] [--days N] [--span N] [--ms MS] [--any]
 //
-// --days and --ms change the rules for this run: the days a fact must be
-// right and fluent at its first answer, and the time that counts as fluent.
+// --days, --span and --ms change the rules for this run: the days a fact must
+// be right and fluent at its first answer, the days from the first of them to
+// the last, and the time that counts as fluent; --any counts a day on which
+// any answer was right and fluent (and nothing starts the count again).
 
 #include "Choosers.h"
 #include "LearnerFamilies.h"
@@ -38,18 +40,18 @@ struct Count {
     long childrenWithOne = 0;
 };
 
-std::unique_ptr<Chooser> chooser(Way way, unsigned seed)
+std::unique_ptr<Chooser> chooser(Way way, unsigned seed, const DiplomaParameters& parameters)
 {
     if (way == Die)
         return std::make_unique<DieChooser>(seed);
     if (way == Leitner)
         return std::make_unique<LeitnerChooser>();
-    return std::make_unique<SlimChooser>(seed, LearnerParameters{}, PlannerParameters{});
+    return std::make_unique<SlimChooser>(seed, LearnerParameters{}, PlannerParameters{}, parameters);
 }
 
 Count run(Child child, Way way, unsigned seed, const DiplomaParameters& parameters)
 {
-    const std::unique_ptr<Chooser> choose = chooser(way, seed);
+    const std::unique_ptr<Chooser> choose = chooser(way, seed, parameters);
     Diplomas rules(parameters);
     std::array<bool, 11> given{};
     Count count;
@@ -102,6 +104,7 @@ int main(int argc, char** argv)
     parameters.daysNeeded = option("--days", parameters.daysNeeded);
     parameters.fluentMs = option("--ms", parameters.fluentMs);
     parameters.spanDays = option("--span", parameters.spanDays);
+    parameters.firstTry = !arguments.contains(QLatin1String("--any"));
 
     QTextStream out(stdout);
     out << "Children: " << children << " per family, tables 1-10, 3 series of 10 a day, 5 days a week, "

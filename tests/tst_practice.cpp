@@ -105,6 +105,7 @@ private slots:
     void knownTakesEvidence_data();
     void knownTakesEvidence();
     void factsNotYetKnownComeFirst();
+    void knownTableWithoutDiplomaComesBackOnALaterDay();
     void childsOwnTypingTimeIsFitted();
     void childsRateOfForgettingIsFitted_data();
     void childsRateOfForgettingIsFitted();
@@ -429,6 +430,56 @@ void TestPractice::factsNotYetKnownComeFirst()
         session.answered(now, fact.k, fact.d, true, 3000);
     }
     QCOMPARE(first.size(), 5);
+}
+
+void TestPractice::knownTableWithoutDiplomaComesBackOnALaterDay()
+{
+    // Table 3 right and fast at every first try on four days: known, but a
+    // diploma takes five. Tables 6 to 9 never asked. Then two days, three
+    // series a day, everything right: the facts of table 3 asked each day.
+    auto table3 = [](bool earned) {
+        PracticeSession session({3, 6, 7, 8, 9}, 5);
+        for (int day = 4; day >= 1; --day) {
+            session.startSeries();
+            for (int k = 1; k <= 10; ++k)
+                session.answered(kNow - day * kDay + k * 12, k, 3, true, 2000);
+        }
+        if (earned)
+            session.setEarned({3});
+        QList<QList<int>> asked(3);
+        for (int k = 1; k <= 10; ++k) {
+            if (!session.model().known(k, 3))
+                asked[2] << k;
+        }
+        const QList<Series> played = play(session, 2, [](const Planner::Fact&) { return std::pair{true, 2500}; });
+        for (int s = 0; s < played.size(); ++s) {
+            // At most two a series: the rest goes to learning.
+            if (std::count_if(played[s].begin(), played[s].end(), [](const Planner::Fact& f) { return f.d == 3; }) > 2)
+                asked[2] << 0;
+            for (const Planner::Fact& fact : played[s]) {
+                if (fact.d == 3)
+                    asked[s / 3] << fact.k;
+            }
+        }
+        return asked;
+    };
+    // The third list: facts of table 3 not known before, or 0 for a series
+    // with more than two of them.
+    const QList<QList<int>> waiting = table3(false);
+    const QList<QList<int>> earned = table3(true);
+    QCOMPARE(waiting[2], QList<int>{});
+    QCOMPARE(earned[2], QList<int>{});
+    QSet<int> confirmed;
+    for (const QList<int>& day : waiting.mid(0, 2)) {
+        // Each a first try of the day: once a day at most.
+        QCOMPARE(QSet<int>(day.begin(), day.end()).size(), day.size());
+        confirmed += QSet<int>(day.begin(), day.end());
+    }
+    // Once earned, a known fact comes only now and then, to vary a series.
+    QSet<int> varied;
+    for (const QList<int>& day : earned.mid(0, 2))
+        varied += QSet<int>(day.begin(), day.end());
+    QVERIFY2(confirmed.size() >= varied.size() + 2, qPrintable(QStringLiteral("%1 against %2").arg(confirmed.size()).arg(varied.size())));
 }
 
 void TestPractice::childsOwnTypingTimeIsFitted()

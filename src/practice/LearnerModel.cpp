@@ -146,7 +146,7 @@ void LearnerModel::addSeries(const SeriesRecord& record)
     }
 }
 
-void LearnerModel::addHistory(const QList<SeriesRecord>& records, const QString& name)
+QList<const SeriesRecord*> LearnerModel::childsSeries(const QList<SeriesRecord>& records, const QString& name)
 {
     // Names are kept in the history as the score file keeps them.
     const QString stored = HistoryFile::storedName(name);
@@ -155,8 +155,13 @@ void LearnerModel::addHistory(const QList<SeriesRecord>& records, const QString&
         if (record.name == name || record.name == stored)
             mine << &record;
     }
-    for (qsizetype i = std::max<qsizetype>(0, mine.size() - NewestSeries); i < mine.size(); ++i)
-        addSeries(*mine[i]);
+    return mine.mid(std::max<qsizetype>(0, mine.size() - NewestSeries));
+}
+
+void LearnerModel::addHistory(const QList<SeriesRecord>& records, const QString& name)
+{
+    for (const SeriesRecord* record : childsSeries(records, name))
+        addSeries(*record);
 }
 
 const FactMemory& LearnerModel::fact(int k, int d) const

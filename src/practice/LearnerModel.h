@@ -112,6 +112,8 @@ public:
     void addSeries(const SeriesRecord& record);
     // The series of one child, oldest first (the newest NewestSeries of them).
     void addHistory(const QList<SeriesRecord>& records, const QString& name);
+    // Those series of records.
+    static QList<const SeriesRecord*> childsSeries(const QList<SeriesRecord>& records, const QString& name);
 
     const FactMemory& fact(int k, int d) const;
     // The chance of recall of k x d at the given time; for a fact never asked

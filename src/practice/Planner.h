@@ -47,6 +47,9 @@ struct PlannerParameters {
     // its gain towards the target stability by this weight.
     double sittingValue = 0.15;
     double gainWeight = 0.5;
+    // At most this many exercises a series of the tables that have facts to
+    // confirm for their diploma.
+    double confirmPerSeries = 2;
 };
 
 // Chooses the next exercise k x d (k 1..10, d one of the ticked tables) from
@@ -58,7 +61,10 @@ struct PlannerParameters {
 //     right the one that gains most, or else the surest;
 //  2. a fact answered wrong in this series comes back Repeat exercises later
 //     (or at the last exercise);
-//  3. otherwise the fact most likely not known yet: for a fact asked, one
+//  3. a fact to confirm for its table's diploma (see PracticeSession::
+//     toConfirm): the one asked longest ago, while the series has fewer than
+//     confirmPerSeries exercises of the tables with such facts;
+//  4. otherwise the fact most likely not known yet: for a fact asked, one
 //     less the model's chance that it is known for good (knownChance); for a
 //     fact never asked, one less the chance the child knows it already (by
 //     its kind and its mirror d x k). A fact asked in this sitting counts
@@ -94,8 +100,9 @@ public:
     Planner(const QList<int>& tables, unsigned seed = 0, const Parameters& parameters = {});
 
     // The next exercise, with the answers of the series so far (already in the
-    // model) and the time now (seconds since the epoch).
-    Fact next(const LearnerModel& model, const QList<Asked>& series, double now) const;
+    // model), the time now (seconds since the epoch) and the facts to confirm.
+    Fact next(const LearnerModel& model, const QList<Asked>& series, double now,
+              const QList<Fact>& confirm = {}) const;
 
     // The facts asked whose chance of recall tomorrow is below `below`,
     // weakest first, at most count of them: what will come back often.
