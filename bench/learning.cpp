@@ -186,7 +186,7 @@ std::map<QString, double*> parameterNames(Settings& s)
         {"successAim", &s.planner.successAim}, {"successSlack", &s.planner.successSlack},
         {"spread", &s.planner.spread}, {"jitter", &s.planner.jitter},
         {"sureChance", &s.planner.sureChance}, {"sureGain", &s.planner.sureGain}, {"sureWeight", &s.planner.sureWeight}, {"sureJitter", &s.planner.sureJitter}, {"finishValue", &s.planner.finishValue}, {"keepValue", &s.planner.keepValue},
-        {"sittingValue", &s.planner.sittingValue}, {"gainWeight", &s.planner.gainWeight}, {"confirmPerSeries", &s.planner.confirmPerSeries}, {"knownEvidence", &s.model.knownEvidence}, {"dayGap", &s.model.dayGap}};
+        {"sittingValue", &s.planner.sittingValue}, {"gainWeight", &s.planner.gainWeight}, {"confirmPerSeries", &s.planner.confirmPerSeries}, {"confirmFree", &s.planner.confirmFree}, {"knownEvidence", &s.model.knownEvidence}, {"dayGap", &s.model.dayGap}};
     for (int i = 0; i < 4; ++i) {
         names[QStringLiteral("first%1").arg(i)] = &s.model.first[i];
         names[QStringLiteral("shortTerm%1").arg(i)] = &s.model.shortTerm[i];

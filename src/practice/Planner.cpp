@@ -202,7 +202,7 @@ Planner::Fact Planner::next(const LearnerModel& model, const QList<Asked>& serie
     }));
     const bool worthLittle = chosen
         && (model.known(chosen->k, chosen->d) || now - model.fact(chosen->k, chosen->d).last() < LearnerModel::SittingGap);
-    if (worthLittle && confirming < m_parameters.confirmPerSeries) {
+    if ((worthLittle || confirming < m_parameters.confirmFree) && confirming < m_parameters.confirmPerSeries) {
         if (const Fact* confirmed = best(
                 [&](const Fact& fact) { return std::log1p(std::max(0.0, now - model.fact(fact.k, fact.d).last()) / Day); },
                 &confirm, true))

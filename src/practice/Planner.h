@@ -48,8 +48,10 @@ struct PlannerParameters {
     double sittingValue = 0.15;
     double gainWeight = 0.5;
     // At most this many exercises a series of the tables that have facts to
-    // confirm for their diploma.
+    // confirm for their diploma; the first confirmFree of them in any place,
+    // the others only in the place of a fact that is worth little now.
     double confirmPerSeries = 2;
+    double confirmFree = 0;
 };
 
 // Chooses the next exercise k x d (k 1..10, d one of the ticked tables) from
