@@ -63,9 +63,11 @@ struct PlannerParameters {
 //     right the one that gains most, or else the surest;
 //  2. a fact answered wrong in this series comes back Repeat exercises later
 //     (or at the last exercise);
-//  3. a fact to confirm for its table's diploma (see PracticeSession::
-//     toConfirm): the one asked longest ago, while the series has fewer than
-//     confirmPerSeries exercises of the tables with such facts;
+//  3. when the fact 4. would choose is known already or was asked in this
+//     sitting (worth little now), a fact to confirm for its table's diploma
+//     (see PracticeSession::toConfirm), the one asked longest ago, while the
+//     series has fewer than confirmPerSeries exercises of the tables with
+//     such facts;
 //  4. otherwise the fact most likely not known yet: for a fact asked, one
 //     less the model's chance that it is known for good (knownChance); for a
 //     fact never asked, one less the chance the child knows it already (by
