@@ -49,8 +49,9 @@ void LeitnerChooser::answered(int f, bool right, int, double now)
     m_previous = f;
 }
 
-SlimChooser::SlimChooser(unsigned seed, const LearnerParameters& model, const PlannerParameters& planner)
-    : m_session({1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, seed, model, planner)
+SlimChooser::SlimChooser(unsigned seed, const LearnerParameters& model, const PlannerParameters& planner,
+                         const DiplomaParameters& diplomas)
+    : m_session({1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, seed, model, planner, diplomas)
 {
 }
 

@@ -55,12 +55,14 @@ private:
 // The game's own planner and learner model, seeing what the game sees.
 class SlimChooser : public Chooser {
 public:
-    SlimChooser(unsigned seed, const LearnerParameters& model, const PlannerParameters& planner);
+    SlimChooser(unsigned seed, const LearnerParameters& model, const PlannerParameters& planner,
+                const DiplomaParameters& diplomas = {});
     void startSeries() override { m_session.startSeries(); }
     int next(double now, const Child& child) override;
     void answered(int f, bool right, int ms, double now) override;
     // What the model counts as known (tafix-oefenplan --bekend).
     std::array<bool, kFacts> known() const;
+    const PracticeSession& session() const { return m_session; }
 
 private:
     PracticeSession m_session;

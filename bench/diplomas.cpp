@@ -6,10 +6,15 @@
 // honest when the simulator counts all ten facts of its table as known at
 // that moment. See bench/README.md.
 //
-//   diplomas [--children N] [--days N] [--ms MS]
+//   diplomas [--children N] [--days N] [--span N] [--ms MS] [--any]
+//            [--confirm N] [--confirm-free N]
 //
-// --days and --ms change the rules for this run: the days a fact must be
-// right and fluent at its first answer, and the time that counts as fluent.
+// --days, --span and --ms change the rules for this run: the days a fact must
+// be right and fluent at its first answer, the days from the first of them to
+// the last, and the time that counts as fluent; --any counts a day on which
+// any answer was right and fluent (and nothing starts the count again).
+// --confirm and --confirm-free change how many exercises a series Slim
+// oefenen gives to confirming known tables (PlannerParameters).
 
 #include "Choosers.h"
 #include "LearnerFamilies.h"
@@ -19,6 +24,7 @@
 #include <QDateTime>
 #include <QTextStream>
 
+#include <algorithm>
 #include <atomic>
 #include <thread>
 #include <vector>
@@ -36,20 +42,31 @@ struct Count {
     long honest = 0;
     long children = 0;
     long childrenWithOne = 0;
+    // Children with a diploma of an easy table (1, 2, 5 or 10) after three
+    // school weeks, and the school days on which those diplomas came.
+    long easyEarly = 0;
+    std::vector<int> easyDays;
 };
 
-std::unique_ptr<Chooser> chooser(Way way, unsigned seed)
+constexpr int kEarlyDays = 15;
+bool isEasy(int table)
+{
+    return table == 1 || table == 2 || table == 5 || table == 10;
+}
+
+std::unique_ptr<Chooser> chooser(Way way, unsigned seed, const DiplomaParameters& parameters,
+                                 const PlannerParameters& planner)
 {
     if (way == Die)
         return std::make_unique<DieChooser>(seed);
     if (way == Leitner)
         return std::make_unique<LeitnerChooser>();
-    return std::make_unique<SlimChooser>(seed, LearnerParameters{}, PlannerParameters{});
+    return std::make_unique<SlimChooser>(seed, LearnerParameters{}, planner, parameters);
 }
 
-Count run(Child child, Way way, unsigned seed, const DiplomaParameters& parameters)
+Count run(Child child, Way way, unsigned seed, const DiplomaParameters& parameters, const PlannerParameters& planner)
 {
-    const std::unique_ptr<Chooser> choose = chooser(way, seed);
+    const std::unique_ptr<Chooser> choose = chooser(way, seed, parameters, planner);
     Diplomas rules(parameters);
     std::array<bool, 11> given{};
     Count count;
@@ -79,6 +96,10 @@ Count run(Child child, Way way, unsigned seed, const DiplomaParameters& paramete
                 for (int k = 1; k <= 10; ++k)
                     known = known && child.known(factIndex(k, table));
                 count.honest += known ? 1 : 0;
+                if (isEasy(table)) {
+                    count.easyDays.push_back(day + 1);
+                    count.easyEarly = count.easyEarly || day < kEarlyDays;
+                }
             }
         }
     }
@@ -102,12 +123,17 @@ int main(int argc, char** argv)
     parameters.daysNeeded = option("--days", parameters.daysNeeded);
     parameters.fluentMs = option("--ms", parameters.fluentMs);
     parameters.spanDays = option("--span", parameters.spanDays);
+    parameters.firstTry = !arguments.contains(QLatin1String("--any"));
+    PlannerParameters planner;
+    planner.confirmPerSeries = option("--confirm", int(planner.confirmPerSeries));
+    planner.confirmFree = option("--confirm-free", int(planner.confirmFree));
 
     QTextStream out(stdout);
     out << "Children: " << children << " per family, tables 1-10, 3 series of 10 a day, 5 days a week, "
         << kDays << " school days\n\n";
-    out << "| Family | Way of choosing | Diplomas given | Per child | Children with one | Honest |\n"
-           "|---|---|---|---|---|---|\n";
+    out << "| Family | Way of choosing | Diplomas given | Per child | Children with one | Honest "
+           "| Easy table by day " << kEarlyDays << " | Easy tables: median day |\n"
+           "|---|---|---|---|---|---|---|---|\n";
     Count all;
     for (Family family : kFamilies) {
         for (int way = 0; way < Ways; ++way) {
@@ -116,7 +142,7 @@ int main(int argc, char** argv)
             auto work = [&] {
                 for (int c = next++; c < children; c = next++) {
                     const unsigned seed = 1000u + unsigned(c);
-                    counts[size_t(c)] = run(Child(family, seed), Way(way), seed, parameters);
+                    counts[size_t(c)] = run(Child(family, seed), Way(way), seed, parameters, planner);
                 }
             };
             std::vector<std::thread> threads;
@@ -130,13 +156,18 @@ int main(int argc, char** argv)
                 sum.honest += c.honest;
                 sum.children += c.children;
                 sum.childrenWithOne += c.childrenWithOne;
+                sum.easyEarly += c.easyEarly;
+                sum.easyDays.insert(sum.easyDays.end(), c.easyDays.begin(), c.easyDays.end());
             }
+            std::sort(sum.easyDays.begin(), sum.easyDays.end());
             all.given += sum.given;
             all.honest += sum.honest;
             out << "| " << QString::fromStdString(familyName(family)) << " | " << kWayNames[way] << " | "
                 << sum.given << " | " << QString::number(double(sum.given) / sum.children, 'f', 1) << " | "
                 << QString::number(100.0 * sum.childrenWithOne / sum.children, 'f', 0) << " % | "
                 << (sum.given ? QString::number(100.0 * sum.honest / sum.given, 'f', 1) + " %" : QStringLiteral("-"))
+                << " | " << QString::number(100.0 * sum.easyEarly / sum.children, 'f', 0) << " % | "
+                << (sum.easyDays.empty() ? QStringLiteral("-") : QString::number(sum.easyDays[sum.easyDays.size() / 2]))
                 << " |\n";
             out.flush();
         }

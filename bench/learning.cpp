@@ -7,12 +7,15 @@
 // See bench/README.md.
 //
 //   learning [--children N] [--csv FILE] [--family A|B|C|D] [--tune]
-//            [--set name=value ...]
+//            [--set name=value ...] [--profile] [--evidence FILE]
 //
 // --tune runs only the families that parameters may be chosen on: the one
 // kept aside (B) is left out. --set changes a parameter of the learner model
 // or the planner for this run (the names are those of LearnerParameters and
-// PlannerParameters).
+// PlannerParameters). --profile also prints where each way's exercises went.
+// --evidence writes, for Slim oefenen, every fact asked at the end of every
+// other school day: its kind, whether it is truly known, whether the model
+// counts it known, the day, and the features of LearnerModel::knownFeatures.
 
 #include "Choosers.h"
 #include "LearnerFamilies.h"
@@ -22,7 +25,10 @@
 #include <QTextStream>
 
 #include <algorithm>
+#include <array>
 #include <atomic>
+#include <mutex>
+#include <cstdio>
 #include <cmath>
 #include <map>
 #include <thread>
@@ -51,7 +57,16 @@ struct Outcome {
     // truly are, summed over the ends of all school days.
     long bekend = 0;
     long bekendTrue = 0;
+    // Where the exercises went: a fact asked for the first time (truly known
+    // or not); one asked before and truly known, then in the same sitting or
+    // not; one asked before and not truly known, the same sitting or not.
+    std::array<int, 6> where{};
 };
+
+enum Where { FirstKnown, FirstNot, AgainKnownSitting, AgainKnownLater, LearningSitting, LearningLater, Wheres };
+const char* const kWhereNames[Wheres] = {"first ask, known", "first ask, not known", "again, known, same sitting",
+                                         "again, known, later day", "again, learning, same sitting",
+                                         "again, learning, later day"};
 
 struct Settings {
     LearnerParameters model;
@@ -72,6 +87,11 @@ std::unique_ptr<Chooser> makeChooser(Way way, unsigned seed, const Settings& set
     }
 }
 
+// --evidence: what the learner model knows of each fact asked, and the truth,
+// at the end of every other school day (for tools/fit-known).
+std::FILE* evidenceFile = nullptr;
+std::mutex evidenceMutex;
+
 Outcome run(Child child, Way way, unsigned seed, const Settings& settings)
 {
     const std::unique_ptr<Chooser> chooser = makeChooser(way, seed, settings);
@@ -80,6 +100,8 @@ Outcome run(Child child, Way way, unsigned seed, const Settings& settings)
     // exercises twelve seconds apart.
     const double start = 1798761600.0;
     int known = child.knownCount();
+    std::array<int, kFacts> lastDay;
+    lastDay.fill(-1);
     for (int day = 0; day < kMaxDays && known < kFacts; ++day) {
         const double calendar = day + 2 * (day / 5);
         int previous = -1;
@@ -88,7 +110,13 @@ Outcome run(Child child, Way way, unsigned seed, const Settings& settings)
             for (int e = 0; e < 10; ++e) {
                 const double now = start + calendar * kDay + 16 * 3600.0 + s * 240.0 + e * 12.0;
                 const int f = chooser->next(now, child);
-                outcome.onKnown += child.known(f) ? 1 : 0;
+                const bool truly = child.known(f);
+                outcome.onKnown += truly ? 1 : 0;
+                const bool sameSitting = lastDay[f] == day;
+                ++outcome.where[lastDay[f] < 0 ? (truly ? FirstKnown : FirstNot)
+                                    : truly ? (sameSitting ? AgainKnownSitting : AgainKnownLater)
+                                            : (sameSitting ? LearningSitting : LearningLater)];
+                lastDay[f] = day;
                 const auto [right, ms] = child.answer(f, now, previous);
                 chooser->answered(f, right, ms, now);
                 previous = f;
@@ -97,6 +125,19 @@ Outcome run(Child child, Way way, unsigned seed, const Settings& settings)
             }
         }
         known = child.knownCount();
+        if (evidenceFile && way == Slim && day % 2 == 0) {
+            const auto* slim = static_cast<SlimChooser*>(chooser.get());
+            const LearnerModel& model = slim->session().model();
+            std::lock_guard lock(evidenceMutex);
+            for (int f = 0; f < kFacts; ++f) {
+                if (!model.fact(factK(f), factD(f)).seen())
+                    continue;
+                std::fprintf(evidenceFile, "%d,%d,%d,%d", int(LearnerModel::kindOf(factK(f), factD(f))), int(child.known(f)), int(model.known(factK(f), factD(f))), day);
+                for (double x : model.knownFeatures(factK(f), factD(f)))
+                    std::fprintf(evidenceFile, ",%.4f", x);
+                std::fprintf(evidenceFile, "\n");
+            }
+        }
         if (way == Slim) {
             const std::array<bool, kFacts> said = static_cast<SlimChooser*>(chooser.get())->known();
             for (int f = 0; f < kFacts; ++f) {
@@ -144,11 +185,14 @@ std::map<QString, double*> parameterNames(Settings& s)
         {"fluencyValue", &s.planner.fluencyValue}, {"confirmValue", &s.planner.confirmValue},
         {"successAim", &s.planner.successAim}, {"successSlack", &s.planner.successSlack},
         {"spread", &s.planner.spread}, {"jitter", &s.planner.jitter},
-        {"sureChance", &s.planner.sureChance}, {"sureGain", &s.planner.sureGain}, {"sureWeight", &s.planner.sureWeight}, {"sureJitter", &s.planner.sureJitter}, {"finishValue", &s.planner.finishValue}, {"keepValue", &s.planner.keepValue}};
+        {"sureChance", &s.planner.sureChance}, {"sureGain", &s.planner.sureGain}, {"sureWeight", &s.planner.sureWeight}, {"sureJitter", &s.planner.sureJitter}, {"finishValue", &s.planner.finishValue}, {"keepValue", &s.planner.keepValue},
+        {"sittingValue", &s.planner.sittingValue}, {"gainWeight", &s.planner.gainWeight}, {"confirmPerSeries", &s.planner.confirmPerSeries}, {"confirmFree", &s.planner.confirmFree}, {"knownEvidence", &s.model.knownEvidence}, {"dayGap", &s.model.dayGap}};
     for (int i = 0; i < 4; ++i) {
         names[QStringLiteral("first%1").arg(i)] = &s.model.first[i];
         names[QStringLiteral("shortTerm%1").arg(i)] = &s.model.shortTerm[i];
     }
+    for (int i = 0; i < LearnerParameters::KnownFeatures; ++i)
+        names[QStringLiteral("knownWeight%1").arg(i)] = &s.model.knownWeights[i];
     for (int i = 0; i < 3; ++i) {
         names[QStringLiteral("priorChance%1").arg(i)] = &s.model.priorChance[i];
         names[QStringLiteral("difficulty%1").arg(i)] = &s.model.difficulty[i];
@@ -163,6 +207,7 @@ int main(int argc, char** argv)
     QCoreApplication app(argc, argv);
     int children = 200;
     QString csvPath;
+    bool profile = false;
     std::vector<Family> families(kFamilies.begin(), kFamilies.end());
     Settings settings;
     std::map<QString, double*> names = parameterNames(settings);
@@ -184,6 +229,15 @@ int main(int argc, char** argv)
                     families.push_back(family);
             }
             ++i;
+        } else if (a == QLatin1String("--evidence")) {
+            evidenceFile = std::fopen(value.toLocal8Bit().constData(), "w");
+            if (!evidenceFile) {
+                err << "learning: cannot write " << value << '\n';
+                return 2;
+            }
+            ++i;
+        } else if (a == QLatin1String("--profile")) {
+            profile = true;
         } else if (a == QLatin1String("--tune")) {
             families.erase(std::remove(families.begin(), families.end(), kKeptAside), families.end());
         } else if (a == QLatin1String("--set")) {
@@ -272,6 +326,25 @@ int main(int argc, char** argv)
                        << percentile(d100, 0.25) << ',' << median100[way] << ',' << percentile(d100, 0.75) << ','
                        << known / children << ',' << 100.0 * rightShare[way] << '\n';
         }
+        if (profile) {
+            out << "\nWhere the exercises went (share of all exercises):\n\n| Way of choosing |";
+            for (const char* name : kWhereNames)
+                out << ' ' << name << " |";
+            out << "\n|---|---|---|---|---|---|---|\n";
+            for (int way = 0; way < Ways; ++way) {
+                std::array<double, Wheres> sum{};
+                double all = 0;
+                for (const auto& o : outcomes) {
+                    for (int w = 0; w < Wheres; ++w)
+                        sum[w] += o[way].where[w];
+                    all += o[way].answers;
+                }
+                out << "| " << kWayNames[way] << " |";
+                for (double v : sum)
+                    out << ' ' << QString::number(100.0 * v / all, 'f', 0) << " % |";
+                out << '\n';
+            }
+        }
         const double vsOracle = median90[Slim] / median90[Oracle];
         const double vsDie = median100[Slim] / median100[Die];
         const bool met = vsOracle <= 1.25 && median100[Slim] <= kMaxDays && vsDie <= 0.4 && rightShare[Slim] >= 0.7
@@ -290,5 +363,7 @@ int main(int argc, char** argv)
     }
 
     out << "\nEvery goal on every family: " << (allMet ? "met" : "NOT met") << '\n';
+    if (evidenceFile)
+        std::fclose(evidenceFile);
     return 0;
 }

@@ -85,11 +85,11 @@ void writeHistory(const TestServices& t, const QList<SeriesRecord>& records)
     file.write(bytes);
 }
 
-// Table 3 right and fast at the first try on three days over nine days:
-// one good series today, the fourth such day, earns it.
+// Table 3 right and fast at the first try on four days in a row of the days
+// it was asked: one good series today, the fifth such day, earns it.
 QList<SeriesRecord> nearlyTable3(const QString& name)
 {
-    return days(name, {{14, {Way::Fast, Way::Fast}}, {10, {Way::Fast}}, {5, {Way::Fast, Way::Fast}}});
+    return days(name, {{14, {Way::Fast, Way::Fast}}, {10, {Way::Fast}}, {5, {Way::Fast, Way::Fast}}, {2, {Way::Fast}}});
 }
 
 // A game on table 3 only, for Anna, with this history.
@@ -107,8 +107,8 @@ void startOnTable3(GameDriver& g, const QList<SeriesRecord>& history)
 class TestDiplomas : public QObject {
     Q_OBJECT
 private slots:
-    void tableIsEarnedOnlyWhenKnownAndFluentOnTwoDays_data();
-    void tableIsEarnedOnlyWhenKnownAndFluentOnTwoDays();
+    void tableIsEarnedOnlyWhenKnownAndFluentOnFiveDays_data();
+    void tableIsEarnedOnlyWhenKnownAndFluentOnFiveDays();
     void diplomaStaysWhenAFactSlipsAndIsGivenOnce();
     void fileKeepsWhatItCannotRead();
     void damagedPlaceNeverCostsADiploma_data();
@@ -122,36 +122,42 @@ private slots:
     void windowWholeOnEveryScreen();
 };
 
-void TestDiplomas::tableIsEarnedOnlyWhenKnownAndFluentOnTwoDays_data()
+void TestDiplomas::tableIsEarnedOnlyWhenKnownAndFluentOnFiveDays_data()
 {
     QTest::addColumn<QList<SeriesRecord>>("history");
     QTest::addColumn<bool>("earned");
     const QString anna = QStringLiteral("Anna");
-    QTest::newRow("right and fast on four days over two weeks")
-        << days(anna, {{14, {Way::Fast, Way::Fast}}, {10, {Way::Fast}}, {5, {Way::Fast}}, {1, {Way::Fast}}})
+    QTest::newRow("right and fast on five days over two weeks")
+        << days(anna, {{14, {Way::Fast, Way::Fast}}, {10, {Way::Fast}}, {5, {Way::Fast}}, {2, {Way::Fast}}, {1, {Way::Fast}}})
         << true;
+    QTest::newRow("right and fast on five days in a row")
+        << days(anna, {{5, {Way::Fast}}, {4, {Way::Fast}}, {3, {Way::Fast}}, {2, {Way::Fast}}, {1, {Way::Fast}}}) << true;
     QTest::newRow("right and fast six times, all on one day")
         << days(anna, {{1, {Way::Fast, Way::Fast, Way::Fast, Way::Fast, Way::Fast, Way::Fast}}}) << false;
     QTest::newRow("right and fast on four days in a row")
         << days(anna, {{4, {Way::Fast}}, {3, {Way::Fast}}, {2, {Way::Fast}}, {1, {Way::Fast}}}) << false;
     QTest::newRow("right but slow on the later days")
-        << days(anna, {{14, {Way::Fast}}, {10, {Way::Slow}}, {5, {Way::Slow}}, {1, {Way::Slow}}}) << false;
-    QTest::newRow("right on four days, times not known")
-        << days(anna, {{14, {Way::Untimed}}, {10, {Way::Untimed}}, {5, {Way::Untimed}}, {1, {Way::Untimed}}})
+        << days(anna, {{14, {Way::Fast}}, {10, {Way::Slow}}, {5, {Way::Slow}}, {2, {Way::Slow}}, {1, {Way::Slow}}})
+        << false;
+    QTest::newRow("right on five days, times not known")
+        << days(anna, {{14, {Way::Untimed}}, {10, {Way::Untimed}}, {5, {Way::Untimed}}, {2, {Way::Untimed}},
+                       {1, {Way::Untimed}}})
         << false;
     QTest::newRow("7 x 3 wrong at the first try of the last day, right after")
-        << days(anna, {{14, {Way::Fast}}, {10, {Way::Fast}}, {5, {Way::Fast}}, {1, {Way::SevenWrong, Way::Fast}}})
+        << days(anna, {{14, {Way::Fast}}, {10, {Way::Fast}}, {5, {Way::Fast}}, {2, {Way::Fast}},
+                       {1, {Way::SevenWrong, Way::Fast}}})
         << false;
     QTest::newRow("7 x 3 wrong in the last series")
-        << days(anna, {{14, {Way::Fast}}, {10, {Way::Fast}}, {5, {Way::Fast}}, {1, {Way::Fast, Way::SevenWrong}}})
+        << days(anna, {{14, {Way::Fast}}, {10, {Way::Fast}}, {5, {Way::Fast}}, {2, {Way::Fast}},
+                       {1, {Way::Fast, Way::SevenWrong}}})
         << false;
-    QTest::newRow("three good days") << nearlyTable3(anna) << false;
+    QTest::newRow("four good days") << nearlyTable3(anna) << false;
     QList<SeriesRecord> today = nearlyTable3(anna);
     today << series(anna, QDateTime::currentDateTime(), Way::Fast);
     QTest::newRow("the same, and one good series today") << today << true;
 }
 
-void TestDiplomas::tableIsEarnedOnlyWhenKnownAndFluentOnTwoDays()
+void TestDiplomas::tableIsEarnedOnlyWhenKnownAndFluentOnFiveDays()
 {
     QFETCH(QList<SeriesRecord>, history);
     QFETCH(bool, earned);

@@ -102,6 +102,10 @@ private slots:
     void everyTableCanBecomeKnown_data();
     void everyTableCanBecomeKnown();
     void aNewFactFadesOvernightButIsNotGone();
+    void knownTakesEvidence_data();
+    void knownTakesEvidence();
+    void factsNotYetKnownComeFirst();
+    void knownTableWithoutDiplomaComesBackOnALaterDay();
     void childsOwnTypingTimeIsFitted();
     void childsRateOfForgettingIsFitted_data();
     void childsRateOfForgettingIsFitted();
@@ -379,6 +383,103 @@ void TestPractice::aNewFactFadesOvernightButIsNotGone()
     // A night and a weekend: more forgotten, but not all.
     QVERIFY(model.recall(7, 8, kNow + 3 * kDay) < tomorrow);
     QVERIFY(model.recall(7, 8, kNow + 3 * kDay) > 0.1);
+}
+
+void TestPractice::knownTakesEvidence_data()
+{
+    QTest::addColumn<Answers>("answers");
+    QTest::addColumn<bool>("known");
+    QTest::newRow("right and fast the first time") << Answers{{0, true, 2000}} << true;
+    QTest::newRow("right but slowly the first time") << Answers{{0, true, 4800}} << false;
+    QTest::newRow("wrong, then right twice in one sitting")
+        << Answers{{4 * kMinute, false, 9000}, {2 * kMinute, true, 3000}, {0, true, 2500}} << false;
+    QTest::newRow("wrong, then right and fast on five days")
+        << Answers{{7 * kDay, false, 9000}, {6 * kDay, true, 2500}, {4 * kDay, true, 2200}, {3 * kDay, true, 2000},
+                   {kDay, true, 2000}, {0, true, 2000}}
+        << true;
+    QTest::newRow("right and fast for days, wrong today")
+        << Answers{{3 * kDay, true, 2000}, {2 * kDay, true, 2000}, {kDay, true, 2000}, {0, false, 9000}} << false;
+}
+
+void TestPractice::knownTakesEvidence()
+{
+    QFETCH(Answers, answers);
+    QFETCH(bool, known);
+    LearnerModel model;
+    QList<std::tuple<int, int, Answer>> all;
+    for (const Answer& a : answers)
+        all << std::tuple{4, 7, a};
+    feed(model, all);
+    QVERIFY2(model.known(4, 7) == known, qPrintable(QString::number(model.knownChance(4, 7))));
+}
+
+void TestPractice::factsNotYetKnownComeFirst()
+{
+    // Yesterday 1 to 5 x 7 right and fast, 6 to 10 x 7 wrong: today the
+    // wrong ones come first, each once, before any of the known ones.
+    PracticeSession session({7}, 5);
+    for (int k = 1; k <= 10; ++k)
+        session.model().add(kNow - kDay + k * 12, k, 7, k <= 5, k <= 5 ? 2000 : 9000);
+    session.startSeries();
+    QSet<int> first;
+    for (int i = 0; i < 5; ++i) {
+        const double now = kNow + i * 12;
+        const Planner::Fact fact = session.next(now);
+        QVERIFY2(fact.k >= 6 && fact.d == 7, qPrintable(QStringLiteral("%1 x %2").arg(fact.k).arg(fact.d)));
+        first << fact.k;
+        session.answered(now, fact.k, fact.d, true, 3000);
+    }
+    QCOMPARE(first.size(), 5);
+}
+
+void TestPractice::knownTableWithoutDiplomaComesBackOnALaterDay()
+{
+    // Table 3 right and fast at every first try on four days: known, but a
+    // diploma takes five. Tables 6 to 9 never asked. Then two days, three
+    // series a day, everything right: the facts of table 3 asked each day.
+    auto table3 = [](bool earned) {
+        PracticeSession session({3, 6, 7, 8, 9}, 5);
+        for (int day = 4; day >= 1; --day) {
+            session.startSeries();
+            for (int k = 1; k <= 10; ++k)
+                session.answered(kNow - day * kDay + k * 12, k, 3, true, 2000);
+        }
+        if (earned)
+            session.setEarned({3});
+        QList<QList<int>> asked(3);
+        for (int k = 1; k <= 10; ++k) {
+            if (!session.model().known(k, 3))
+                asked[2] << k;
+        }
+        const QList<Series> played = play(session, 2, [](const Planner::Fact&) { return std::pair{true, 2500}; });
+        for (int s = 0; s < played.size(); ++s) {
+            // At most two a series: the rest goes to learning.
+            if (std::count_if(played[s].begin(), played[s].end(), [](const Planner::Fact& f) { return f.d == 3; }) > 2)
+                asked[2] << 0;
+            for (const Planner::Fact& fact : played[s]) {
+                if (fact.d == 3)
+                    asked[s / 3] << fact.k;
+            }
+        }
+        return asked;
+    };
+    // The third list: facts of table 3 not known before, or 0 for a series
+    // with more than two of them.
+    const QList<QList<int>> waiting = table3(false);
+    const QList<QList<int>> earned = table3(true);
+    QCOMPARE(waiting[2], QList<int>{});
+    QCOMPARE(earned[2], QList<int>{});
+    QSet<int> confirmed;
+    for (const QList<int>& day : waiting.mid(0, 2)) {
+        // Each a first try of the day: once a day at most.
+        QCOMPARE(QSet<int>(day.begin(), day.end()).size(), day.size());
+        confirmed += QSet<int>(day.begin(), day.end());
+    }
+    // Once earned, a known fact comes only now and then, to vary a series.
+    QSet<int> varied;
+    for (const QList<int>& day : earned.mid(0, 2))
+        varied += QSet<int>(day.begin(), day.end());
+    QVERIFY2(confirmed.size() >= varied.size() + 2, qPrintable(QStringLiteral("%1 against %2").arg(confirmed.size()).arg(varied.size())));
 }
 
 void TestPractice::childsOwnTypingTimeIsFitted()

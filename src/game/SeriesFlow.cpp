@@ -64,6 +64,7 @@ void SeriesFlow::startPractice(const QString& name)
         return;
     m_practice = std::make_unique<PracticeSession>(m_tables, PracticeSession::seedFor(name));
     m_practice->addHistory(historyOf(name), name);
+    m_practice->setEarned(DiplomaFile::tables(DiplomaFile::path(m_folders), name));
 }
 
 QList<SeriesRecord> SeriesFlow::historyOf(const QString& name) const

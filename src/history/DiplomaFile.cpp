@@ -103,6 +103,14 @@ QList<Diploma> DiplomaFile::read(const QString& path, const QString& name)
     return bytes ? parse(*bytes, name) : QList<Diploma>();
 }
 
+QList<int> DiplomaFile::tables(const QString& path, const QString& name)
+{
+    QList<int> tables;
+    for (const Diploma& diploma : read(path, name))
+        tables << diploma.table;
+    return tables;
+}
+
 bool DiplomaFile::add(const QString& path, const QList<Diploma>& diplomas, int waitMs)
 {
     const QFileInfo info(path);

@@ -50,6 +50,8 @@ public:
     // The diplomas in the bytes of a file; with a name, that child's only.
     static QList<Diploma> parse(QByteArrayView bytes, const QString& name = {});
     static QList<Diploma> read(const QString& path, const QString& name = {});
+    // The tables of that child's diplomas.
+    static QList<int> tables(const QString& path, const QString& name);
 
     // Adds the diplomas not in the file yet, under the file's lock (waiting
     // at most waitMs). False when the file could not be written; it is then

@@ -14,11 +14,15 @@ struct SeriesRecord;
 // to tables the child truly knows (bench/README.md).
 struct DiplomaParameters {
     // Days in a row on which the fact's first answer was right and fluent.
-    int daysNeeded = 4;
+    int daysNeeded = 5;
     // A first answer of the day counts as fluent within this time (ms).
     int fluentMs = 5000;
     // The first and the last of those days at least this many days apart.
-    int spanDays = 10;
+    int spanDays = 0;
+    // Only the first answer of a day counts, and a wrong or slow one starts
+    // the count again; else a day counts when any answer of it was right and
+    // fluent, and nothing starts the count again.
+    bool firstTry = true;
 };
 
 // When a child has earned the diploma of a table d (the ten facts 1 x d to
@@ -43,13 +47,22 @@ public:
     void addSeries(const SeriesRecord& record);
     // The series of one child, oldest first.
     void addHistory(const QList<SeriesRecord>& records);
+    // The series of the child called name among records (see LearnerModel::addHistory).
+    void addHistory(const QList<SeriesRecord>& records, const QString& name);
 
     bool earned(int table) const;
     QList<int> earnedTables() const;
     // Earned, or at least one of its facts known, or neither.
     Standing standing(int table) const;
+    // Whether a right, fluent answer to k x d on day, at its first try, would
+    // bring the diploma of its table nearer: it was not asked on day yet, it
+    // still lacks days, and day is far enough from its latest good day for
+    // the days still lacking to span spanDays.
+    bool wantsDay(int k, int d, const QDate& day) const;
 
     const LearnerModel& model() const { return m_model; }
+    // Answers given straight to the model count no days.
+    LearnerModel& model() { return m_model; }
 
 private:
     static int index(int k, int d) { return (k - 1) * 10 + (d - 1); }
@@ -59,8 +72,9 @@ private:
     LearnerModel m_model;
     struct Days {
         QDate last;   // the day of the latest answer
-        int good = 0; // days in a row whose first answer was right and fluent
+        int good = 0; // days that count (see DiplomaParameters::firstTry)
         QDate firstGood; // the first of those days
+        QDate lastGood;  // the latest of them
     };
     std::array<Days, 100> m_days{};
 };

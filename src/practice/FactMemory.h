@@ -54,7 +54,24 @@ public:
     void setState(double stability, double last, int answers, Grade grade);
     Grade lastGrade() const { return m_lastGrade; }
 
+    // What the answers show besides the stability: the evidence that the
+    // fact is known for good (see LearnerModel::knownChance).
+    struct Evidence {
+        int days = 0;          // days (sittings hours apart) it was asked on
+        int streak = 0;        // the latest of them in a row whose first answer was right and fluent
+        int wrong = 0;         // wrong answers in all
+        bool firstRight = false;
+        double firstSeconds = 0; // the first answer's time above the child's fixed time
+        bool dayRight = false;   // the first answer of the latest day
+        double daySeconds = 0;
+        double dayGap = 0;       // days since the answer before it
+        bool wrongToday = false; // a wrong answer on the latest day
+    };
+    const Evidence& evidence() const { return m_evidence; }
+    Evidence& evidence() { return m_evidence; }
+
 private:
+    Evidence m_evidence;
     double m_stability = 0;
     double m_last = 0;
     int m_answers = 0;

@@ -110,6 +110,23 @@ void LearnerModel::add(double when, int k, int d, bool right, int ms)
     difficulty += step > 0 ? step * (10 - difficulty) / 9 : step;
     difficulty += p.difficultyReversion * (p.difficulty[int(kindOf(k, d))] - difficulty);
     difficulty = std::clamp(difficulty, 1.0, 10.0);
+    FactMemory::Evidence& evidence = memory.evidence();
+    const double seconds = std::clamp(((ms < 0 ? fixedMs() + p.fastMs : ms) - fixedMs()) / 1000.0, 0.0, 4.0);
+    const bool fluent = grade == Grade::Right || grade == Grade::Fast;
+    if (!memory.seen()) {
+        evidence.firstRight = right;
+        evidence.firstSeconds = seconds;
+    }
+    if (!memory.seen() || when - memory.last() >= p.dayGap) {
+        ++evidence.days;
+        evidence.streak = fluent ? evidence.streak + 1 : 0;
+        evidence.dayRight = right;
+        evidence.daySeconds = seconds;
+        evidence.dayGap = memory.seen() ? std::min(30.0, (when - memory.last()) / FactMemory::Day) : 30.0;
+        evidence.wrongToday = false;
+    }
+    evidence.wrong += right ? 0 : 1;
+    evidence.wrongToday = evidence.wrongToday || !right;
     memory.setState(stability, when, memory.answers() + 1, grade);
     if (right && ms >= 0) {
         ++m_rightTimes[std::min(int(m_rightTimes.size()) - 1, ms / TimeStep)];
@@ -129,7 +146,7 @@ void LearnerModel::addSeries(const SeriesRecord& record)
     }
 }
 
-void LearnerModel::addHistory(const QList<SeriesRecord>& records, const QString& name)
+QList<const SeriesRecord*> LearnerModel::childsSeries(const QList<SeriesRecord>& records, const QString& name)
 {
     // Names are kept in the history as the score file keeps them.
     const QString stored = HistoryFile::storedName(name);
@@ -138,8 +155,13 @@ void LearnerModel::addHistory(const QList<SeriesRecord>& records, const QString&
         if (record.name == name || record.name == stored)
             mine << &record;
     }
-    for (qsizetype i = std::max<qsizetype>(0, mine.size() - NewestSeries); i < mine.size(); ++i)
-        addSeries(*mine[i]);
+    return mine.mid(std::max<qsizetype>(0, mine.size() - NewestSeries));
+}
+
+void LearnerModel::addHistory(const QList<SeriesRecord>& records, const QString& name)
+{
+    for (const SeriesRecord* record : childsSeries(records, name))
+        addSeries(*record);
 }
 
 const FactMemory& LearnerModel::fact(int k, int d) const
@@ -167,7 +189,41 @@ double LearnerModel::recall(int k, int d, double when) const
     return memory.seen() ? memory.recall(when, m_child) : priorChance(k, d, when);
 }
 
+std::array<double, LearnerModel::Parameters::KnownFeatures> LearnerModel::knownFeatures(int k, int d) const
+{
+    const FactMemory& memory = fact(k, d);
+    const FactMemory::Evidence& e = memory.evidence();
+    const Kind kind = kindOf(k, d);
+    const double right = e.dayRight ? 1.0 : 0.0;
+    return {1.0,
+            double(std::min(e.streak, 6)),
+            double(std::min(e.days, 8)),
+            e.firstRight ? 1.0 : 0.0,
+            e.firstRight ? e.firstSeconds : 0.0,
+            right,
+            right * e.daySeconds,
+            right * std::log(e.dayGap + 0.01),
+            memory.lastRight() ? 1.0 : 0.0,
+            std::sqrt(double(e.wrong)),
+            kind == Kind::Middle ? 1.0 : 0.0,
+            kind == Kind::Hard ? 1.0 : 0.0,
+            std::log(std::max(1e-3, memory.effectiveStability(m_child))),
+            e.wrongToday ? 1.0 : 0.0,
+            memory.answers() == 1 ? 1.0 : 0.0};
+}
+
+double LearnerModel::knownChance(int k, int d) const
+{
+    if (!fact(k, d).seen())
+        return 0;
+    const auto features = knownFeatures(k, d);
+    double sum = 0;
+    for (int i = 0; i < Parameters::KnownFeatures; ++i)
+        sum += m_parameters.knownWeights[i] * features[i];
+    return 1.0 / (1.0 + std::exp(-sum));
+}
+
 bool LearnerModel::known(int k, int d) const
 {
-    return fact(k, d).known(m_child);
+    return fact(k, d).known(m_child) && knownChance(k, d) >= m_parameters.knownEvidence;
 }

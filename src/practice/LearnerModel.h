@@ -65,6 +65,16 @@ struct LearnerParameters {
     // against the expected chance, within +-maxPriorShift.
     double priorStep = 0.5;
     double maxPriorShift = 3.0;
+    // The chance that a fact is known for good, a logistic of its evidence
+    // (see LearnerModel::knownFeatures), and the chance from which on the
+    // model counts it known. Answers at least dayGap seconds apart belong
+    // to different days.
+    static constexpr int KnownFeatures = 15;
+    // Fitted with tools/fit-known on the simulated children of bench/learning.
+    double knownWeights[KnownFeatures] = {-2.577, -0.061, 0.139, 1.659, -0.458, 3.447, -0.264, -0.511,
+                                          0.827,  -0.567, -1.400, -1.698, 0.767, 2.993, 1.368};
+    double knownEvidence = 0.9;
+    double dayGap = 4 * 3600.0;
 };
 
 // What one child knows of every fact k x d (k 1..10, d 1..10), from the
@@ -102,6 +112,8 @@ public:
     void addSeries(const SeriesRecord& record);
     // The series of one child, oldest first (the newest NewestSeries of them).
     void addHistory(const QList<SeriesRecord>& records, const QString& name);
+    // Those series of records.
+    static QList<const SeriesRecord*> childsSeries(const QList<SeriesRecord>& records, const QString& name);
 
     const FactMemory& fact(int k, int d) const;
     // The chance of recall of k x d at the given time; for a fact never asked
@@ -111,6 +123,14 @@ public:
     // The stability k x d would have after an answer of this grade now.
     double stabilityAfter(int k, int d, double when, FactMemory::Grade grade) const;
     double difficulty(int k, int d) const;
+    // The chance that k x d is known for good: a logistic (as in half-life
+    // regression, Settles & Meeder 2016) of what its answers show: on how
+    // many days it was asked and how many of them in a row right and fluent
+    // first time, its wrong answers, how fast its first answer and the first
+    // of its latest day were, the pause before that, its kind and stability.
+    // 0 for a fact never asked.
+    double knownChance(int k, int d) const;
+    std::array<double, Parameters::KnownFeatures> knownFeatures(int k, int d) const;
     FactMemory::Grade grade(bool right, int ms) const;
     // The fixed part of this child's answer time (milliseconds).
     double fixedMs() const;

@@ -2,12 +2,14 @@
 
 #include "history/ClassReader.h"
 #include "history/HistoryFile.h"
+#include "practice/DiplomaFile.h"
 #include "practice/PracticeSession.h"
 
 #include "base/SafeFolder.h"
 
 #include <QCommandLineParser>
 #include <QDateTime>
+#include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QTextStream>
@@ -179,6 +181,9 @@ int OefenplanCommand::run(const QStringList& arguments, QTextStream& out, QTextS
 
     PracticeSession session(tables, PracticeSession::seedFor(name));
     session.addHistory(contents.records, name);
+    // The diplomas kept beside a history file, as the game reads them.
+    if (!QFileInfo(path).isDir())
+        session.setEarned(DiplomaFile::tables(QFileInfo(path).dir().filePath(DiplomaFile::FileName), name));
     const double nowSeconds = double(now.toMSecsSinceEpoch()) / 1000.0;
     for (qsizetype i = 0; i < answers.size(); ++i) {
         int k = 0;

@@ -98,7 +98,18 @@ double Planner::gain(const LearnerModel& model, const Fact& fact, double now) co
     return reached && value > 0 ? m_parameters.keepValue * value : value;
 }
 
-Planner::Fact Planner::next(const LearnerModel& model, const QList<Asked>& series, double now) const
+double Planner::worth(const LearnerModel& model, const Fact& fact, double now) const
+{
+    const FactMemory& memory = model.fact(fact.k, fact.d);
+    if (model.known(fact.k, fact.d))
+        return gain(model, fact, now) - 1.0;
+    const double unknown = 1.0 - (memory.seen() ? model.knownChance(fact.k, fact.d) : model.recall(fact.k, fact.d, now));
+    const bool thisSitting = memory.seen() && now - memory.last() < LearnerModel::SittingGap;
+    return unknown * (thisSitting ? m_parameters.sittingValue : 1.0) + m_parameters.gainWeight * gain(model, fact, now);
+}
+
+Planner::Fact Planner::next(const LearnerModel& model, const QList<Asked>& series, double now,
+                           const QList<Fact>& confirm) const
 {
     const int at = int(series.size());
     // The fact asked just before: of this series, or of the series before in
@@ -130,13 +141,16 @@ Planner::Fact Planner::next(const LearnerModel& model, const QList<Asked>& serie
         if (comesBack(i, at + 1))
             returning = Fact{series[i].k, series[i].d};
     }
-    // The best fact by a score, first among those not easily mixed up with
-    // the last one or the one coming back next, then among all allowed.
-    auto best = [&](auto score) -> const Fact* {
+    // The best fact by a score, of among (or of all facts when null), first
+    // among those not easily mixed up with the last one or the one coming
+    // back next, then (unless only those may come) among all allowed.
+    auto best = [&](auto score, const QList<Fact>* among = nullptr, bool unmixedOnly = false) -> const Fact* {
         for (bool avoidConfusion : {true, false}) {
+            if (!avoidConfusion && unmixedOnly)
+                break;
             const Fact* chosen = nullptr;
             double top = -std::numeric_limits<double>::max();
-            for (const Fact& fact : m_facts) {
+            for (const Fact& fact : among ? *among : m_facts) {
                 if (!allowed(fact) || fact == returning
                     || (avoidConfusion && (confusable(fact, last) || confusable(fact, returning))))
                     continue;
@@ -180,8 +194,22 @@ Planner::Fact Planner::next(const LearnerModel& model, const QList<Asked>& serie
         if (comesBack(i, at) && allowed(wrong) && !confusable(wrong, last))
             return wrong;
     }
-    // 3. The most gain towards known.
-    if (const Fact* chosen = best([&](const Fact& fact) { return gain(model, fact, now) - spread(fact); }))
+    // 3. A fact to confirm for a diploma, a few a series, in the place of a
+    // fact known already or asked in this sitting (worth little now).
+    const Fact* chosen = best([&](const Fact& fact) { return worth(model, fact, now) - spread(fact); });
+    const int confirming = int(std::count_if(series.begin(), series.end(), [&](const Asked& asked) {
+        return std::any_of(confirm.begin(), confirm.end(), [&](const Fact& fact) { return fact.d == asked.d; });
+    }));
+    const bool worthLittle = chosen
+        && (model.known(chosen->k, chosen->d) || now - model.fact(chosen->k, chosen->d).last() < LearnerModel::SittingGap);
+    if ((worthLittle || confirming < m_parameters.confirmFree) && confirming < m_parameters.confirmPerSeries) {
+        if (const Fact* confirmed = best(
+                [&](const Fact& fact) { return std::log1p(std::max(0.0, now - model.fact(fact.k, fact.d).last()) / Day); },
+                &confirm, true))
+            return *confirmed;
+    }
+    // 4. The most gain towards known.
+    if (chosen)
         return *chosen;
     // Only the fact just asked is left (a single table of one fact...).
     return last.k > 0 ? last : m_facts.first();

@@ -42,6 +42,16 @@ struct PlannerParameters {
     double sureJitter = 0.3;
     // What keeping a known fact known is worth, against making one known.
     double keepValue = 0.1;
+    // What asking a fact not yet known is worth: the chance that it is not
+    // known, by this share when it was asked in this sitting already, plus
+    // its gain towards the target stability by this weight.
+    double sittingValue = 0.15;
+    double gainWeight = 0.5;
+    // At most this many exercises a series of the tables that have facts to
+    // confirm for their diploma; the first confirmFree of them in any place,
+    // the others only in the place of a fact that is worth little now.
+    double confirmPerSeries = 2;
+    double confirmFree = 0;
 };
 
 // Chooses the next exercise k x d (k 1..10, d one of the ticked tables) from
@@ -53,13 +63,18 @@ struct PlannerParameters {
 //     right the one that gains most, or else the surest;
 //  2. a fact answered wrong in this series comes back Repeat exercises later
 //     (or at the last exercise);
-//  3. otherwise the fact whose practice now gains most towards the target
-//     stability (Pavlik & Anderson's optimal practice: the most gain per
-//     exercise; reaching the target counts extra, as the last step of the cost
-//     to reach it in Ye, Su & Cao's scheduler), from the model's chance of a
-//     right answer now and the stability it would have after a right or a
-//     wrong one. A fact at the target gains only when its chance of recall
-//     tomorrow fell below KnownChance: then it comes back.
+//  3. when the fact 4. would choose is known already or was asked in this
+//     sitting (worth little now), a fact to confirm for its table's diploma
+//     (see PracticeSession::toConfirm), the one asked longest ago, while the
+//     series has fewer than confirmPerSeries exercises of the tables with
+//     such facts;
+//  4. otherwise the fact most likely not known yet: for a fact asked, one
+//     less the model's chance that it is known for good (knownChance); for a
+//     fact never asked, one less the chance the child knows it already (by
+//     its kind and its mirror d x k). A fact asked in this sitting counts
+//     less (a repeat the same day shows little). A known fact comes last,
+//     unless its chance of recall tomorrow fell below KnownChance: then its
+//     gain towards the target stability brings it back (see gain()).
 // No fact comes twice in a row or more than twice in a series, and facts that
 // are easily mixed up (7 x 8 and 6 x 9, 6 x 8 and 7 x 8) are not asked one
 // after the other, unless nothing else is left. Ties are broken at random, the
@@ -89,8 +104,9 @@ public:
     Planner(const QList<int>& tables, unsigned seed = 0, const Parameters& parameters = {});
 
     // The next exercise, with the answers of the series so far (already in the
-    // model) and the time now (seconds since the epoch).
-    Fact next(const LearnerModel& model, const QList<Asked>& series, double now) const;
+    // model), the time now (seconds since the epoch) and the facts to confirm.
+    Fact next(const LearnerModel& model, const QList<Asked>& series, double now,
+              const QList<Fact>& confirm = {}) const;
 
     // The facts asked whose chance of recall tomorrow is below `below`,
     // weakest first, at most count of them: what will come back often.
@@ -105,6 +121,10 @@ public:
     static double sureness(const LearnerModel& model, const Fact& fact, double now);
     // What practising k x d now gains towards known (see above).
     double gain(const LearnerModel& model, const Fact& fact, double now) const;
+    // What asking k x d now is worth: for a fact not known, the chance that
+    // it is not known yet (asked in this sitting already, less); for a known
+    // one, what keeping it known gains.
+    double worth(const LearnerModel& model, const Fact& fact, double now) const;
 
     // Facts easily mixed up: the same fact in the other order; or, both
     // products 20 or more, one factor the same and the other one apart, or

@@ -1,6 +1,7 @@
 #include "practice/PracticeSession.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QHash>
 
 namespace {
@@ -23,8 +24,8 @@ QStringList facts(const QList<Planner::Fact>& facts)
 } // namespace
 
 PracticeSession::PracticeSession(const QList<int>& tables, unsigned seed, const LearnerModel::Parameters& model,
-                                 const Planner::Parameters& planner)
-    : m_model(model)
+                                 const Planner::Parameters& planner, const DiplomaParameters& diplomas)
+    : m_diplomas(diplomas, model)
     , m_planner(tables, seed, planner)
 {
 }
@@ -37,30 +38,54 @@ unsigned PracticeSession::seedFor(const QString& name)
 
 void PracticeSession::addHistory(const QList<SeriesRecord>& records, const QString& name)
 {
-    m_model.addHistory(records, name);
+    m_diplomas.addHistory(records, name);
+}
+
+void PracticeSession::setEarned(const QList<int>& tables)
+{
+    for (int d : tables)
+        m_earned[std::clamp(d, 0, 10)] = d >= 1 && d <= 10;
 }
 
 void PracticeSession::startSeries()
 {
     m_series.clear();
+    for (int d : m_planner.tables())
+        m_earned[d] = m_earned[d] || m_diplomas.earned(d);
+}
+
+QList<Planner::Fact> PracticeSession::toConfirm(double now) const
+{
+    const QDate today = QDateTime::fromSecsSinceEpoch(qint64(now)).date();
+    QList<Planner::Fact> facts;
+    for (int d : m_planner.tables()) {
+        bool allKnown = !m_earned[d];
+        for (int k = 1; k <= 10 && allKnown; ++k)
+            allKnown = model().known(k, d);
+        for (int k = 1; k <= 10 && allKnown; ++k) {
+            if (m_diplomas.wantsDay(k, d, today))
+                facts << Planner::Fact{k, d};
+        }
+    }
+    return facts;
 }
 
 Planner::Fact PracticeSession::next(double now) const
 {
-    return m_planner.next(m_model, m_series, now);
+    return m_planner.next(model(), m_series, now, toConfirm(now));
 }
 
 void PracticeSession::answered(double when, int k, int d, bool right, int ms)
 {
-    m_model.add(when, k, d, right, ms);
+    m_diplomas.add(when, QDateTime::fromSecsSinceEpoch(qint64(when)).date(), k, d, right, ms);
     m_series << Planner::Asked{k, d, right};
 }
 
 QString PracticeSession::plannedText(double now, int count) const
 {
-    if (m_model.lastAnswer() == 0)
+    if (model().lastAnswer() == 0)
         return QCoreApplication::translate("PracticeSession", "Slim oefenen begint met een mengeling van alle gekozen tafels.");
-    const QList<Planner::Fact> known = m_planner.known(m_model);
+    const QList<Planner::Fact> known = m_planner.known(model());
     QStringList sentences;
     // What is known: whole tables by name, else how many facts.
     QStringList tables;
@@ -79,12 +104,12 @@ QString PracticeSession::plannedText(double now, int count) const
     else if (!known.isEmpty())
         sentences << QCoreApplication::translate("PracticeSession", "Gekend: %1 van de %2 sommen.").arg(known.size()).arg(all);
 
-    const QStringList weak = facts(m_planner.practised(m_model, now, count));
+    const QStringList weak = facts(m_planner.practised(model(), now, count));
     if (weak.size() == 1)
         sentences << QCoreApplication::translate("PracticeSession", "%1 komt vaak terug.").arg(weak.first());
     else if (!weak.isEmpty())
         sentences << QCoreApplication::translate("PracticeSession", "%1 komen vaak terug.").arg(listed(weak));
-    const QStringList slow = facts(m_planner.slow(m_model, count));
+    const QStringList slow = facts(m_planner.slow(model(), count));
     if (!slow.isEmpty())
         sentences << QCoreApplication::translate("PracticeSession", "Nog traag: %1.").arg(listed(slow));
     if (known.size() < all && weak.isEmpty() && slow.isEmpty())
