@@ -2,7 +2,7 @@
 
 #include "history/ClassReader.h"
 #include "history/HistoryFile.h"
-#include "practice/DiplomaFile.h"
+#include "history/DiplomaFile.h"
 #include "practice/PracticeSession.h"
 
 #include "base/SafeFolder.h"
