@@ -75,7 +75,7 @@ void BM_HistoryAppend_AtTheLimit(benchmark::State& state)
                 break;
             }
         }
-        std::optional<HistoryWriter> writer(std::in_place, data.services().folders);
+        std::optional<HistoryWriter> writer(std::in_place, data.services().folders, *data.services().dialogs);
         state.ResumeTiming();
         writer->add(series(++n));
         state.PauseTiming();
