@@ -80,6 +80,26 @@ int largestDifference(const QImage& a, const QImage& b)
     return largest;
 }
 
+// How far what the window shows, where the animation lies, is from its
+// shown elements' pictures stacked in order over the window's background.
+int differenceFromStack(Stage& stage)
+{
+    QRect place;
+    for (const QLabel* element : stage.player->imgAnimGif)
+        place |= element->geometry();
+    QImage expected(stage.window.size(), QImage::Format_RGB32);
+    expected.fill(stage.window.palette().color(QPalette::Window));
+    {
+        QPainter painter(&expected);
+        for (int k = 0; k < stage.elementCount(); ++k) {
+            if (stage.player->isShown(std::size_t(k)) && !stage.element(k)->pixmap().isNull())
+                painter.drawPixmap(stage.element(k)->geometry(), stage.element(k)->pixmap());
+        }
+    }
+    const QImage seen = stage.window.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    return largestDifference(seen.copy(place), expected.copy(place));
+}
+
 QByteArray animFixture(const char* name)
 {
     QFile file(QStringLiteral(TAFIX_SOURCE_DIR "/tests/fixtures/anim/") + QLatin1String(name));
@@ -111,6 +131,7 @@ private slots:
     void strayTickAfterFailure_staysInRange();
     void shippedDice_showEveryFrameAsStacked_data();
     void shippedDice_showEveryFrameAsStacked();
+    void damagedFileAfterTheDice_showsWhatIsLeft();
 };
 
 void TestAnimGifPlayer::initialState()
@@ -482,30 +503,46 @@ void TestAnimGifPlayer::shippedDice_showEveryFrameAsStacked()
         QVERIFY(stage.services.dialogs.messages.isEmpty());
         QVERIFY(stage.elementCount() > 2);
 
-        QRect place;
-        for (const QLabel* element : stage.player->imgAnimGif)
-            place |= element->geometry();
         // Two rounds: the step back to the first frame as well.
         for (int tick = 0; tick < 2 * stage.elementCount(); ++tick) {
-            QImage expected(stage.window.size(), QImage::Format_RGB32);
-            expected.fill(stage.window.palette().color(QPalette::Window));
-            {
-                QPainter painter(&expected);
-                for (int k = 0; k < stage.elementCount(); ++k) {
-                    if (stage.player->isShown(std::size_t(k)))
-                        painter.drawPixmap(stage.element(k)->geometry(), stage.element(k)->pixmap());
-                }
-            }
-            const QImage seen = stage.window.grab().toImage().convertToFormat(QImage::Format_RGB32);
             // The soft edges of the scaled frames, blended together once
             // instead of one over the other on the window, round a little
             // differently: at most three levels of 255 after eight frames.
-            QVERIFY2(largestDifference(seen.copy(place), expected.copy(place)) <= 3,
-                     qPrintable(QStringLiteral("tick %1").arg(tick)));
+            QVERIFY2(differenceFromStack(stage) <= 3, qPrintable(QStringLiteral("tick %1").arg(tick)));
             stage.player->tmrAnimGif_Timer();
         }
     }
     Zoom::setFactor(before);
+}
+
+void TestAnimGifPlayer::damagedFileAfterTheDice_showsWhatIsLeft()
+{
+    Stage stage;
+    stage.services.copyShipped(kPath);
+    stage.player->LaadAnimGif(kPath);
+    for (int tick = 0; tick < 3; ++tick)
+        stage.player->tmrAnimGif_Timer();
+
+    // Its third frame does not decode: the two before it stay, the timer stops.
+    QByteArray broken = GifBytes::frame(Image{0, 0, 1, 1, 9});
+    broken[18] = char(0x0F);
+    stage.load(GifBytes::head(5, 5) + GifBytes::frame(Image{0, 0, 5, 5, 9})
+               + GifBytes::frame(Image{1, 1, 2, 2, 9}) + broken + QByteArray(1, char(0x3B)));
+    QCOMPARE(stage.services.dialogs.messages.size(), 1);
+    QCOMPARE(stage.elementCount(), 2);
+    QVERIFY(!stage.player->tmrAnimGif->isActive());
+    QCOMPARE(differenceFromStack(stage), 0);
+    stage.player->tmrAnimGif_Timer();
+    QCOMPARE(differenceFromStack(stage), 0);
+
+    // Mended: the dice roll again, as stacked.
+    stage.services.copyShipped(kPath);
+    stage.player->LaadAnimGif(kPath);
+    QCOMPARE(stage.services.dialogs.messages.size(), 1);
+    for (int tick = 0; tick < stage.elementCount(); ++tick) {
+        QCOMPARE(differenceFromStack(stage), 0);
+        stage.player->tmrAnimGif_Timer();
+    }
 }
 
 QTEST_MAIN(TestAnimGifPlayer)
