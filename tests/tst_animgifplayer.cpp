@@ -6,8 +6,10 @@
 #include "TestServices.h"
 
 #include "base/Algemeen.h"
+#include "base/Zoom.h"
 
 #include <QLabel>
+#include <QPainter>
 #include <QPointer>
 #include <QTimer>
 #include <QtTest>
@@ -63,6 +65,41 @@ QByteArray twoFrames()
     return GifBytes::gif(6, 6, {Image{0, 0, 6, 6, 4}, Image{2, 1, 2, 2, 6}});
 }
 
+// The largest difference of a colour channel between two images of one size.
+int largestDifference(const QImage& a, const QImage& b)
+{
+    int largest = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = a.pixel(x, y);
+            const QRgb q = b.pixel(x, y);
+            largest = std::max({largest, std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
+                                std::abs(qBlue(p) - qBlue(q))});
+        }
+    }
+    return largest;
+}
+
+// How far what the window shows, where the animation lies, is from its
+// shown elements' pictures stacked in order over the window's background.
+int differenceFromStack(Stage& stage)
+{
+    QRect place;
+    for (const QLabel* element : stage.player->imgAnimGif)
+        place |= element->geometry();
+    QImage expected(stage.window.size(), QImage::Format_RGB32);
+    expected.fill(stage.window.palette().color(QPalette::Window));
+    {
+        QPainter painter(&expected);
+        for (int k = 0; k < stage.elementCount(); ++k) {
+            if (stage.player->isShown(std::size_t(k)) && !stage.element(k)->pixmap().isNull())
+                painter.drawPixmap(stage.element(k)->geometry(), stage.element(k)->pixmap());
+        }
+    }
+    const QImage seen = stage.window.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    return largestDifference(seen.copy(place), expected.copy(place));
+}
+
 QByteArray animFixture(const char* name)
 {
     QFile file(QStringLiteral(TAFIX_SOURCE_DIR "/tests/fixtures/anim/") + QLatin1String(name));
@@ -92,6 +129,9 @@ private slots:
     void interval_data();
     void interval();
     void strayTickAfterFailure_staysInRange();
+    void shippedDice_showEveryFrameAsStacked_data();
+    void shippedDice_showEveryFrameAsStacked();
+    void damagedFileAfterTheDice_showsWhatIsLeft();
 };
 
 void TestAnimGifPlayer::initialState()
@@ -438,6 +478,70 @@ void TestAnimGifPlayer::strayTickAfterFailure_staysInRange()
     for (int k = 0; k < 4; ++k) {
         stage.player->tmrAnimGif_Timer();
         QCOMPARE(stage.player->lngBeeld(), 0);
+    }
+}
+
+void TestAnimGifPlayer::shippedDice_showEveryFrameAsStacked_data()
+{
+    QTest::addColumn<double>("zoom");
+    QTest::newRow("design size") << 1.0;
+    // A 1920 x 1080 screen: every frame scaled, with soft edges.
+    QTest::newRow("zoomed") << 1080.0 / 560 - 40.0 / 560;
+}
+
+// Whatever paints the animation, the window shows at each step the stacked
+// elements' pictures, the later over the earlier, over the window itself.
+void TestAnimGifPlayer::shippedDice_showEveryFrameAsStacked()
+{
+    QFETCH(double, zoom);
+    const double before = Zoom::factor();
+    Zoom::setFactor(zoom);
+    {
+        Stage stage;
+        stage.services.copyShipped(kPath);
+        stage.player->LaadAnimGif(kPath);
+        QVERIFY(stage.services.dialogs.messages.isEmpty());
+        QVERIFY(stage.elementCount() > 2);
+
+        // Two rounds: the step back to the first frame as well.
+        for (int tick = 0; tick < 2 * stage.elementCount(); ++tick) {
+            // The soft edges of the scaled frames, blended together once
+            // instead of one over the other on the window, round a little
+            // differently: at most three levels of 255 after eight frames.
+            QVERIFY2(differenceFromStack(stage) <= 3, qPrintable(QStringLiteral("tick %1").arg(tick)));
+            stage.player->tmrAnimGif_Timer();
+        }
+    }
+    Zoom::setFactor(before);
+}
+
+void TestAnimGifPlayer::damagedFileAfterTheDice_showsWhatIsLeft()
+{
+    Stage stage;
+    stage.services.copyShipped(kPath);
+    stage.player->LaadAnimGif(kPath);
+    for (int tick = 0; tick < 3; ++tick)
+        stage.player->tmrAnimGif_Timer();
+
+    // Its third frame does not decode: the two before it stay, the timer stops.
+    QByteArray broken = GifBytes::frame(Image{0, 0, 1, 1, 9});
+    broken[18] = char(0x0F);
+    stage.load(GifBytes::head(5, 5) + GifBytes::frame(Image{0, 0, 5, 5, 9})
+               + GifBytes::frame(Image{1, 1, 2, 2, 9}) + broken + QByteArray(1, char(0x3B)));
+    QCOMPARE(stage.services.dialogs.messages.size(), 1);
+    QCOMPARE(stage.elementCount(), 2);
+    QVERIFY(!stage.player->tmrAnimGif->isActive());
+    QCOMPARE(differenceFromStack(stage), 0);
+    stage.player->tmrAnimGif_Timer();
+    QCOMPARE(differenceFromStack(stage), 0);
+
+    // Mended: the dice roll again, as stacked.
+    stage.services.copyShipped(kPath);
+    stage.player->LaadAnimGif(kPath);
+    QCOMPARE(stage.services.dialogs.messages.size(), 1);
+    for (int tick = 0; tick < stage.elementCount(); ++tick) {
+        QCOMPARE(differenceFromStack(stage), 0);
+        stage.player->tmrAnimGif_Timer();
     }
 }
 

@@ -57,10 +57,11 @@ int main(int argc, char** argv)
         return 2;
     }
     const QByteArray tune = in.readAll();
-    // The settings the game uses on its 44100 Hz stereo device.
+    // The settings the game uses on its stereo device, at the rate of most
+    // sound servers and cards, so that the game need not resample the tune.
     MidiSynth::Settings settings;
     settings.soundFont = QStringLiteral("/usr/share/sounds/sf2/TimGM6mb.sf2");
-    settings.rate = 44100;
+    settings.rate = 48000;
     settings.channels = 2;
     settings.gain = MidiSynth::kGain;
     settings.voices = MidiSynth::kVoices;

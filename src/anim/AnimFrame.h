@@ -12,10 +12,15 @@ public:
 
     void setOn(bool on);
     bool isOn() const { return m_on; }
+    // Behind the animation's screen, which shows what it would: it draws nothing.
+    void setCovered(bool covered);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    void repaintBelow();
+
     bool m_on = false;
+    bool m_covered = false;
 };

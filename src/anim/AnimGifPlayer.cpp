@@ -1,6 +1,7 @@
 #include "anim/AnimGifPlayer.h"
 
 #include "anim/AnimFrame.h"
+#include "anim/AnimScreen.h"
 #include "anim/GifSplitter.h"
 #include "base/Accessibility.h"
 #include "base/Dialogs.h"
@@ -59,6 +60,9 @@ bool AnimGifPlayer::isShown(std::size_t k) const
 
 void AnimGifPlayer::removeExtraElements()
 {
+    delete m_screen;
+    m_screen = nullptr;
+    m_delays.clear();
     for (AnimFrame* frame : m_frames)
         delete frame;
     m_frames.clear();
@@ -138,6 +142,11 @@ void AnimGifPlayer::LaadAnimGif(const QString& path)
         return;
     }
     m_loaded = bytes;
+    if (!m_frames.empty()) {
+        m_screen = new AnimScreen(imgAnimGif, imgAnimGif.front()->parentWidget());
+        for (AnimFrame* frame : m_frames)
+            frame->setCovered(true);
+    }
     startAtFirstFrame();
 }
 
@@ -147,6 +156,11 @@ void AnimGifPlayer::startAtFirstFrame()
         frame->setOn(false);
     m_lngBeeld = 0;
     m_lngLaatsteBeeld = int(imgAnimGif.size()) - 1;
+    m_delays.clear();
+    for (const QLabel* element : imgAnimGif)
+        m_delays.push_back(delayOf(element));
+    if (m_screen)
+        m_screen->showStep(0);
     const int firstDelay = delayOf(imgAnimGif.front());
     if (firstDelay <= std::numeric_limits<qint16>::max())
         tmrAnimGif->setInterval(intervalFor(firstDelay));
@@ -167,5 +181,11 @@ void AnimGifPlayer::tmrAnimGif_Timer()
         for (AnimFrame* frame : m_frames)
             frame->setOn(false);
     }
-    tmrAnimGif->setInterval(intervalFor(delayOf(imgAnimGif[m_lngBeeld])));
+    if (m_screen)
+        m_screen->showStep(m_lngBeeld);
+    const std::size_t k = std::size_t(m_lngBeeld);
+    const int interval = intervalFor(k < m_delays.size() ? m_delays[k] : delayOf(imgAnimGif[k]));
+    // Set again only when it changes: setting restarts the timer.
+    if (interval != tmrAnimGif->interval())
+        tmrAnimGif->setInterval(interval);
 }

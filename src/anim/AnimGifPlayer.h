@@ -10,6 +10,7 @@
 #include <vector>
 
 class AnimFrame;
+class AnimScreen;
 class Dialogs;
 class QLabel;
 class QTimer;
@@ -60,6 +61,11 @@ private:
     int m_lngBeeld = 0;
     int m_lngLaatsteBeeld = 0;
     std::vector<AnimFrame*> m_frames; // elements 1 and on
+    // Each element's delay, read once from its Tag.
+    std::vector<int> m_delays;
+    // What the elements show together, painted over them; none while the
+    // animation has a single frame, or failed to load.
+    AnimScreen* m_screen = nullptr;
     // The file as last split whole: the same file again only starts over.
     QByteArray m_loaded;
 };

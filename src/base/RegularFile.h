@@ -16,4 +16,8 @@ namespace RegularFile {
 // device, a folder, or a file that cannot be opened or read whole.
 std::optional<QByteArray> read(const QString& path, qsizetype maxBytes);
 
+// An open read-only descriptor of the regular file at path, with its size in
+// bytes; -1 for anything else. The caller closes it.
+int open(const QString& path, qint64* size = nullptr);
+
 } // namespace RegularFile

@@ -8,6 +8,8 @@
 
 #include <cstdio>
 
+#include <unistd.h>
+
 namespace {
 // A standard MIDI file of a few minutes is a few tens of kilobytes.
 constexpr qint64 kMostTuneBytes = 4 * 1024 * 1024;
@@ -83,7 +85,18 @@ bool SdlMediaPlayer::playRendering(int times)
     const SdlApi& sdl = SdlAudio::api();
     // SDL2_mixer plays its own music only while no other music is hooked in.
     SdlAudio::detachMusic(m_synth);
-    SDL_RWops* bytes = sdl.RWFromConstMem(m_rendering.constData(), int(m_rendering.size()));
+    m_music = nullptr;
+    // Read as it plays: the file is in the system's cache already, and a copy
+    // of its megabytes in the game's memory would be a second one.
+    qint64 size = 0;
+    const int fd = RegularFile::open(m_rendering, &size);
+    FILE* file = fd >= 0 && size <= ShippedRendering::MostBytes ? ::fdopen(fd, "rb") : nullptr;
+    if (!file && fd >= 0)
+        ::close(fd);
+    SDL_RWops* bytes = file ? sdl.RWFromFP(file, SDL_TRUE) : nullptr;
+    if (file && !bytes)
+        std::fclose(file);
+    // The music owns the file from here on and closes it when freed.
     m_music = bytes ? sdl.LoadMUS_RW(bytes, 1) : nullptr;
     m_loopEnd = m_music ? sdl.GetMusicLoopEndTime(m_music) : 0;
     // The first pass and the repeat, then the repeat again until `times` passes have sounded.

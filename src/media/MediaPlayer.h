@@ -54,7 +54,7 @@ private:
 
     QString m_fileName;
     QByteArray m_tune;
-    QByteArray m_rendering; // the Ogg Vorbis file, empty when the tune has none
+    QString m_rendering; // the Ogg Vorbis file's path, empty when the tune has none
     MidiSynth m_synth;
     int m_playCount = 20;
     Mix_Music* m_music = nullptr; // the rendering as SDL2_mixer plays it

@@ -13,6 +13,7 @@ struct SdlApi {
     decltype(&::SDL_GetError) GetError = nullptr;
     decltype(&::SDL_Delay) Delay = nullptr;
     decltype(&::SDL_RWFromConstMem) RWFromConstMem = nullptr;
+    decltype(&::SDL_RWFromFP) RWFromFP = nullptr;
     decltype(&::SDL_free) Free = nullptr;
     decltype(&::SDL_GetDefaultAudioInfo) GetDefaultAudioInfo = nullptr;
     decltype(&::SDL_OpenAudioDevice) OpenAudioDevice = nullptr;

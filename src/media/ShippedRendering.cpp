@@ -6,9 +6,9 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <unistd.h>
+
 namespace {
-// The longest shipped rendering is under 3 MB; a larger file is not one of ours.
-constexpr qint64 kMostBytes = 16 * 1024 * 1024;
 // The comment header is the second Ogg page, within the first few kilobytes.
 constexpr qsizetype kCommentsWithin = 64 * 1024;
 } // namespace
@@ -28,17 +28,22 @@ QString fileNameFor(const QString& midiPath, const QByteArray& midi)
            + QStringLiteral(".ogg");
 }
 
-QByteArray find(const QString& midiPath, const QByteArray& midi)
+QString find(const QString& midiPath, const QByteArray& midi)
 {
     const QString path = QFileInfo(midiPath).dir().filePath(fileNameFor(midiPath, midi));
-    // A file cut meanwhile plays nothing rather than a part.
-    std::optional<QByteArray> read = RegularFile::read(path, kMostBytes + 1);
-    QByteArray bytes = read && read->size() <= kMostBytes ? *std::move(read) : QByteArray();
+    qint64 size = 0;
+    const int fd = RegularFile::open(path, &size);
+    if (fd < 0)
+        return {};
+    ::close(fd);
+    if (size > MostBytes)
+        return {};
     // The digest is in the file's comments too, near its start: another
     // tune's rendering copied under this name does not play.
-    if (!bytes.left(kCommentsWithin).contains("TAFIXMIDI=" + digestOf(midi)))
-        bytes.clear();
-    return bytes;
+    const std::optional<QByteArray> start = RegularFile::read(path, kCommentsWithin);
+    if (!start || !start->contains("TAFIXMIDI=" + digestOf(midi)))
+        return {};
+    return path;
 }
 
 } // namespace ShippedRendering

@@ -18,8 +18,12 @@ namespace ShippedRendering {
 // "<name without .mid>-<16 hex digits of the SHA-256 of the MIDI bytes>.ogg".
 QString fileNameFor(const QString& midiPath, const QByteArray& midi);
 
-// The rendering's bytes, read whole; empty when there is none, or when its
-// name leads to anything but a regular file of plausible size.
-QByteArray find(const QString& midiPath, const QByteArray& midi);
+// The rendering's path; empty when there is none, or when its name leads to
+// anything but a regular file of plausible size made from this tune. The
+// music is read from the file as it plays, not held in memory.
+QString find(const QString& midiPath, const QByteArray& midi);
+
+// The longest shipped rendering is under 3 MB; a larger file is not one of ours.
+inline constexpr qint64 MostBytes = 16 * 1024 * 1024;
 
 } // namespace ShippedRendering
