@@ -4,8 +4,6 @@
 #include "history/ClassWriter.h"
 #include "history/HistoryFile.h"
 
-#include <QDir>
-#include <QFileInfo>
 #include <QMetaObject>
 
 #include <chrono>
@@ -70,7 +68,7 @@ ClassSync::Place ClassSync::placeFor(const QString& folder, const QString& histo
             historyPath + QLatin1Char('-') + ClassFolder::ownTag(host, account),
             historyPath,
             ClassFolder::diplomaFileName(host, account),
-            QFileInfo(historyPath).dir().filePath(DiplomaFile::FileName)};
+            DiplomaFile::besideHistory(historyPath)};
 }
 
 ClassSync::ClassSync(Place place, QObject* parent) : QObject(parent), m_shared(std::make_shared<Shared>(place))

@@ -24,7 +24,12 @@ bool sameChild(const Diploma& diploma, const QString& name)
 
 QString DiplomaFile::path(const Folders& folders)
 {
-    return QFileInfo(HistoryFile::path(folders)).dir().filePath(FileName);
+    return besideHistory(HistoryFile::path(folders));
+}
+
+QString DiplomaFile::besideHistory(const QString& historyPath)
+{
+    return QFileInfo(historyPath).dir().filePath(FileName);
 }
 
 QByteArray DiplomaFile::header()

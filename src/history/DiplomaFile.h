@@ -38,6 +38,8 @@ public:
 
     // Beside the history (see HistoryFile::path).
     static QString path(const Folders& folders);
+    // Beside the history file at historyPath.
+    static QString besideHistory(const QString& historyPath);
 
     static QByteArray header();
     static QByteArray toLine(const Diploma& diploma);

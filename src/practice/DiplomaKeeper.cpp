@@ -30,11 +30,9 @@ DiplomaKeeper::Outcome DiplomaKeeper::afterSeries(const SeriesRecord& record, co
 
     const QString path = DiplomaFile::path(m_folders);
     QList<Diploma> had = DiplomaFile::read(path, record.name);
-    for (const QList<Diploma>* more : {static_cast<const QList<Diploma>*>(&m_unsaved), &elsewhere}) {
-        for (const Diploma& diploma : *more) {
-            if (HistoryFile::storedName(diploma.name) == HistoryFile::storedName(record.name))
-                had << diploma;
-        }
+    for (const Diploma& diploma : m_unsaved + elsewhere) {
+        if (HistoryFile::storedName(diploma.name) == HistoryFile::storedName(record.name))
+            had << diploma;
     }
     auto hasTable = [&had](int table) {
         return std::any_of(had.cbegin(), had.cend(), [table](const Diploma& d) { return d.table == table; });

@@ -183,7 +183,7 @@ int OefenplanCommand::run(const QStringList& arguments, QTextStream& out, QTextS
     session.addHistory(contents.records, name);
     // The diplomas kept beside a history file, as the game reads them.
     if (!QFileInfo(path).isDir())
-        session.setEarned(DiplomaFile::tables(QFileInfo(path).dir().filePath(DiplomaFile::FileName), name));
+        session.setEarned(DiplomaFile::tables(DiplomaFile::besideHistory(path), name));
     const double nowSeconds = double(now.toMSecsSinceEpoch()) / 1000.0;
     for (qsizetype i = 0; i < answers.size(); ++i) {
         int k = 0;

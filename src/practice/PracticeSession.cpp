@@ -43,8 +43,10 @@ void PracticeSession::addHistory(const QList<SeriesRecord>& records, const QStri
 
 void PracticeSession::setEarned(const QList<int>& tables)
 {
-    for (int d : tables)
-        m_earned[std::clamp(d, 0, 10)] = d >= 1 && d <= 10;
+    for (int d : tables) {
+        if (d >= 1 && d <= 10)
+            m_earned[d] = true;
+    }
 }
 
 void PracticeSession::startSeries()
