@@ -1,9 +1,10 @@
 // Simulated children practise the tables 1 to 10 for up to 60 school days,
-// three series of ten exercises a day, five days a week. Four ways of choosing
+// three series of ten exercises a day, five days a week. Five ways of choosing
 // the exercises are compared on children of four families of memory models
 // (LearnerFamilies.h), none of them the planner's: the plain die, Leitner
 // boxes, "Slim oefenen" (the game's own planner and learner model, seeing only
-// the typed answer and its time) and an oracle that sees the true memory.
+// the typed answer and its time), an oracle that sees the true memory, and
+// that oracle bound by the game's rules of a series as well.
 // See bench/README.md.
 //
 //   learning [--children N] [--csv FILE] [--family A|B|C|D] [--tune]
