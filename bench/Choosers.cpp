@@ -119,6 +119,7 @@ void RuledOracleChooser::answered(int f, bool right, int ms, double now)
 {
     OracleChooser::answered(f, right, ms, now);
     m_series.emplace_back(f, right);
+    m_last[f] = now;
 }
 
 int RuledOracleChooser::next(double now, const Child& child)
@@ -128,15 +129,6 @@ int RuledOracleChooser::next(double now, const Child& child)
     auto fact = [](int f) { return Planner::Fact{factK(f), factD(f)}; };
     auto mixedUp = [&](int f, int g) { return g >= 0 && Planner::confusable(fact(f), fact(g)); };
     auto allowed = [&](int f) { return f != m_previous && m_times[f] < Planner::MostPerSeries; };
-    // A wrong answer comes back: the oldest one due.
-    int returning = -1;
-    for (int i = 0; i < at && returning < 0; ++i) {
-        const auto [f, right] = m_series[size_t(i)];
-        if (!right && m_times[f] == 1 && (at - i >= Planner::Repeat || at == Planner::SeriesLength - 1))
-            returning = f;
-    }
-    if (returning >= 0 && allowed(returning) && !mixedUp(returning, m_previous))
-        return returning;
     // The best fact by a score, first among those not mixed up with the last.
     auto best = [&](auto score) {
         for (bool apart : {true, false}) {
@@ -157,12 +149,23 @@ int RuledOracleChooser::next(double now, const Child& child)
         return m_previous;
     };
     const int rights = int(std::count_if(m_series.begin(), m_series.end(), [](const auto& a) { return a.second; }));
+    // As in the game: a series that goes badly first, sure by the chance of
+    // recall now, or a day from now for a fact just shown.
     if (at >= 1 && rights < m_rules.successAim * at - m_rules.successSlack) {
         return best([&](int f) {
-            const double p = memory.recall(f, now);
+            const double p = now - m_last[f] < LearnerModel::SittingGap ? memory.dayAfter(f) : memory.recall(f, now);
             return (p >= m_rules.sureChance ? 10.0 : 5.0 * p) + value(memory, f, now);
         });
     }
+    // A wrong answer comes back: the oldest one due.
+    int returning = -1;
+    for (int i = 0; i < at && returning < 0; ++i) {
+        const auto [f, right] = m_series[size_t(i)];
+        if (!right && m_times[f] == 1 && (at - i >= Planner::Repeat || at == Planner::SeriesLength - 1))
+            returning = f;
+    }
+    if (returning >= 0 && allowed(returning) && !mixedUp(returning, m_previous))
+        return returning;
     // The most gain towards known; a fact truly known only when nothing else is left.
     return best([&](int f) { return child.known(f) ? -10.0 - memory.dayAfter(f) : value(memory, f, now); });
 }

@@ -93,8 +93,9 @@ protected:
 // The same oracle bound by every rule the game sets a series besides, with
 // the planner's own settings: a series that goes badly (fewer right than
 // successAim, by more than successSlack answers) gets the fact that gains
-// most among those the child truly recalls now with a chance of at least
-// sureChance (else the surest); a wrong answer comes back Planner::Repeat
+// most among those the child truly recalls now (a day from now, for a fact
+// shown in this sitting) with a chance of at least sureChance (else the
+// surest); then a wrong answer comes back Planner::Repeat
 // exercises later or at the last; facts easily mixed up are not asked one
 // after the other.
 class RuledOracleChooser : public OracleChooser {
@@ -107,6 +108,7 @@ public:
 private:
     PlannerParameters m_rules;
     std::vector<std::pair<int, bool>> m_series;
+    std::array<double, kFacts> m_last{}; // the latest practice of each fact
 };
 
 } // namespace learning
