@@ -74,11 +74,18 @@ std::array<bool, kFacts> SlimChooser::known() const
     return known;
 }
 
+double OracleChooser::value(const Memory& memory, int f, double now)
+{
+    // Known is reached at kKnownChance; a little above it, nothing more counts.
+    constexpr double cap = kKnownChance + 0.02;
+    const double p = memory.recall(f, now);
+    return p * std::min(memory.dayAfterPractice(f, now, true), cap)
+        + (1 - p) * std::min(memory.dayAfterPractice(f, now, false), cap) - std::min(memory.dayAfter(f), cap);
+}
+
 int OracleChooser::next(double now, const Child& child)
 {
     const Memory& memory = child.memory();
-    // Known is reached at kKnownChance; a little above it, nothing more counts.
-    constexpr double cap = kKnownChance + 0.02;
     int best = -1;
     double bestValue = -1e300;
     int fallback = -1;
@@ -93,15 +100,74 @@ int OracleChooser::next(double now, const Child& child)
         }
         if (child.known(f))
             continue;
-        const double p = memory.recall(f, now);
-        const double value = p * std::min(memory.dayAfterPractice(f, now, true), cap)
-            + (1 - p) * std::min(memory.dayAfterPractice(f, now, false), cap) - std::min(before, cap);
-        if (value > bestValue + 1e-12 || (std::abs(value - bestValue) <= 1e-12 && before < memory.dayAfter(best))) {
-            bestValue = value;
+        const double gained = value(memory, f, now);
+        if (gained > bestValue + 1e-12 || (std::abs(gained - bestValue) <= 1e-12 && before < memory.dayAfter(best))) {
+            bestValue = gained;
             best = f;
         }
     }
     return best >= 0 ? best : fallback;
+}
+
+void RuledOracleChooser::startSeries()
+{
+    OracleChooser::startSeries();
+    m_series.clear();
+}
+
+void RuledOracleChooser::answered(int f, bool right, int ms, double now)
+{
+    OracleChooser::answered(f, right, ms, now);
+    m_series.emplace_back(f, right);
+    m_last[f] = now;
+}
+
+int RuledOracleChooser::next(double now, const Child& child)
+{
+    const Memory& memory = child.memory();
+    const int at = int(m_series.size());
+    auto fact = [](int f) { return Planner::Fact{factK(f), factD(f)}; };
+    auto mixedUp = [&](int f, int g) { return g >= 0 && Planner::confusable(fact(f), fact(g)); };
+    auto allowed = [&](int f) { return f != m_previous && m_times[f] < Planner::MostPerSeries; };
+    // The best fact by a score, first among those not mixed up with the last.
+    auto best = [&](auto score) {
+        for (bool apart : {true, false}) {
+            int chosen = -1;
+            double top = -1e300;
+            for (int f = 0; f < kFacts; ++f) {
+                if (!allowed(f) || (apart && mixedUp(f, m_previous)))
+                    continue;
+                const double s = score(f);
+                if (s > top) {
+                    top = s;
+                    chosen = f;
+                }
+            }
+            if (chosen >= 0)
+                return chosen;
+        }
+        return m_previous;
+    };
+    const int rights = int(std::count_if(m_series.begin(), m_series.end(), [](const auto& a) { return a.second; }));
+    // As in the game: a series that goes badly first, sure by the chance of
+    // recall now, or a day from now for a fact just shown.
+    if (at >= 1 && rights < m_rules.successAim * at - m_rules.successSlack) {
+        return best([&](int f) {
+            const double p = now - m_last[f] < LearnerModel::SittingGap ? memory.dayAfter(f) : memory.recall(f, now);
+            return (p >= m_rules.sureChance ? 10.0 : 5.0 * p) + value(memory, f, now);
+        });
+    }
+    // A wrong answer comes back: the oldest one due.
+    int returning = -1;
+    for (int i = 0; i < at && returning < 0; ++i) {
+        const auto [f, right] = m_series[size_t(i)];
+        if (!right && m_times[f] == 1 && (at - i >= Planner::Repeat || at == Planner::SeriesLength - 1))
+            returning = f;
+    }
+    if (returning >= 0 && allowed(returning) && !mixedUp(returning, m_previous))
+        return returning;
+    // The most gain towards known; a fact truly known only when nothing else is left.
+    return best([&](int f) { return child.known(f) ? -10.0 - memory.dayAfter(f) : value(memory, f, now); });
 }
 
 } // namespace learning

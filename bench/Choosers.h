@@ -10,6 +10,7 @@
 #include <array>
 #include <memory>
 #include <random>
+#include <vector>
 
 namespace learning {
 
@@ -81,9 +82,33 @@ public:
         m_previous = f;
     }
 
-private:
+protected:
+    // What practising f now gains towards known: its chance of recall a day
+    // later, raised up to a little above known.
+    static double value(const Memory& memory, int f, double now);
     std::array<int, kFacts> m_times{};
     int m_previous = -1;
+};
+
+// The same oracle bound by every rule the game sets a series besides, with
+// the planner's own settings: a series that goes badly (fewer right than
+// successAim, by more than successSlack answers) gets the fact that gains
+// most among those the child truly recalls now (a day from now, for a fact
+// shown in this sitting) with a chance of at least sureChance (else the
+// surest); then a wrong answer comes back Planner::Repeat
+// exercises later or at the last; facts easily mixed up are not asked one
+// after the other.
+class RuledOracleChooser : public OracleChooser {
+public:
+    explicit RuledOracleChooser(const PlannerParameters& rules) : m_rules(rules) {}
+    void startSeries() override;
+    int next(double now, const Child& child) override;
+    void answered(int f, bool right, int ms, double now) override;
+
+private:
+    PlannerParameters m_rules;
+    std::vector<std::pair<int, bool>> m_series;
+    std::array<double, kFacts> m_last{}; // the latest practice of each fact
 };
 
 } // namespace learning

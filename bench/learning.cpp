@@ -1,9 +1,10 @@
 // Simulated children practise the tables 1 to 10 for up to 60 school days,
-// three series of ten exercises a day, five days a week. Four ways of choosing
+// three series of ten exercises a day, five days a week. Five ways of choosing
 // the exercises are compared on children of four families of memory models
 // (LearnerFamilies.h), none of them the planner's: the plain die, Leitner
 // boxes, "Slim oefenen" (the game's own planner and learner model, seeing only
-// the typed answer and its time) and an oracle that sees the true memory.
+// the typed answer and its time), an oracle that sees the true memory, and
+// that oracle bound by the game's rules of a series as well.
 // See bench/README.md.
 //
 //   learning [--children N] [--csv FILE] [--family A|B|C|D] [--tune]
@@ -43,8 +44,8 @@ constexpr int kWeeks4 = 20; // school days in four weeks
 constexpr int kSeriesPerDay = 3;
 constexpr int kNever = kMaxDays + 1;
 
-enum Way { Die, Leitner, Slim, Oracle, Ways };
-const char* const kWayNames[Ways] = {"Dobbelsteen", "Leitner-dozen", "Slim oefenen", "Orakel"};
+enum Way { Die, Leitner, Slim, Oracle, RuledOracle, Ways };
+const char* const kWayNames[Ways] = {"Dobbelsteen", "Leitner-dozen", "Slim oefenen", "Orakel", "Orakel met de regels"};
 
 struct Outcome {
     int days90 = kNever;  // school days until 90 of 100 facts are known
@@ -82,8 +83,10 @@ std::unique_ptr<Chooser> makeChooser(Way way, unsigned seed, const Settings& set
         return std::make_unique<LeitnerChooser>();
     case Slim:
         return std::make_unique<SlimChooser>(seed, settings.model, settings.planner);
-    default:
+    case Oracle:
         return std::make_unique<OracleChooser>();
+    default:
+        return std::make_unique<RuledOracleChooser>(settings.planner);
     }
 }
 
@@ -293,12 +296,14 @@ int main(int argc, char** argv)
         double median90[Ways] = {};
         double median100[Ways] = {};
         double rightShare[Ways] = {};
+        double rightLow[Ways] = {};
         double precision = 0;
         for (int way = 0; way < Ways; ++way) {
-            std::vector<int> d90, d100;
+            std::vector<int> d90, d100, perMille;
             double known = 0, right = 0, answers = 0, bekend = 0, bekendTrue = 0, onKnown = 0;
             for (const auto& o : outcomes) {
                 d90.push_back(o[way].days90);
+                perMille.push_back(1000 * o[way].right / std::max(1, o[way].answers));
                 d100.push_back(o[way].days100);
                 known += o[way].knownAt4Weeks;
                 right += o[way].right;
@@ -310,6 +315,7 @@ int main(int argc, char** argv)
             median90[way] = percentile(d90, 0.5);
             median100[way] = percentile(d100, 0.5);
             rightShare[way] = right / answers;
+            rightLow[way] = percentile(perMille, 0.1) / 10.0;
             if (way == Slim)
                 precision = bekend > 0 ? bekendTrue / bekend : 1.0;
             out << "| " << kWayNames[way] << " | " << days(median90[way]) << " (" << days(percentile(d90, 0.25)) << "-"
@@ -346,17 +352,21 @@ int main(int argc, char** argv)
             }
         }
         const double vsOracle = median90[Slim] / median90[Oracle];
+        const double vsRuled = median90[Slim] / median90[RuledOracle];
         const double vsDie = median100[Slim] / median100[Die];
         const bool met = vsOracle <= 1.25 && median100[Slim] <= kMaxDays && vsDie <= 0.4 && rightShare[Slim] >= 0.7
             && precision >= 0.9;
         allMet = allMet && met;
         out << "\nSlim / oracle, days to 90 known: " << QString::number(vsOracle, 'f', 2) << " (goal <= 1.25)"
+            << " (against the oracle with the rules of a series: " << QString::number(vsRuled, 'f', 2) << ")"
             << "; Slim / die, days to 100 known: "
             << (median100[Slim] > kMaxDays ? QStringLiteral("not known (Slim is not done by day 60)")
                     : median100[Die] > kMaxDays ? QStringLiteral("%1 or less (the die is not done by day 60)").arg(vsDie, 0, 'f', 2)
                                                 : QString::number(vsDie, 'f', 2))
             << " (goal <= 0.4)"
-            << "; answers right " << QString::number(100.0 * rightShare[Slim], 'f', 0) << " % (goal >= 70 %)"
+            << "; answers right " << QString::number(100.0 * rightShare[Slim], 'f', 0) << " % (goal >= 70 %; the child at P10: "
+            << QString::number(rightLow[Slim], 'f', 0) << " %, with the oracle " << QString::number(rightLow[Oracle], 'f', 0)
+            << " %, with the rules " << QString::number(rightLow[RuledOracle], 'f', 0) << " %)"
             << "; said known and truly known " << QString::number(100.0 * precision, 'f', 1) << " % (goal >= 90 %): "
             << (met ? "met" : "NOT met") << '\n';
         out.flush();
