@@ -38,7 +38,7 @@ frmIntro::frmIntro(QWidget* parent)
     Look::place(imgKlempo, 120, 240, 3255, 2175);
     // The picture plugins take a moment to load: the window shows first, and
     // the logo follows a few milliseconds later.
-    QTimer::singleShot(40, this, [this] { Look::showPixmap(imgKlempo, QPixmap(QStringLiteral(":/res/klempo.gif"))); });
+    QTimer::singleShot(40, this, [this] { Look::showPixmap(imgKlempo, Look::resourcePicture(QStringLiteral(":/res/klempo.gif"))); });
 
     Label1 = Look::label(FrameIntro, QStringLiteral("Label1"), Algemeen::AppTitle, QStringLiteral("#FF0000"),
                          Look::font(32.25, true));

@@ -13,6 +13,7 @@
 #include <QBuffer>
 #include <QImageReader>
 #include <QLabel>
+#include <QImage>
 #include <QPixmap>
 #include <QPushButton>
 #include <QScreen>
@@ -310,6 +311,11 @@ void showPixmap(QLabel* image, const QPixmap& pixmap, qreal sourceScale)
     show(image, pixmap, pixmap.size(), sourceScale);
 }
 
+QPixmap resourcePicture(const QString& path)
+{
+    return QPixmap::fromImage(QImage(path));
+}
+
 namespace {
 bool showRead(QLabel* image, QImageReader& reader)
 {
@@ -368,9 +374,9 @@ bool showPictureOnce(QLabel* image, const QString& path)
 
 QCursor handCursor()
 {
-    QPixmap hand(QStringLiteral(":/res/hand.png"));
+    QPixmap hand = resourcePicture(QStringLiteral(":/res/hand.png"));
     if (hand.isNull())
-        hand.load(QStringLiteral(":/res/hand.cur"));
+        hand = resourcePicture(QStringLiteral(":/res/hand.cur"));
     if (hand.isNull())
         return QCursor(Qt::PointingHandCursor);
     // The picture is drawn larger than 32 pixels, so the hand stays sharp when zoomed.

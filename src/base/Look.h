@@ -109,6 +109,10 @@ bool showPictureOnce(QLabel* image, const QString& path);
 // pixels are divided by its source scale and multiplied by the zoom factor.
 // A source scale of 0 means: work it out from the control's design place.
 void showPixmap(QLabel* image, const QPixmap& pixmap, qreal sourceScale = 0);
+// One of the program's own pictures (a resource path), read for the control
+// that shows it. QPixmap's own loading would keep every file it read, at full
+// size, in Qt's pixmap cache for the whole run beside the shown copy.
+QPixmap resourcePicture(const QString& path);
 // How many of a picture's pixels go to one pixel of the design: the picture's
 // height over the height of the control's design place, at least 1. The
 // pictures are made larger than their design size so they stay sharp when zoomed.

@@ -180,7 +180,7 @@ void MainWindowBuilder::buildToolbar()
         image->setAlignment(Qt::AlignCenter);
         image->setCursor(Qt::PointingHandCursor);
         Look::place(image, icon.left, 7560, 630, 630);
-        Look::showPixmap(image, QPixmap(QStringLiteral(":/res/") + QString::fromLatin1(icon.picture)));
+        Look::showPixmap(image, Look::resourcePicture(QStringLiteral(":/res/") + QString::fromLatin1(icon.picture)));
         *icon.control = image;
     }
 }

@@ -306,8 +306,8 @@ void frmTafix::markAnswer(bool right, int points)
     if (right)
         intScore += points;
     lblScore->setText(ExerciseRules::asText(intScore));
-    Look::showPixmap(imgControle,
-                     QPixmap(right ? QStringLiteral(":/res/goed.gif") : QStringLiteral(":/res/fout.gif")));
+    Look::showPixmap(imgControle, Look::resourcePicture(right ? QStringLiteral(":/res/goed.gif")
+                                                              : QStringLiteral(":/res/fout.gif")));
     Look::rename(imgControle, ExerciseRules::verdict(right));
     imgControle->show();
 }

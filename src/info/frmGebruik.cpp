@@ -46,7 +46,7 @@ frmGebruik::frmGebruik(const Services& services, QWidget* mainWindow)
 
     imgKlempo = Look::image(this, QStringLiteral("imgKlempo"), tr("KLEMPO"), true);
     Look::place(imgKlempo, 360, 240, 3240, 2220);
-    Look::showPixmap(imgKlempo, QPixmap(QStringLiteral(":/res/klempo.gif")));
+    Look::showPixmap(imgKlempo, Look::resourcePicture(QStringLiteral(":/res/klempo.gif")));
 
     lblEmail = Look::label(this, QStringLiteral("lblEmail"), tr("E-mail : "), kBlue,
                            Look::font(12, true));
