@@ -118,6 +118,13 @@ void AnimScreen::refresh()
     if (!m_server)
         return;
     const qreal ratio = m_steps.front().devicePixelRatio();
+    // On a screen of another scale the pictures would be copied at the wrong
+    // size; Qt scales them when it paints.
+    if (!qFuzzyCompare(ratio, devicePixelRatioF())) {
+        m_server.reset();
+        update();
+        return;
+    }
     QImage beneath(m_steps.front().size(), QImage::Format_ARGB32_Premultiplied);
     beneath.setDevicePixelRatio(ratio);
     beneath.fill(Qt::black);
