@@ -6,7 +6,6 @@
 #include <QEvent>
 #include <QImage>
 #include <QLabel>
-#include <QPaintEvent>
 #include <QPainter>
 #include <QWindow>
 
@@ -138,10 +137,13 @@ void AnimScreen::refresh()
         QPainter(&picture).drawPixmap(0, 0, step);
         pictures.push_back(std::move(picture));
     }
-    if (m_server->keep(pictures))
+    if (m_server->keep(pictures)) {
         m_server->show(std::size_t(m_step), devicePixels(rect()));
-    else
-        update();
+        return;
+    }
+    // The server could not keep them: Qt paints, from now on.
+    m_server.reset();
+    update();
 }
 
 void AnimScreen::queueRefresh()
