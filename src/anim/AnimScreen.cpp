@@ -131,13 +131,15 @@ void AnimScreen::refresh()
     parentWidget()->render(&beneath, QPoint(), QRegion(geometry()),
                            QWidget::DrawWindowBackground | QWidget::DrawChildren);
     m_capturing = false;
-    std::vector<QImage> pictures;
-    for (const QPixmap& step : m_steps) {
+    // One at a time: the program never holds them all.
+    m_server->clear();
+    bool kept = true;
+    for (std::size_t k = 0; kept && k < m_steps.size(); ++k) {
         QImage picture = beneath.copy();
-        QPainter(&picture).drawPixmap(0, 0, step);
-        pictures.push_back(std::move(picture));
+        QPainter(&picture).drawPixmap(0, 0, m_steps[k]);
+        kept = m_server->add(picture);
     }
-    if (m_server->keep(pictures)) {
+    if (kept) {
         m_server->show(std::size_t(m_step), devicePixels(rect()));
         return;
     }

@@ -74,10 +74,10 @@ ServerPictures::~ServerPictures()
     // The connection is Qt's: gone with the application, and the server
     // frees what it kept for the program along with it.
     if (qApp)
-        release();
+        clear();
 }
 
-void ServerPictures::release()
+void ServerPictures::clear()
 {
     for (const xcb_pixmap_t picture : m_pictures)
         xcb_free_pixmap(m_connection, picture);
@@ -88,44 +88,40 @@ void ServerPictures::release()
     xcb_flush(m_connection);
 }
 
-bool ServerPictures::keep(const std::vector<QImage>& pictures)
+bool ServerPictures::add(const QImage& picture)
 {
-    release();
-    m_gc = xcb_generate_id(m_connection);
-    // No events for parts of a picture that could not be copied: there are none.
-    const uint32_t noExposures[] = {0};
-    xcb_create_gc(m_connection, m_gc, m_window, XCB_GC_GRAPHICS_EXPOSURES, noExposures);
+    if (!m_gc) {
+        m_gc = xcb_generate_id(m_connection);
+        // No events for parts of a picture that could not be copied: there are none.
+        const uint32_t noExposures[] = {0};
+        xcb_create_gc(m_connection, m_gc, m_window, XCB_GC_GRAPHICS_EXPOSURES, noExposures);
+    }
     // A picture goes up in pieces no larger than one request may be.
     const std::size_t requestBytes = std::min<std::size_t>(std::size_t(xcb_get_maximum_request_length(m_connection)) * 4,
                                                            256 * 1024) - sizeof(xcb_put_image_request_t);
-    bool kept = true;
-    for (const QImage& picture : pictures) {
-        const QImage pixels = picture.convertToFormat(QImage::Format_RGB32);
-        const std::size_t lineBytes = std::size_t(pixels.bytesPerLine());
-        const xcb_pixmap_t id = xcb_generate_id(m_connection);
-        xcb_generic_error_t* error = xcb_request_check(m_connection,
-            xcb_create_pixmap_checked(m_connection, m_depth, id, m_window, uint16_t(pixels.width()),
-                                      uint16_t(pixels.height())));
-        if (error || lineBytes > requestBytes || pixels.isNull()) {
-            std::free(error);
-            if (!error)
-                xcb_free_pixmap(m_connection, id);
-            kept = false;
-            break;
-        }
-        m_pictures.push_back(id);
-        const int rows = int(requestBytes / lineBytes);
-        for (int top = 0; top < pixels.height(); top += rows) {
-            const int height = std::min(rows, pixels.height() - top);
-            xcb_put_image(m_connection, XCB_IMAGE_FORMAT_Z_PIXMAP, id, m_gc, uint16_t(pixels.width()),
-                          uint16_t(height), 0, int16_t(top), 0, m_depth, uint32_t(lineBytes * std::size_t(height)),
-                          pixels.constScanLine(top));
-        }
+    const QImage pixels = picture.convertToFormat(QImage::Format_RGB32);
+    const std::size_t lineBytes = std::size_t(pixels.bytesPerLine());
+    if (pixels.isNull() || lineBytes > requestBytes) {
+        clear();
+        return false;
     }
-    if (!kept)
-        release();
+    const xcb_pixmap_t id = xcb_generate_id(m_connection);
+    if (xcb_generic_error_t* error = xcb_request_check(m_connection,
+            xcb_create_pixmap_checked(m_connection, m_depth, id, m_window, uint16_t(pixels.width()),
+                                      uint16_t(pixels.height())))) {
+        std::free(error);
+        clear();
+        return false;
+    }
+    m_pictures.push_back(id);
+    const int rows = int(requestBytes / lineBytes);
+    for (int top = 0; top < pixels.height(); top += rows) {
+        const int height = std::min(rows, pixels.height() - top);
+        xcb_put_image(m_connection, XCB_IMAGE_FORMAT_Z_PIXMAP, id, m_gc, uint16_t(pixels.width()), uint16_t(height),
+                      0, int16_t(top), 0, m_depth, uint32_t(lineBytes * std::size_t(height)), pixels.constScanLine(top));
+    }
     xcb_flush(m_connection);
-    return kept;
+    return true;
 }
 
 void ServerPictures::show(std::size_t k, const QRect& part)

@@ -24,16 +24,16 @@ public:
     ServerPictures(const ServerPictures&) = delete;
     ServerPictures& operator=(const ServerPictures&) = delete;
 
-    // Replaces the pictures: each in device pixels, the window's size.
-    // False when the server could not keep them; none are kept then.
-    bool keep(const std::vector<QImage>& pictures);
+    // Adds a picture, in device pixels, the window's size: the next number.
+    // False when the server could not keep it; none are kept then.
+    bool add(const QImage& picture);
+    void clear();
     bool isEmpty() const { return m_pictures.empty(); }
     // Copies part of picture k (in device pixels) onto the window.
     void show(std::size_t k, const QRect& part);
 
 private:
     ServerPictures(xcb_connection_t* connection, std::uint32_t window, std::uint8_t depth);
-    void release();
 
     xcb_connection_t* m_connection;
     std::uint32_t m_window;
