@@ -11,6 +11,8 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPointer>
+#include <QProcess>
+#include <QScreen>
 #include <QTimer>
 #include <QtTest>
 
@@ -82,7 +84,7 @@ int largestDifference(const QImage& a, const QImage& b)
 
 // How far what the window shows, where the animation lies, is from its
 // shown elements' pictures stacked in order over the window's background.
-int differenceFromStack(Stage& stage)
+int differenceFromStack(Stage& stage, const QImage& shown)
 {
     QRect place;
     for (const QLabel* element : stage.player->imgAnimGif)
@@ -96,8 +98,13 @@ int differenceFromStack(Stage& stage)
                 painter.drawPixmap(stage.element(k)->geometry(), stage.element(k)->pixmap());
         }
     }
-    const QImage seen = stage.window.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage seen = shown.convertToFormat(QImage::Format_RGB32);
     return largestDifference(seen.copy(place), expected.copy(place));
+}
+
+int differenceFromStack(Stage& stage)
+{
+    return differenceFromStack(stage, stage.window.grab().toImage());
 }
 
 QByteArray animFixture(const char* name)
@@ -131,6 +138,7 @@ private slots:
     void strayTickAfterFailure_staysInRange();
     void shippedDice_showEveryFrameAsStacked_data();
     void shippedDice_showEveryFrameAsStacked();
+    void shippedDice_onAnX11DisplayAsStacked();
     void damagedFileAfterTheDice_showsWhatIsLeft();
 };
 
@@ -513,6 +521,66 @@ void TestAnimGifPlayer::shippedDice_showEveryFrameAsStacked()
         }
     }
     Zoom::setFactor(before);
+}
+
+// On X11 the X server shows the steps itself: what the display shows at each
+// step must be the stacked pictures as well. Run again on an Xvfb of its own.
+void TestAnimGifPlayer::shippedDice_onAnX11DisplayAsStacked()
+{
+    if (QGuiApplication::platformName() != QLatin1String("xcb")) {
+        const QString xvfb = QStandardPaths::findExecutable(QStringLiteral("Xvfb"));
+        if (xvfb.isEmpty())
+            QSKIP("Xvfb is not installed");
+        QProcess server;
+        // The server picks a free display and names it on its output.
+        server.start(xvfb, {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
+                            QStringLiteral("0"), QStringLiteral("1024x768x24"), QStringLiteral("-nolisten"),
+                            QStringLiteral("tcp")});
+        QVERIFY(server.waitForStarted());
+        QTRY_VERIFY_WITH_TIMEOUT(server.canReadLine(), 20000);
+        const QString display = QLatin1Char(':') + QString::fromLatin1(server.readLine().trimmed());
+        QProcess game;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+        environment.insert(QStringLiteral("DISPLAY"), display);
+        game.setProcessEnvironment(environment);
+        game.setProcessChannelMode(QProcess::MergedChannels);
+        game.start(QCoreApplication::applicationFilePath(), {QStringLiteral("shippedDice_onAnX11DisplayAsStacked")});
+        const bool finished = game.waitForFinished(120000);
+        server.terminate();
+        server.waitForFinished();
+        QVERIFY(finished);
+        QVERIFY2(game.exitStatus() == QProcess::NormalExit && game.exitCode() == 0, game.readAll().constData());
+        return;
+    }
+    Stage stage;
+    stage.services.copyShipped(kPath);
+    stage.player->LaadAnimGif(kPath);
+    stage.window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&stage.window));
+    const auto onDisplay = [&stage] {
+        QCoreApplication::processEvents();
+        return stage.window.screen()->grabWindow(stage.window.winId()).toImage();
+    };
+    // Qt paints the window first, a moment after it is shown.
+    QTRY_VERIFY_WITH_TIMEOUT(differenceFromStack(stage, onDisplay()) <= 3, 10000);
+    // The first step on screen gives the animation its own window, which Qt
+    // maps and paints a moment later.
+    stage.player->tmrAnimGif_Timer();
+    QTRY_VERIFY_WITH_TIMEOUT(differenceFromStack(stage, onDisplay()) <= 3, 10000);
+    for (int tick = 1; tick < 2 * stage.elementCount(); ++tick) {
+        stage.player->tmrAnimGif_Timer();
+        QVERIFY2(differenceFromStack(stage, onDisplay()) <= 3, qPrintable(QStringLiteral("tick %1").arg(tick)));
+    }
+    // What lies beneath changes: the steps are shown over the new background.
+    QPalette palette = stage.window.palette();
+    palette.setColor(QPalette::Window, Qt::darkCyan);
+    stage.window.setPalette(palette);
+    QTRY_VERIFY_WITH_TIMEOUT(differenceFromStack(stage, onDisplay()) <= 3, 10000);
+    for (int tick = 0; tick < stage.elementCount(); ++tick) {
+        stage.player->tmrAnimGif_Timer();
+        QVERIFY2(differenceFromStack(stage, onDisplay()) <= 3, qPrintable(QStringLiteral("new background, tick %1").arg(tick)));
+    }
 }
 
 void TestAnimGifPlayer::damagedFileAfterTheDice_showsWhatIsLeft()
